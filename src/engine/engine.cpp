@@ -1,0 +1,42 @@
+#include "engine/engine.h"
+
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+/// Game seconds that physics has yet to simulate. It runs ahead rather than behind, so this is never above zero
+/// between frames, and at a steady 60 frames a second the newest step is the one on screen.
+float g_physicsDebt = 0;
+
+void RunPhysics() {
+  constexpr float kTolerance = 1e-5f;
+  for (g_physicsDebt += Clock::Delta(); g_physicsDebt > kTolerance; g_physicsDebt -= Clock::kPhysicsStep) {
+    Clock::SetInPhysicsStep(true);
+    Lifecycle::RunPhysicsStep();
+    Clock::SetInPhysicsStep(false);
+  }
+}
+
+}  // namespace
+
+void Engine::RunFrame(float realSeconds) {
+  Clock::Advance(realSeconds);
+  Lifecycle::RunStarts();
+  RunPhysics();
+  Lifecycle::RunUpdate();
+  Routines::ResumeAfterUpdates();
+  Tween::UpdateAll();
+  Lifecycle::RunAnimate();
+  Lifecycle::RunLateUpdate();
+  Routines::ResumeAtEndOfFrame();
+  Scene::ApplyChange();
+  Lifecycle::EndFrame();
+}
+
+void Engine::Shutdown() {
+  Lifecycle::RunApplicationQuit();
+  Scene::Clear();
+  Tween::UpdateAll();
+  Lifecycle::EndFrame();
+}

@@ -1,0 +1,39 @@
+#include "support/harness.h"
+
+#include "engine/engine.h"
+
+void RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) Engine::RunFrame(Clock::kPhysicsStep);
+}
+
+void RunSeconds(float seconds) { RunFrames(RoundToEven(seconds / Clock::kPhysicsStep)); }
+
+bool RunUntil(const std::function<bool()>& done, float seconds) {
+  for (const double end = Clock::RealNow() + seconds; !done(); RunFrames()) {
+    if (Clock::RealNow() >= end) return false;
+  }
+  return true;
+}
+
+Data Json(std::string_view text) {
+  std::string error;
+  std::optional<Data> data = Data::Parse(text, &error);
+  if (!data) ADD_FAILURE() << error;
+  return data.value_or(Data());
+}
+
+Object& Make(std::string_view definition, Object* parent) { return Instantiate("test", Json(definition), parent); }
+
+CapturedLog::CapturedLog() {
+  m_previous = Log::Redirect([this](Log::Level level, const std::string& line) {
+    lines.push_back(line);
+    if (level == Log::Level::Error) errors.push_back(line);
+  });
+}
+
+CapturedLog::~CapturedLog() { Log::Redirect(std::move(m_previous)); }
+
+testing::Matcher<Vec2> IsNear(Vec2 expected, float tolerance) {
+  return testing::AllOf(testing::Field("x", &Vec2::x, testing::FloatNear(expected.x, tolerance)),
+                        testing::Field("y", &Vec2::y, testing::FloatNear(expected.y, tolerance)));
+}

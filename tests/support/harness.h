@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+
+// What every test may use. A test fails if the log gets an error that no `CapturedLog` was there to take.
+
+void RunFrames(int count = 1);
+/// Real seconds at 60 frames a second.
+void RunSeconds(float seconds);
+/// Runs frames until `done`, for at most `seconds`; says whether it came true.
+bool RunUntil(const std::function<bool()>& done, float seconds = 10);
+
+Data Json(std::string_view text);
+/// Builds an object's definition into the scene.
+Object& Make(std::string_view definition, Object* parent = nullptr);
+
+/// Takes the log's lines for as long as it lives.
+class CapturedLog {
+ public:
+  CapturedLog();
+  ~CapturedLog();
+
+  std::vector<std::string> lines;
+  std::vector<std::string> errors;
+
+ private:
+  Log::Sink m_previous;
+};
+
+inline void PrintTo(Vec2 v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ')'; }
+
+testing::Matcher<Vec2> IsNear(Vec2 expected, float tolerance = 1e-3f);
