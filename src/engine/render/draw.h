@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -12,6 +15,14 @@
 
 /// A page of pixels, owned by the renderer.
 class Texture;
+
+/// A picture made at run time, such as a page of glyphs: `rgba` holds `width * height` pixels, row by row from the
+/// top, each the bytes red, green, blue and alpha in that order in memory, straight alpha. It lives until
+/// `DestroyTexture`, and survives the renderer closing and opening again.
+const Texture* CreateTexture(int width, int height, const std::uint32_t* rgba);
+/// Replaces the pixels of a box, in texture pixels from the top left; `rgba` holds `w * h` pixels.
+void UpdateTexture(const Texture* texture, int x, int y, int w, int h, const std::uint32_t* rgba);
+void DestroyTexture(const Texture* texture);
 
 /// A named picture cut from an atlas page by the packer. Names are the art's file path without the extension, with
 /// a part's id after a slash when one file holds many: "hero/arm", "tiles/rooftops/top-left".
@@ -32,13 +43,18 @@ struct Sprite {
   const Sprite* grey = nullptr;
 
   Vec2 Size() const { return pixels / pixelsPerUnit; }
+  /// The rectangle in units around the origin.
+  Bounds Local() const { return {-pivot * Size(), (kOne - pivot) * Size()}; }
 };
 
+/// The sprites of every "atlas/<page>" entry, loaded on first use.
 class Sprites {
  public:
   static const Sprite* Find(std::string_view name);
   /// Like `Find`, for a sprite that has to be there: logs an error and gives a plain white square otherwise.
   static const Sprite& Get(std::string_view name);
+  /// Takes in atlas pages mounted since the sprites were loaded; those already known stay where they are.
+  static void Refresh();
 };
 
 /// By name in data; unknown names are refused.
@@ -53,7 +69,7 @@ struct Vertex {
 enum class Blend { Alpha, Additive };
 
 /// Where drawables put this frame's triangles, in world units. Triangles of one texture and blend that follow each
-/// other form one batch, so draw a thing's parts together.
+/// other form one batch, so draw a thing's parts together. Its buffers are kept from frame to frame.
 class DrawList {
  public:
   void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -64,21 +80,55 @@ class DrawList {
   void Sliced(const Sprite& sprite, const Affine& where, Vec2 size, Color tint = kWhite);
   /// Repeated to cover `size` units, the pivot at the origin.
   void Tiled(const Sprite& sprite, const Affine& where, Vec2 size, Color tint = kWhite);
-  /// Filled plainly, without a texture.
+  /// Filled plainly, without a texture. The corners go round a convex shape.
   void Polygon(std::span<const Vec2> corners, Color color);
   void Line(Vec2 from, Vec2 to, float width, Color color);
 
   /// Only what meets this box is worth drawing.
   const Bounds& View() const { return m_view; }
 
+  /// While set, whatever is drawn is cut to this world box (masks, scrolled lists).
+  void SetClip(std::optional<Bounds> clip) { m_clip = clip; }
+  const std::optional<Bounds>& Clip() const { return m_clip; }
+
+  /// A run of triangles that shares one texture and blend: one draw call.
+  struct Batch {
+    const Texture* texture = nullptr;
+    Blend blend = Blend::Alpha;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    /// Indices count from the batch's first vertex.
+    int firstIndex = 0;
+    int indexCount = 0;
+  };
+  const std::vector<Batch>& Batches() const { return m_batches; }
+  const std::vector<Vertex>& Vertices() const { return m_vertices; }
+  const std::vector<int>& Indices() const { return m_indices; }
+  /// Empties the list and keeps its memory.
+  void Clear();
+  void SetView(const Bounds& view) { m_view = view; }
+
  private:
-  friend class Renderer;
+  /// Makes the current batch one of this texture and blend, and gives the index of its next vertex.
+  int Continue(const Texture* texture, Blend blend);
+  /// A rectangle: corners and texture coordinates in the order bottom left, bottom right, top right, top left.
+  void Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend);
+  void ClippedTriangle(const Texture* texture, const Vertex (&corners)[3], Blend blend);
+
   Bounds m_view;
+  std::optional<Bounds> m_clip;
+  std::vector<Vertex> m_vertices;
+  std::vector<int> m_indices;
+  std::vector<Batch> m_batches;
 };
 
 /// A sorting layer, by name from the list in "config/sorting"; later layers draw over earlier ones.
 struct SortingLayer {
   int index = 0;
+
+  /// Logs an error and gives the first layer if there is no such name.
+  static SortingLayer Named(std::string_view name);
+  static const std::vector<std::string>& Names();
 };
 void ReadField(SortingLayer& layer, const Data& data, FieldReader& reader);
 

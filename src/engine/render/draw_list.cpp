@@ -1,0 +1,206 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/render/draw.h"
+
+namespace {
+
+/// More would be a mistake in the data, and would stall the frame.
+constexpr int kMostTiles = 16384;
+/// A triangle cut by the four sides of a box has at most this many corners.
+constexpr int kMostClippedCorners = 9;
+
+Vertex Mix(const Vertex& a, const Vertex& b, float t) {
+  return {Lerp(a.position, b.position, t), a.color + (b.color - a.color) * t, Lerp(a.uv, b.uv, t)};
+}
+
+/// Keeps the part of a convex polygon on the inner side of one edge of the box: `axis` 0 is x, 1 is y; `keepBelow`
+/// keeps coordinates under `limit`.
+int ClipEdge(const Vertex* in, int count, Vertex* out, int axis, float limit, bool keepBelow) {
+  const auto inside = [&](const Vertex& v) {
+    const float value = axis == 0 ? v.position.x : v.position.y;
+    return keepBelow ? value <= limit : value >= limit;
+  };
+  const auto along = [&](const Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    const Vertex& current = in[i];
+    const Vertex& next = in[(i + 1) % count];
+    if (inside(current)) out[kept++] = current;
+    if (inside(current) != inside(next)) {
+      out[kept++] = Mix(current, next, (limit - along(current)) / (along(next) - along(current)));
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+  m_vertices.clear();
+  m_indices.clear();
+  m_batches.clear();
+  m_clip.reset();
+}
+
+int DrawList::Continue(const Texture* texture, Blend blend) {
+  if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend) {
+    m_batches.push_back({texture, blend, static_cast<int>(m_vertices.size()), 0, static_cast<int>(m_indices.size()), 0});
+  }
+  return static_cast<int>(m_vertices.size()) - m_batches.back().firstVertex;
+}
+
+void DrawList::Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                         Blend blend) {
+  if (m_clip) {
+    const bool inside = std::ranges::all_of(vertices, [&](const Vertex& v) { return m_clip->Contains(v.position); });
+    if (!inside) {
+      for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        ClippedTriangle(texture, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, blend);
+      }
+      return;
+    }
+  }
+  const int base = Continue(texture, blend);
+  m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+  for (const int index : indices) m_indices.push_back(base + index);
+  Batch& batch = m_batches.back();
+  batch.vertexCount += static_cast<int>(vertices.size());
+  batch.indexCount += static_cast<int>(indices.size());
+}
+
+void DrawList::ClippedTriangle(const Texture* texture, const Vertex (&corners)[3], Blend blend) {
+  std::array<Vertex, kMostClippedCorners> a;
+  std::array<Vertex, kMostClippedCorners> b;
+  int count = ClipEdge(corners, 3, a.data(), 0, m_clip->min.x, false);
+  count = ClipEdge(a.data(), count, b.data(), 0, m_clip->max.x, true);
+  count = ClipEdge(b.data(), count, a.data(), 1, m_clip->min.y, false);
+  count = ClipEdge(a.data(), count, b.data(), 1, m_clip->max.y, true);
+  if (count < 3) return;
+  const int base = Continue(texture, blend);
+  m_vertices.insert(m_vertices.end(), b.begin(), b.begin() + count);
+  for (int i = 1; i + 1 < count; ++i) {
+    m_indices.push_back(base);
+    m_indices.push_back(base + i);
+    m_indices.push_back(base + i + 1);
+  }
+  Batch& batch = m_batches.back();
+  batch.vertexCount += count;
+  batch.indexCount += (count - 2) * 3;
+}
+
+void DrawList::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend) {
+  static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+  if (m_clip && !std::ranges::all_of(corners, [&](Vec2 p) { return m_clip->Contains(p); })) {
+    const Vertex v[] = {{corners[0], color, uvs[0]}, {corners[1], color, uvs[1]},
+                        {corners[2], color, uvs[2]}, {corners[3], color, uvs[3]}};
+    Triangles(texture, v, kQuad, blend);
+    return;
+  }
+  const int base = Continue(texture, blend);
+  for (int i = 0; i < 4; ++i) m_vertices.push_back({corners[i], color, uvs[i]});
+  for (const int index : kQuad) m_indices.push_back(base + index);
+  Batch& batch = m_batches.back();
+  batch.vertexCount += 4;
+  batch.indexCount += 6;
+}
+
+void DrawList::Image(const Sprite& sprite, const Affine& where, Color tint, Blend blend) {
+  const Bounds box = sprite.Local();
+  const Vec2 corners[] = {where.Point(box.min), where.Point({box.max.x, box.min.y}), where.Point(box.max),
+                          where.Point({box.min.x, box.max.y})};
+  const Bounds& uv = sprite.uv;
+  const Vec2 uvs[] = {{uv.min.x, uv.max.y}, uv.max, {uv.max.x, uv.min.y}, uv.min};
+  Quad(sprite.texture, corners, uvs, tint, blend);
+}
+
+void DrawList::Sliced(const Sprite& sprite, const Affine& where, Vec2 size, Color tint) {
+  const Vec2 origin = -sprite.pivot * size;
+  // Insets in units, shrunk together when the size leaves no room for the middle.
+  Vec2 low = sprite.border.min / sprite.pixelsPerUnit;
+  Vec2 high = sprite.border.max / sprite.pixelsPerUnit;
+  const float fit_x = low.x + high.x > std::abs(size.x) && low.x + high.x > 0 ? std::abs(size.x) / (low.x + high.x) : 1;
+  const float fit_y = low.y + high.y > std::abs(size.y) && low.y + high.y > 0 ? std::abs(size.y) / (low.y + high.y) : 1;
+  low = {low.x * fit_x, low.y * fit_y};
+  high = {high.x * fit_x, high.y * fit_y};
+  const float xs[] = {origin.x, origin.x + low.x, origin.x + size.x - high.x, origin.x + size.x};
+  const float ys[] = {origin.y, origin.y + low.y, origin.y + size.y - high.y, origin.y + size.y};
+
+  const Bounds& uv = sprite.uv;
+  const Vec2 per_pixel{(uv.max.x - uv.min.x) / std::max(sprite.pixels.x, 1.0f),
+                       (uv.max.y - uv.min.y) / std::max(sprite.pixels.y, 1.0f)};
+  const float us[] = {uv.min.x, uv.min.x + sprite.border.min.x * per_pixel.x,
+                      uv.max.x - sprite.border.max.x * per_pixel.x, uv.max.x};
+  // Texture rows run down the page, so the bottom of the sprite is the largest v.
+  const float vs[] = {uv.max.y, uv.max.y - sprite.border.min.y * per_pixel.y,
+                      uv.min.y + sprite.border.max.y * per_pixel.y, uv.min.y};
+
+  std::array<Vertex, 16> vertices;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      vertices[row * 4 + column] = {where.Point({xs[column], ys[row]}), tint, {us[column], vs[row]}};
+    }
+  }
+  std::array<int, 54> indices;
+  int next = 0;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const int corner = row * 4 + column;
+      for (const int index : {corner, corner + 1, corner + 5, corner, corner + 5, corner + 4}) indices[next++] = index;
+    }
+  }
+  Triangles(sprite.texture, vertices, indices);
+}
+
+void DrawList::Tiled(const Sprite& sprite, const Affine& where, Vec2 size, Color tint) {
+  const Vec2 tile = sprite.Size();
+  if (tile.x <= 0 || tile.y <= 0 || size.x <= 0 || size.y <= 0) return;
+  const int columns = static_cast<int>(std::ceil(size.x / tile.x - 1e-4f));
+  const int rows = static_cast<int>(std::ceil(size.y / tile.y - 1e-4f));
+  if (columns * static_cast<long>(rows) > kMostTiles) return;
+  const Vec2 origin = -sprite.pivot * size;
+  const Bounds& uv = sprite.uv;
+  for (int row = 0; row < rows; ++row) {
+    const float y0 = origin.y + row * tile.y;
+    const float y1 = std::min(y0 + tile.y, origin.y + size.y);
+    // A cut tile keeps its bottom part.
+    const float v_top = uv.max.y - (uv.max.y - uv.min.y) * (y1 - y0) / tile.y;
+    for (int column = 0; column < columns; ++column) {
+      const float x0 = origin.x + column * tile.x;
+      const float x1 = std::min(x0 + tile.x, origin.x + size.x);
+      const float u_right = uv.min.x + (uv.max.x - uv.min.x) * (x1 - x0) / tile.x;
+      const Vec2 corners[] = {where.Point({x0, y0}), where.Point({x1, y0}), where.Point({x1, y1}),
+                              where.Point({x0, y1})};
+      const Vec2 uvs[] = {{uv.min.x, uv.max.y}, {u_right, uv.max.y}, {u_right, v_top}, {uv.min.x, v_top}};
+      Quad(sprite.texture, corners, uvs, tint, Blend::Alpha);
+    }
+  }
+}
+
+void DrawList::Polygon(std::span<const Vec2> corners, Color color) {
+  if (corners.size() < 3) return;
+  if (m_clip) {
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+      ClippedTriangle(nullptr, {{corners[0], color, {}}, {corners[i], color, {}}, {corners[i + 1], color, {}}},
+                      Blend::Alpha);
+    }
+    return;
+  }
+  const int base = Continue(nullptr, Blend::Alpha);
+  for (const Vec2 corner : corners) m_vertices.push_back({corner, color, {}});
+  for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) {
+    m_indices.push_back(base);
+    m_indices.push_back(base + i);
+    m_indices.push_back(base + i + 1);
+  }
+  Batch& batch = m_batches.back();
+  batch.vertexCount += static_cast<int>(corners.size());
+  batch.indexCount += (static_cast<int>(corners.size()) - 2) * 3;
+}
+
+void DrawList::Line(Vec2 from, Vec2 to, float width, Color color) {
+  const Vec2 side = (to - from).Normalized().Rotated(90) * (width / 2);
+  if (side == Vec2{}) return;
+  const Vec2 corners[] = {from - side, to - side, to + side, from + side};
+  Polygon(corners, color);
+}

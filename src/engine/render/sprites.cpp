@@ -1,0 +1,133 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+#include "engine/render/draw.h"
+#include "engine/render/texture.h"
+#include "engine/scene/fields.h"
+
+// The sprites of the atlas pages. A page entry is
+// {"image": "atlas/<page>.png", "width": W, "height": H, "sprites": {"<name>": {"rect": [x, y, w, h], ...}}}.
+
+namespace {
+
+constexpr std::string_view kAtlasPrefix = "atlas/";
+constexpr std::string_view kImageSuffix = ".png";
+constexpr float kDefaultPixelsPerUnit = 77;
+
+struct Table {
+  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+  std::vector<std::string> pages;
+  Sprite white;
+  bool loaded = false;
+};
+
+Table& TheTable();
+
+/// Names of other sprites, kept until every page is in.
+struct Links {
+  Sprite* sprite;
+  std::string silhouette;
+  std::string grey;
+};
+
+void LoadSprite(const std::string& page, const std::string& name, const Data& entry, const Texture* texture,
+                std::vector<Links>& links) {
+  Table& table = TheTable();
+  const Data& rect = entry["rect"];
+  if (!rect.IsList() || rect.Items().size() != 4) {
+    Log::Error("atlas/{}: sprite \"{}\" has no rect [x, y, w, h]", page, name);
+    return;
+  }
+  if (table.sprites.contains(name)) {
+    Log::Error("atlas/{}: sprite \"{}\" is on another page too", page, name);
+    return;
+  }
+  auto sprite = std::make_unique<Sprite>();
+  sprite->name = name;
+  sprite->texture = texture;
+  const Vec2 at{rect[0].Float(), rect[1].Float()};
+  sprite->pixels = {rect[2].Float(), rect[3].Float()};
+  const Vec2 page_size{static_cast<float>(texture->width), static_cast<float>(texture->height)};
+  sprite->uv = {Vec2{at.x / page_size.x, at.y / page_size.y},
+                Vec2{(at.x + sprite->pixels.x) / page_size.x, (at.y + sprite->pixels.y) / page_size.y}};
+  if (entry.Has("pivot")) sprite->pivot = {entry["pivot"][0].Float(), entry["pivot"][1].Float()};
+  sprite->pixelsPerUnit = entry["ppu"].Float(kDefaultPixelsPerUnit);
+  if (const Data& border = entry["border"]; border.IsList()) {
+    sprite->border = {{border[0].Float(), border[1].Float()}, {border[2].Float(), border[3].Float()}};
+  }
+  links.push_back({sprite.get(), entry["silhouette"].Text(), entry["grey"].Text()});
+  table.sprites.emplace(name, std::move(sprite));
+}
+
+void LoadPage(const std::string& page, std::vector<Links>& links) {
+  const std::string entry_name = std::string(kAtlasPrefix) + page;
+  const Data atlas = Content::ReadData(entry_name);
+  const int width = atlas["width"].Int();
+  const int height = atlas["height"].Int();
+  if (width <= 0 || height <= 0 || !atlas["image"].IsText()) {
+    Log::Error("{}: an atlas needs an image, a width and a height", entry_name);
+    return;
+  }
+  const Texture* texture = Textures::AddPage(atlas["image"].Text(), width, height);
+  for (const auto& [name, sprite] : atlas["sprites"].Members()) LoadSprite(page, name, sprite, texture, links);
+}
+
+const Sprite* Link(const std::string& name, const Sprite& from) {
+  if (name.empty()) return nullptr;
+  const Sprite* found = Sprites::Find(name);
+  if (!found) Log::Error("sprite \"{}\" names \"{}\", which no atlas has", from.name, name);
+  return found;
+}
+
+void LoadNewPages(Table& table) {
+  std::vector<Links> links;
+  for (const std::string& page : Content::List(kAtlasPrefix)) {
+    if (page.ends_with(kImageSuffix) || std::ranges::find(table.pages, page) != table.pages.end()) continue;
+    table.pages.push_back(page);
+    LoadPage(page, links);
+  }
+  for (const Links& link : links) {
+    link.sprite->silhouette = Link(link.silhouette, *link.sprite);
+    link.sprite->grey = Link(link.grey, *link.sprite);
+  }
+}
+
+Table& TheTable() {
+  static Table table;
+  if (!table.loaded) {
+    table.loaded = true;
+    table.white.name = "white";
+    table.white.pixels = {kDefaultPixelsPerUnit, kDefaultPixelsPerUnit};
+    LoadNewPages(table);
+  }
+  return table;
+}
+
+}  // namespace
+
+const Sprite* Sprites::Find(std::string_view name) {
+  const Table& table = TheTable();
+  const auto found = table.sprites.find(name);
+  return found == table.sprites.end() ? nullptr : found->second.get();
+}
+
+const Sprite& Sprites::Get(std::string_view name) {
+  if (const Sprite* found = Find(name)) return *found;
+  Log::Error("no sprite \"{}\" in any atlas", name);
+  return TheTable().white;
+}
+
+void Sprites::Refresh() { LoadNewPages(TheTable()); }
+
+void ReadField(const Sprite*& sprite, const Data& data, FieldReader& reader) {
+  if (data.IsNull() || (data.IsText() && data.Text().empty())) {
+    sprite = nullptr;
+    return;
+  }
+  if (!reader.Expect(data.IsText(), "a sprite's name", data)) return;
+  sprite = Sprites::Find(data.Text());
+  if (!sprite) reader.Fail("no sprite \"" + data.Text() + "\" in any atlas");
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw.h"
+
+/// A page of pixels. Without a renderer it only knows its size; with one it also has the renderer's copy.
+class Texture {
+ public:
+  int width = 0;
+  int height = 0;
+  SDL_Texture* handle = nullptr;
+  /// The content entry of an atlas page; empty for a picture made at run time.
+  std::string image;
+  /// Only for pictures made at run time, so that a renderer opened later can have them too.
+  std::vector<std::uint32_t> pixels;
+};
+
+/// Every texture there is, for the renderer's opening and closing.
+class Textures {
+ public:
+  static const Texture* AddPage(std::string image, int width, int height);
+  /// Makes the renderer's copy of every texture, now and of those added later.
+  static void Open(SDL_Renderer* renderer);
+  static void Close();
+  static SDL_Renderer* Renderer();
+};
