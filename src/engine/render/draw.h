@@ -53,6 +53,8 @@ class Sprites {
   static const Sprite* Find(std::string_view name);
   /// Like `Find`, for a sprite that has to be there: logs an error and gives a plain white square otherwise.
   static const Sprite& Get(std::string_view name);
+  /// A plain white square one unit across, with no texture.
+  static const Sprite& White();
   /// Takes in atlas pages mounted since the sprites were loaded; those already known stay where they are.
   static void Refresh();
 };

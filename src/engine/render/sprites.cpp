@@ -120,6 +120,8 @@ const Sprite& Sprites::Get(std::string_view name) {
   return TheTable().white;
 }
 
+const Sprite& Sprites::White() { return TheTable().white; }
+
 void Sprites::Refresh() { LoadNewPages(TheTable()); }
 
 void ReadField(const Sprite*& sprite, const Data& data, FieldReader& reader) {

@@ -1,0 +1,41 @@
+#include "engine/render/sprite_renderer.h"
+
+REGISTER_COMPONENT(SpriteRenderer);
+
+Affine SpriteRenderer::Where() const {
+  const Affine& world = object().World();
+  if (!flipX && !flipY) return world;
+  return world * Affine::From({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+}
+
+Bounds SpriteRenderer::Local() const {
+  if (drawMode == DrawMode::Simple) return sprite->Local();
+  return {-sprite->pivot * size, (kOne - sprite->pivot) * size};
+}
+
+Bounds SpriteRenderer::DrawBounds() const {
+  if (!sprite) return {Position(), Position()};
+  Bounds box = Where().Box(Local());
+  if (const SpriteMask* area = mask.Get()) {
+    const Bounds cut = area->Area();
+    box = {{std::max(box.min.x, cut.min.x), std::max(box.min.y, cut.min.y)},
+           {std::min(box.max.x, cut.max.x), std::min(box.max.y, cut.max.y)}};
+  }
+  return box;
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+  if (!sprite) return;
+  if (const SpriteMask* area = mask.Get()) list.SetClip(area->Area());
+  switch (drawMode) {
+    case DrawMode::Simple:
+      list.Image(*sprite, Where(), color, blend);
+      break;
+    case DrawMode::Sliced:
+      list.Sliced(*sprite, Where(), size, color);
+      break;
+    case DrawMode::Tiled:
+      list.Tiled(*sprite, Where(), size, color);
+      break;
+  }
+}

@@ -1,0 +1,53 @@
+#include "engine/render/tile_layer.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(TileLayer);
+
+void TileLayer::Verify(FieldReader& report) {
+  if (cells.size() != static_cast<std::size_t>(Columns()) * std::max(Rows(), 0)) {
+    report.Fail(fmt::format("{} cells for a grid of {} by {}", cells.size(), Columns(), Rows()));
+  }
+  for (const int cell : cells) {
+    if (cell < 0 || cell > static_cast<int>(tiles.size())) {
+      report.Fail(fmt::format("cell {} is not in a palette of {}", cell, tiles.size()));
+      return;
+    }
+  }
+}
+
+void TileLayer::OnCreate() {
+  FieldReader report(object().Path() + ": TileLayer");
+  Verify(report);
+}
+
+Bounds TileLayer::DrawBounds() const {
+  return object().World().Box({{}, Vec2{static_cast<float>(Columns()), static_cast<float>(Rows())} * cellSize});
+}
+
+void TileLayer::Draw(DrawList& list) {
+  const int columns = Columns();
+  const int rows = Rows();
+  if (cellSize <= 0 || cells.size() != static_cast<std::size_t>(columns) * std::max(rows, 0)) return;
+  const Affine& world = object().World();
+  const Bounds seen = world.Inverse().Box(list.View());
+  // Cells counted from the bottom, as the world counts them.
+  const int first_column = std::max(0, static_cast<int>(std::floor(seen.min.x / cellSize)));
+  const int last_column = std::min(columns - 1, static_cast<int>(std::ceil(seen.max.x / cellSize)) - 1);
+  const int lowest = std::max(0, static_cast<int>(std::floor(seen.min.y / cellSize)));
+  const int highest = std::min(rows - 1, static_cast<int>(std::ceil(seen.max.y / cellSize)) - 1);
+  for (int from_bottom = highest; from_bottom >= lowest; --from_bottom) {
+    const int row = rows - 1 - from_bottom;
+    for (int column = first_column; column <= last_column; ++column) {
+      const int cell = cells[static_cast<std::size_t>(row) * columns + column];
+      if (cell <= 0 || cell > static_cast<int>(tiles.size()) || !tiles[cell - 1]) continue;
+      const Sprite& tile = *tiles[cell - 1];
+      const Vec2 size = tile.Size();
+      if (size.x <= 0 || size.y <= 0) continue;
+      const Vec2 scale{cellSize / size.x, cellSize / size.y};
+      const Vec2 corner = Vec2{static_cast<float>(column), static_cast<float>(from_bottom)} * cellSize;
+      const Affine cell_place{{scale.x, 0}, {0, scale.y}, corner - tile.Local().min * scale};
+      list.Image(tile, world * cell_place, color);
+    }
+  }
+}
