@@ -12,7 +12,8 @@ constexpr std::string_view kEntry = "config/sorting";
 std::vector<std::string> Load() {
   std::vector<std::string> names;
   if (Content::Has(kEntry)) {
-    for (const Data& name : Content::ReadData(kEntry).Items()) names.push_back(name.Text());
+    const Data list = Content::ReadData(kEntry);
+    for (const Data& name : list.Items()) names.push_back(name.Text());
   }
   if (names.empty()) names.emplace_back("default");
   return names;

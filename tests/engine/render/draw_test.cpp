@@ -1,0 +1,133 @@
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "test_atlas.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<const Texture*> BatchTextures(const DrawList& list) {
+  std::vector<const Texture*> textures;
+  for (const DrawList::Batch& batch : list.Batches()) textures.push_back(batch.texture);
+  return textures;
+}
+
+/// The list that the renderer filled, read back through a drawable that draws last.
+class ListSpy : public Drawable {
+ public:
+  Bounds DrawBounds() const override { return {{-1e6f, -1e6f}, {1e6f, 1e6f}}; }
+  void Draw(DrawList& list) override { seen = &list; }
+  const DrawList* seen = nullptr;
+};
+
+const DrawList& DrawAndRead() {
+  ListSpy& spy = Make(R"({})").Add<ListSpy>([](ListSpy& s) { s.sortingLayer = SortingLayer::Named("front"); s.order = 1 << 20; });
+  Renderer::DrawFrame();
+  const DrawList* list = spy.seen;
+  spy.object().DestroyNow();
+  return *list;
+}
+
+TEST_F(DrawTest, RunsOfOneTextureMakeOneCallInSortingOrder) {
+  MakeCamera();
+  // Made in an order that sorting has to undo: the front layer beats any order, the order beats the hierarchy.
+  Make(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "green", "sortingLayer": "front", "order": -5}})");
+  Make(R"({"position": [2, 1], "SpriteRenderer": {"sprite": "red", "order": 3}})");
+  Make(R"({"position": [3, 1], "SpriteRenderer": {"sprite": "green", "order": 2},
+           "children": {"child": {"SpriteRenderer": {"sprite": "glass", "order": 2}}}})");
+  Make(R"({"position": [4, 1], "SpriteRenderer": {"sprite": "tile", "order": 3}})");
+
+  const DrawList& list = DrawAndRead();
+  // green (order 2), then its child, then red and tile (order 3) on one page, then the front layer's green.
+  EXPECT_THAT(BatchTextures(list), ElementsAre(PageOf("green"), PageOf("glass"), PageOf("green")));
+  ASSERT_EQ(list.Batches().size(), 3u);
+  EXPECT_EQ(list.Batches()[1].indexCount, 3 * 6);
+  EXPECT_EQ(Renderer::Stats().drawn, 5 + 1);
+}
+
+TEST_F(DrawTest, CullsWhatIsOutOfViewAsleepOrInactive) {
+  MakeCamera();
+  Make(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "red"}})");
+  Make(R"({"position": [8, 1], "SpriteRenderer": {"sprite": "red"}})");  // its left edge touches the view's right
+  Make(R"({"position": [9.5, 1], "SpriteRenderer": {"sprite": "red"}})");
+  Make(R"({"position": [-1.5, 1], "SpriteRenderer": {"sprite": "red"}})");
+  Make(R"({"position": [2, 2], "SpriteRenderer": {"sprite": "red", "enabled": false}})");
+  Make(R"({"position": [2, 2], "active": false, "SpriteRenderer": {"sprite": "red"}})");
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Stats().drawn, 2);
+  EXPECT_EQ(Renderer::Stats().triangles, 4);
+  EXPECT_EQ(Renderer::Stats().drawCalls, 1);
+}
+
+TEST_F(DrawTest, NothingIsDrawnWithoutACamera) {
+  Make(R"({"SpriteRenderer": {"sprite": "red"}})");
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Stats().drawCalls, 0);
+}
+
+std::vector<float> Xs(const DrawList& list) {
+  std::vector<float> xs;
+  for (const Vertex& v : list.Vertices()) {
+    if (std::ranges::find(xs, v.position.x) == xs.end()) xs.push_back(v.position.x);
+  }
+  std::ranges::sort(xs);
+  return xs;
+}
+
+TEST_F(DrawTest, SlicedKeepsTheCornersAndShrinksThemWhenTooSmall) {
+  const Sprite& frame = Sprites::Get("frame");  // 1 unit, borders of 2 pixels = 0.25 units
+  DrawList list;
+  list.Sliced(frame, Affine::From({10, 0}), {3, 2});
+  EXPECT_EQ(list.Vertices().size(), 16u);
+  EXPECT_EQ(list.Indices().size(), 54u);
+  EXPECT_THAT(Xs(list), ElementsAre(10, 10.25f, 12.75f, 13));
+  // The second column of vertices reads the page two pixels in from the frame's left edge at x 8.
+  const float inner_u = 10.0f / 16;
+  EXPECT_FLOAT_EQ(list.Vertices()[1].uv.x, inner_u);
+
+  list.Clear();
+  list.Sliced(frame, Affine::From({0, 0}), {0.25f, 1});  // borders of 0.5 in all do not fit in 0.25
+  EXPECT_THAT(Xs(list), ElementsAre(0, 0.125f, 0.25f));
+}
+
+TEST_F(DrawTest, TiledRepeatsAndCutsTheLastTile) {
+  const Sprite& red = Sprites::Get("red");  // one unit, pivot at the bottom left
+  DrawList list;
+  list.Tiled(red, Affine::From({0, 0}), {2.5f, 1});
+  ASSERT_EQ(list.Vertices().size(), 3u * 4);
+  EXPECT_THAT(Xs(list), ElementsAre(0, 1, 2, 2.5f));
+  // The cut tile shows the left half of the sprite.
+  const Vertex& cut_right = list.Vertices()[2 * 4 + 1];
+  EXPECT_FLOAT_EQ(cut_right.uv.x, (red.uv.min.x + red.uv.max.x) / 2);
+  EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+TEST_F(DrawTest, ClipCutsTrianglesAndTheirTextureCoordinates) {
+  const Sprite& red = Sprites::Get("red");
+  DrawList list;
+  list.SetClip(Bounds{{0.5f, -10}, {10, 0.75f}});
+  list.Image(red, Affine::From({0, 0}));
+  for (const Vertex& v : list.Vertices()) {
+    EXPECT_GE(v.position.x, 0.5f);
+    EXPECT_LE(v.position.y, 0.75f);
+    // The texture follows the cut: u halfway at x 0.5.
+    if (v.position.x == 0.5f) EXPECT_FLOAT_EQ(v.uv.x, (red.uv.min.x + red.uv.max.x) / 2);
+  }
+  list.Clear();
+  list.SetClip(Bounds{{5, 5}, {6, 6}});
+  list.Image(red, Affine::From({0, 0}));
+  EXPECT_TRUE(list.Vertices().empty());
+}
+
+TEST_F(DrawTest, MaskLimitsASpriteToItsArea) {
+  MakeCamera();
+  Make(R"({"children": {
+    "window": {"position": [2, 2], "SpriteMask": {"size": [1, 1]}},
+    "picture": {"position": [1, 1], "SpriteRenderer": {"sprite": "red", "drawMode": "Tiled", "size": [4, 4], "mask": "window"}}}})");
+  const DrawList& list = DrawAndRead();
+  Bounds drawn{list.Vertices()[0].position, list.Vertices()[0].position};
+  for (const Vertex& v : list.Vertices()) drawn.Include(v.position);
+  EXPECT_EQ(drawn, (Bounds{{1.5f, 1.5f}, {2.5f, 2.5f}}));
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "engine/render/tile_layer.h"
+#include "test_atlas.h"
+
+namespace {
+
+TEST_F(DrawTest, TileLayerEmitsOnlyTheCellsInView) {
+  MakeCamera();  // x 0 to 8, y 0 to 6
+  // 40 by 20 cells of half a unit, all filled, from (-5, -2): the view covers columns 10 to 25 and rows from the
+  // bottom 4 to 15.
+  std::string cells;
+  for (int i = 0; i < 40 * 20; ++i) cells += i ? ",1" : "1";
+  Make(R"({"position": [-5, -2], "TileLayer": {"tiles": ["tile"], "size": [40, 20], "cellSize": 0.5, "cells": [)" +
+       cells + "]}}");
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Stats().triangles, 2 * 16 * 12);
+  EXPECT_EQ(Renderer::Stats().drawCalls, 1);
+}
+
+TEST_F(DrawTest, TileLayerReadsRowsFromTheTopAndSkipsEmptyCells) {
+  MakeCamera();
+  Object& grid = Make(R"({"position": [1, 1], "TileLayer": {"tiles": ["tile", "red"], "size": [3, 2],
+                          "cells": [2, 0, 0,
+                                    0, 0, 1]}})");
+  TileLayer& layer = *grid.Get<TileLayer>();
+  DrawList list;
+  list.SetView(Bounds{{0, 0}, {8, 6}});
+  layer.Draw(list);
+  ASSERT_EQ(list.Vertices().size(), 8u);
+  // The red tile is the top row's first cell: x 1 to 2, y 2 to 3. The yellow one is the bottom row's last.
+  EXPECT_THAT(list.Vertices()[0].position, IsNear({1, 2}));
+  EXPECT_THAT(list.Vertices()[2].position, IsNear({2, 3}));
+  EXPECT_EQ(list.Vertices()[0].uv, (Vec2{Sprites::Get("red").uv.min.x, Sprites::Get("red").uv.max.y}));
+  EXPECT_THAT(list.Vertices()[4].position, IsNear({3, 1}));
+  EXPECT_THAT(list.Vertices()[6].position, IsNear({4, 2}));
+}
+
+TEST_F(DrawTest, TileLayerRefusesCellsThatDoNotFitTheGrid) {
+  CapturedLog log;
+  Make(R"({"TileLayer": {"tiles": ["tile"], "size": [2, 2], "cells": [1, 1, 2]}})");
+  EXPECT_EQ(log.errors.size(), 2u);
+}
+
+}  // namespace
