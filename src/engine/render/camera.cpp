@@ -27,7 +27,8 @@ Bounds Camera::Viewport() {
   const Vec2 window = Screen::Size();
   if (window.x <= 0 || window.y <= 0) return {};
   const float aspect = std::clamp(window.x / window.y, kNarrowest, kWidest);
-  const Vec2 shown = window.x / window.y > aspect ? Vec2{window.y * aspect, window.y} : Vec2{window.x, window.x / aspect};
+  const Vec2 shown =
+      window.x / window.y > aspect ? Vec2{window.y * aspect, window.y} : Vec2{window.x, window.x / aspect};
   return Bounds::Around(window / 2, shown);
 }
 
@@ -41,7 +42,8 @@ Vec2 Camera::ScreenToWorld(Vec2 screen) const {
   const Bounds port = Viewport();
   const Bounds view = View();
   const float units_per_pixel = port.Size().y > 0 ? height / port.Size().y : 0;
-  return {view.min.x + (screen.x - port.min.x) * units_per_pixel, view.max.y - (screen.y - port.min.y) * units_per_pixel};
+  return {view.min.x + (screen.x - port.min.x) * units_per_pixel,
+          view.max.y - (screen.y - port.min.y) * units_per_pixel};
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world) const {

@@ -45,7 +45,8 @@ void DrawList::Clear() {
 
 int DrawList::Continue(const Texture* texture, Blend blend) {
   if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend) {
-    m_batches.push_back({texture, blend, static_cast<int>(m_vertices.size()), 0, static_cast<int>(m_indices.size()), 0});
+    m_batches.push_back(
+        {texture, blend, static_cast<int>(m_vertices.size()), 0, static_cast<int>(m_indices.size()), 0});
   }
   return static_cast<int>(m_vertices.size()) - m_batches.back().firstVertex;
 }
@@ -92,8 +93,10 @@ void DrawList::ClippedTriangle(const Texture* texture, const Vertex (&corners)[3
 void DrawList::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend) {
   static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
   if (m_clip && !std::ranges::all_of(corners, [&](Vec2 p) { return m_clip->Contains(p); })) {
-    const Vertex v[] = {{corners[0], color, uvs[0]}, {corners[1], color, uvs[1]},
-                        {corners[2], color, uvs[2]}, {corners[3], color, uvs[3]}};
+    const Vertex v[] = {{corners[0], color, uvs[0]},
+                        {corners[1], color, uvs[1]},
+                        {corners[2], color, uvs[2]},
+                        {corners[3], color, uvs[3]}};
     Triangles(texture, v, kQuad, blend);
     return;
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/render/draw.h"
@@ -39,7 +40,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * kByte + 0.5f); }
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * kByte)); }
 
 void Gather(Object& object, const Bounds& view, std::vector<Entry>& entries) {
   for (Component* component : object.Components()) {
@@ -77,9 +78,10 @@ void Convert(State& state, const Camera& camera) {
   state.vertices.resize(from.size());
   for (std::size_t i = 0; i < from.size(); ++i) {
     const Vertex& v = from[i];
-    state.vertices[i] = {{port.min.x + (v.position.x - view.min.x) * scale, port.min.y + (view.max.y - v.position.y) * scale},
-                         {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                         {v.uv.x, v.uv.y}};
+    state.vertices[i] = {
+        {port.min.x + (v.position.x - view.min.x) * scale, port.min.y + (view.max.y - v.position.y) * scale},
+        {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+        {v.uv.x, v.uv.y}};
   }
   const Vec2 window = Screen::Size();
   float covered = 0;
@@ -194,9 +196,9 @@ Color Picture::At(int x, int y) const {
 }
 
 bool SavePng(const Picture& picture, const std::string& path) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.rgba.data()),
-                                                            picture.width, picture.height, 32,
-                                                            picture.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.rgba.data()), picture.width, picture.height,
+                                         32, picture.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
   const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);

@@ -2,6 +2,4 @@
 
 REGISTER_COMPONENT(SpriteMask);
 
-Bounds SpriteMask::Area() const {
-  return object().World().Box(sprite ? sprite->Local() : Bounds::Around({}, size));
-}
+Bounds SpriteMask::Area() const { return object().World().Box(sprite ? sprite->Local() : Bounds::Around({}, size)); }

@@ -52,8 +52,8 @@ SDL_Texture* LoadPage(const Texture& page) {
 }
 
 SDL_Texture* MakePicture(const Texture& picture) {
-  SDL_Texture* handle = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          picture.width, picture.height);
+  SDL_Texture* handle =
+      SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
   if (!handle) {
     Log::Error("the renderer refused a {}x{} picture: {}", picture.width, picture.height, SDL_GetError());
     return nullptr;

@@ -21,7 +21,10 @@ class ListSpy : public Drawable {
 };
 
 const DrawList& DrawAndRead() {
-  ListSpy& spy = Make(R"({})").Add<ListSpy>([](ListSpy& s) { s.sortingLayer = SortingLayer::Named("front"); s.order = 1 << 20; });
+  ListSpy& spy = Make(R"({})").Add<ListSpy>([](ListSpy& s) {
+    s.sortingLayer = SortingLayer::Named("front");
+    s.order = 1 << 20;
+  });
   Renderer::DrawFrame();
   const DrawList* list = spy.seen;
   spy.object().DestroyNow();
@@ -128,6 +131,21 @@ TEST_F(DrawTest, MaskLimitsASpriteToItsArea) {
   Bounds drawn{list.Vertices()[0].position, list.Vertices()[0].position};
   for (const Vertex& v : list.Vertices()) drawn.Include(v.position);
   EXPECT_EQ(drawn, (Bounds{{1.5f, 1.5f}, {2.5f, 2.5f}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, ParallaxFollowsAShareOfTheCameraAndRepeatsAcrossTheView) {
+  Camera& camera = MakeCamera();  // 8 units wide
+  camera.SetCenter({10.25f, 3});  // view x 6.25 to 14.25
+  Make(R"({"position": [0, 1], "Parallax": {"sprite": "red", "factor": [0.5, 0], "gap": 1}})");
+  const DrawList& list = DrawAndRead();
+  // Copies two units apart from x 5.125: those at 7.125, 9.125, 11.125 and 13.125 show, and the one at 5.125 reaches
+  // only to 6.125.
+  EXPECT_THAT(Xs(list), testing::ElementsAre(7.125f, 8.125f, 9.125f, 10.125f, 11.125f, 12.125f, 13.125f, 14.125f));
+  EXPECT_EQ(list.Batches().size(), 1u);
 }
 
 }  // namespace

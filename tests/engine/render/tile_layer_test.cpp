@@ -1,4 +1,5 @@
 #include "engine/render/tile_layer.h"
+
 #include "test_atlas.h"
 
 namespace {
