@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/platform/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 
@@ -21,6 +22,7 @@ void RunPhysics() {
 }  // namespace
 
 void Engine::RunFrame(float realSeconds) {
+  Input::BeginFrame();
   Clock::Advance(realSeconds);
   Lifecycle::RunStarts();
   RunPhysics();

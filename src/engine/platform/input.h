@@ -5,6 +5,8 @@
 
 #include "engine/core/math.h"
 
+union SDL_Event;
+
 /// One finger on the screen. A mouse is the finger with id 0 while its left button is down.
 struct Pointer {
   enum class Phase { Began, Moved, Held, Ended };
@@ -30,6 +32,10 @@ class Input {
   static Vec2 PointerPosition();
 
   // For the window and playtest.
+
+  /// Takes a key, mouse, touch or focus event from the window. Touch positions become window pixels, and a window
+  /// that loses focus lets go of everything.
+  static void Feed(const SDL_Event& event);
 
   static void KeyDown(std::string_view key);
   static void KeyUp(std::string_view key);
