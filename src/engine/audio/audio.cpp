@@ -37,7 +37,7 @@ bool OpenDummy() {
 
 void Finish() {
   g_open = true;
-  Mix_Init(MIX_INIT_OGG);
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning("no OGG decoder: {}", Mix_GetError());
   Mix_AllocateChannels(kVoices);
   g_voiceOwners.assign(kVoices, 0);
 }

@@ -57,6 +57,13 @@ TEST_F(InputTest, KeysHaveEdgesForOneFrameAndATapBetweenFramesIsNotLost) {
   RunFrames();
   EXPECT_TRUE(Input::Pressed("Space") && Input::Released("Space"));
   EXPECT_FALSE(Input::Held("Space"));
+
+  // From the window, by SDL's name for the key.
+  SDL_Event key{};
+  key.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_LEFT}};
+  Input::Feed(key);
+  RunFrames();
+  EXPECT_TRUE(Input::Pressed("Left"));
 }
 
 TEST_F(InputTest, FingersGoThroughTheirPhasesSideBySide) {

@@ -110,6 +110,17 @@ TEST_F(Cameras, AFollowingCameraKeepsItsOffsetAndDampsTowardsTheTarget) {
   hero.SetPosition({10, 3});
   RunSeconds(1);
   EXPECT_THAT(camera.Position(), IsNear({9.9f, 3}, 1e-2f));
+
+  // Inside the dead zone the target moves the view not at all; beyond it, the view keeps it on the zone's edge.
+  *fields.Get<Vec2>("damping") = {};
+  *fields.Get<Vec2>("deadZone") = {4, 4};
+  RunFrames();
+  hero.SetPosition({11.5f, 3});
+  RunFrames();
+  EXPECT_THAT(camera.Position(), IsNear({9.9f, 3}, 1e-2f));
+  hero.SetPosition({15, 0});
+  RunFrames();
+  EXPECT_THAT(camera.Position(), IsNear({13, 2}));
 }
 
 TEST_F(Cameras, AConfinerKeepsTheViewInsideABoxOrAConvexArea) {
