@@ -201,3 +201,20 @@ TEST_F(Cameras, ImpulsesShakeTheViewThenLeaveItAndAResetStopsThemAll) {
 }
 
 }  // namespace
+
+TEST(CameraAreas, ThePackerRefusesAConcavePolygonOrAnEmptyBox) {
+  auto& area = Object::Create("area").Add<CameraArea>();
+  const auto problems = [&area] {
+    std::vector<std::string> found;
+    FieldReader report("area", &area.object(), &found);
+    area.Verify(report);
+    return found.size();
+  };
+  EXPECT_EQ(problems(), 0u);
+  area.SetPoints({{0, 0}, {0, 4}, {4, 4}, {4, 0}});  // clockwise is fine
+  EXPECT_EQ(problems(), 0u);
+  area.SetPoints({{0, 0}, {4, 0}, {1, 1}, {0, 4}});
+  EXPECT_EQ(problems(), 1u);
+  area.SetBox({{0, 0}, {0, 5}});
+  EXPECT_EQ(problems(), 1u);
+}
