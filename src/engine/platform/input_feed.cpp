@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/platform/input.h"
@@ -24,29 +25,32 @@ int FreeFingerId() {
   }
 }
 
-/// The window's size in pixels, and its size in the points that mouse events use.
-std::pair<Vec2, Vec2> WindowSizes(Uint32 windowId) {
-  const Vec2 screen = Screen::Size();
+/// The window's size in pixels, and its size in the points that mouse events use; none for an event without a window.
+std::optional<std::pair<Vec2, Vec2>> WindowSizes(Uint32 windowId) {
   SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
-  if (!window) return {screen, screen};
+  if (!window) return std::nullopt;
   int width = 0;
   int height = 0;
   int pointsWide = 0;
   int pointsHigh = 0;
   SDL_GetWindowSizeInPixels(window, &width, &height);
   SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
-  if (width <= 0 || height <= 0 || pointsWide <= 0 || pointsHigh <= 0) return {screen, screen};
-  return {Vec2{static_cast<float>(width), static_cast<float>(height)},
-          Vec2{static_cast<float>(pointsWide), static_cast<float>(pointsHigh)}};
+  if (width <= 0 || height <= 0 || pointsWide <= 0 || pointsHigh <= 0) return std::nullopt;
+  return std::pair{Vec2{static_cast<float>(width), static_cast<float>(height)},
+                   Vec2{static_cast<float>(pointsWide), static_cast<float>(pointsHigh)}};
 }
 
 Vec2 MousePixels(Uint32 windowId, int x, int y) {
-  const auto [pixels, points] = WindowSizes(windowId);
-  return Vec2{static_cast<float>(x), static_cast<float>(y)} * Vec2{pixels.x / points.x, pixels.y / points.y};
+  const Vec2 points{static_cast<float>(x), static_cast<float>(y)};
+  const auto sizes = WindowSizes(windowId);
+  if (!sizes) return Screen::FromLogical(points);
+  const auto [pixels, logical] = *sizes;
+  return points * Vec2{pixels.x / logical.x, pixels.y / logical.y};
 }
 
 void FeedFinger(const SDL_TouchFingerEvent& touch, Uint32 type) {
-  const Vec2 screen = Vec2{touch.x, touch.y} * WindowSizes(touch.windowID).first;
+  const auto sizes = WindowSizes(touch.windowID);
+  const Vec2 screen = Vec2{touch.x, touch.y} * (sizes ? sizes->first : Screen::Size());
   const auto known = g_fingerIds.find(touch.fingerId);
   if (type == SDL_FINGERDOWN) {
     const int id = known != g_fingerIds.end() ? known->second : FreeFingerId();

@@ -90,6 +90,6 @@ void CameraBrain::OnLateUpdate() {
   }
   m_hasShown = true;
   m_shown = shown;
-  camera->SetPosition(shown.center + CameraImpulse::Displacement());
-  camera->height = shown.height;
+  camera->SetCenter(shown.center + CameraImpulse::Displacement());
+  camera->SetHeight(shown.height);
 }
