@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
@@ -24,6 +25,7 @@ void RunPhysics() {
 void Engine::RunFrame(float realSeconds) {
   Input::BeginFrame();
   Clock::Advance(realSeconds);
+  Http::Poll();
   Lifecycle::RunStarts();
   RunPhysics();
   Lifecycle::RunUpdate();
