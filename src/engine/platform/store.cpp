@@ -77,6 +77,12 @@ const std::string& Store::Folder() { return g_folder; }
 
 bool Store::Has(std::string_view key) { return g_values.contains(key); }
 
+std::vector<std::string> Store::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : g_values) keys.push_back(key);
+  return keys;
+}
+
 long Store::GetInt(std::string_view key, long fallback) {
   const auto found = g_values.find(key);
   if (found == g_values.end()) return fallback;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The settings store: string keys with integer or text values, kept in `profile.db` under the data folder. Changes
 /// live in memory until `Flush`, which writes them all at once or not at all.
@@ -17,6 +18,8 @@ class Store {
   static const std::string& Folder();
 
   static bool Has(std::string_view key);
+  /// Every key, in sorted order.
+  static std::vector<std::string> Keys();
   /// The fallback when the key is absent or holds text.
   static long GetInt(std::string_view key, long fallback = 0);
   /// The fallback when the key is absent; an integer reads as its decimal text.
