@@ -79,7 +79,7 @@ void Animator::Build(FieldReader& report) {
     Layer& layer = m_layers.emplace_back();
     layer.name = data["name"].Text();
     for (const auto& [name, state] : data["states"].Members()) {
-      const FieldReader::Scope named(report, "states/" + name);
+      const FieldReader::Scope named(report, "states." + name);
       AnimatorState& added = layer.states.emplace_back();
       added.name = name;
       added.layer = static_cast<int>(m_layers.size()) - 1;
@@ -101,7 +101,7 @@ void Animator::Build(FieldReader& report) {
     layer.start = std::max(stateIndex(data["start"].Text()), 0);
     if (data.Has("start") && stateIndex(data["start"].Text()) < 0) report.Fail("its start is not one of its states");
     for (const Data& entry : data["transitions"].Items()) {
-      const FieldReader::Scope numbered(report, "transitions/" + std::to_string(layer.transitions.size()));
+      const FieldReader::Scope numbered(report, "transitions." + std::to_string(layer.transitions.size()));
       Transition transition;
       const std::string& from = entry["from"].Text();
       transition.from = from == kAnyState ? -1 : stateIndex(from);

@@ -135,16 +135,16 @@ std::vector<Vec2> SkeletonAnimation::BoundingBox(std::string_view box) const {
   return points;
 }
 
-const Sprite* SkeletonAnimation::SpriteOf(const RigAttachment& attachment) const {
+const Sprite* SkeletonAnimation::SpriteOf(const RigAttachment& attachment, bool drawing) const {
   const Sprite* sprite = Sprites::Find(attachment.sprite);
-  if (!sprite && std::find(m_missing.begin(), m_missing.end(), &attachment) == m_missing.end()) {
+  if (!sprite && drawing && std::find(m_missing.begin(), m_missing.end(), &attachment) == m_missing.end()) {
     m_missing.push_back(&attachment);
     Log::Error("{}: no sprite \"{}\" for {} {}", object().Path(), attachment.sprite, attachment.slot, attachment.name);
   }
   return sprite;
 }
 
-void SkeletonAnimation::Images(std::vector<SkeletonImage>& images, int first, int last) const {
+void SkeletonAnimation::Images(std::vector<SkeletonImage>& images, int first, int last, bool drawing) const {
   if (!m_skeleton) return;
   const Pose& pose = m_skeleton->Current();
   const int end = last < 0 ? static_cast<int>(pose.slots.size()) - 1 : last;
@@ -153,7 +153,7 @@ void SkeletonAnimation::Images(std::vector<SkeletonImage>& images, int first, in
     const SlotPose& state = pose.slots[slot];
     const RigAttachment* attachment = m_skeleton->FindAttachment(slot, state.attachment);
     if (!attachment) continue;
-    const Sprite* sprite = SpriteOf(*attachment);
+    const Sprite* sprite = SpriteOf(*attachment, drawing);
     if (!sprite) continue;
     const Affine bone = m_skeleton->BoneTransform(m_skeleton->Rig().slots[slot].bone);
     const Affine where = world * bone * Affine::From(attachment->position, attachment->rotation, attachment->scale);
@@ -179,7 +179,7 @@ Bounds SkeletonAnimation::DrawBounds() const {
 
 void SkeletonAnimation::DrawSlots(DrawList& list, int first, int last) const {
   std::vector<SkeletonImage> images;
-  Images(images, first, last);
+  Images(images, first, last, true);
   for (const SkeletonImage& image : images) {
     list.Image(*image.sprite, image.where, image.color);
     if (fill > 0 && image.sprite->silhouette) {

@@ -98,8 +98,9 @@ class SkeletonAnimation : public Drawable {
   /// The rig's box of that name as posed now, in world space; logs an error and gives nothing if there is none.
   std::vector<Vec2> BoundingBox(std::string_view box) const;
 
-  /// The slots from `first` to `last`, in draw order, as pictures.
-  void Images(std::vector<SkeletonImage>& images, int first = 0, int last = -1) const;
+  /// The slots from `first` to `last`, in draw order, as pictures. Only `drawing` complains of missing sprites:
+  /// without a renderer, rigs have none.
+  void Images(std::vector<SkeletonImage>& images, int first = 0, int last = -1, bool drawing = false) const;
   /// Leaves these slots to another drawable (`SkeletonPart`); -1 gives them back.
   void SetPartRange(int first, int last) { m_part = {first, last}; }
 
@@ -125,7 +126,7 @@ class SkeletonAnimation : public Drawable {
   void OnCreate() override;
   void OnAnimate() override;
   bool CheckTrack(int track) const;
-  const Sprite* SpriteOf(const RigAttachment& attachment) const;
+  const Sprite* SpriteOf(const RigAttachment& attachment, bool drawing) const;
 
   std::string m_rig;
   std::vector<std::string> m_skins;
