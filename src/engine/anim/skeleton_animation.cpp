@@ -1,6 +1,10 @@
 #include "engine/anim/skeleton_animation.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+
+#include "engine/core/content.h"
 
 REGISTER_COMPONENT(SkeletonAnimation);
 
@@ -35,6 +39,21 @@ void SkeletonAnimation::Describe(Fields& f) {
   Drawable::Describe(f);
   f("rig", m_rig)("skins", m_skins)("clip", m_clip)("loop", m_loop)("scale", scale)("tint", tint)("fill", fill);
   f("timeScale", timeScale)("mix", mix)("visible", visible);
+}
+
+void SkeletonAnimation::Verify(FieldReader& report) {
+  const FieldReader::Scope scope(report, "rig");
+  const std::string entry = "rig/" + m_rig;
+  const std::optional<std::string> text = Content::Read(entry);
+  if (!text) return report.Fail(fmt::format("no rig \"{}\"", m_rig));
+  std::vector<std::string> problems;
+  const std::shared_ptr<const RigData> rig = ParseRig(*text, entry, problems);
+  for (const std::string& problem : problems) report.Fail(problem);
+  if (!rig) return;
+  for (const std::string& skin : m_skins) {
+    if (!rig->FindSkin(skin)) report.Fail(fmt::format("no skin \"{}\"", skin));
+  }
+  if (!m_clip.empty() && !rig->FindClip(m_clip)) report.Fail(fmt::format("no clip \"{}\"", m_clip));
 }
 
 void SkeletonAnimation::OnCreate() {

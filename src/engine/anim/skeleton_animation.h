@@ -59,6 +59,8 @@ struct SkeletonImage {
 class SkeletonAnimation : public Drawable {
  public:
   void Describe(Fields& f) override;
+  /// The rig can be read, and has the skins and the clip that the data names.
+  void Verify(FieldReader& report) override;
   int Order() const override { return kOrder; }
   static constexpr int kOrder = 0;
 

@@ -80,6 +80,16 @@ TEST_F(Skeletons, UnknownNamesAreErrorsAndGiveDeadHandles) {
   EXPECT_EQ(captured.errors.size(), 4u);
 }
 
+TEST_F(Skeletons, VerifyingNamesTheMissingSkinAndClip) {
+  const CapturedLog captured;
+  SkeletonAnimation& robot = Spawn(R"("rig": "test", "skins": ["gun_9"], "clip": "dance")");
+  std::vector<std::string> problems;
+  FieldReader report("robot", nullptr, &problems);
+  robot.Verify(report);
+  EXPECT_THAT(problems,
+              testing::ElementsAre(testing::HasSubstr("no skin \"gun_9\""), testing::HasSubstr("no clip \"dance\"")));
+}
+
 TEST_F(Skeletons, AnAfterImageLeavesCopiesThatFadeOut) {
   Object& object =
       Make(R"({"SkeletonAnimation": {"rig": "test"}, "SkeletonGhost": {"interval": 0.1, "lifetime": 0.3}})");
