@@ -155,9 +155,10 @@ void Contacts::Update() {
   std::vector<Pair> now = FindPairs();
   std::vector<std::pair<Pair, Phase>> news;
   auto old = g_pairs.begin();
-  for (const Pair& pair : now) {
+  for (Pair& pair : now) {
     for (; old != g_pairs.end() && old->Key() < pair.Key(); ++old) news.emplace_back(*old, Phase::Exit);
     const bool known = old != g_pairs.end() && old->Key() == pair.Key();
+    pair.told = known && old->told;
     news.emplace_back(pair, known ? Phase::Stay : Phase::Enter);
     if (known) ++old;
   }
@@ -176,7 +177,7 @@ void Contacts::Forget(Collider& collider) {
   });
   for (Pair& pair : ended) {
     pair.points.clear();
-    if (pair.a && pair.b) {
+    if (pair.told && pair.a && pair.b) {
       Tell(*pair.a, *pair.b, pair, Phase::Exit);
       Tell(*pair.b, *pair.a, pair, Phase::Exit);
     }
@@ -206,6 +207,9 @@ void Contacts::Raise(const Pair& pair, Phase phase) {
   Collider* a = pair.a;
   Collider* b = pair.b;
   if (!a || !b || !a->IsAwake() || !b->IsAwake()) return;
+  if (phase == Phase::Enter) {
+    if (const auto known = Find(*a, *b, pair.trigger); known != g_pairs.end()) known->told = true;
+  }
   Tell(*a, *b, pair, phase);
   if (a->IsAwake() && b->IsAwake()) Tell(*b, *a, pair, phase);
 }

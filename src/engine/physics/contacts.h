@@ -27,6 +27,8 @@ class Contacts {
     Ref<Collider> a;  // the one with the lower id
     Ref<Collider> b;
     bool trigger = false;
+    /// Its enter has been raised, so its end is news.
+    bool told = false;
     std::vector<Vec2> points;
     Vec2 normal;  // towards `a`
     Vec2 relativeVelocity;  // b's less a's
