@@ -42,7 +42,7 @@ void HingeJoint::ConnectAll() {
     b2Body* other = hinge->m_connected ? BodyOf(hinge->m_connected) : &World::Ground();
     if (!own || !other) return false;
     b2RevoluteJointDef def;
-    def.Initialize(own, other, ToB2(hinge->object().World().Point(hinge->m_anchor)));
+    def.Initialize(other, own, ToB2(hinge->object().World().Point(hinge->m_anchor)));
     def.userData.pointer = reinterpret_cast<uintptr_t>(hinge.Get());
     hinge->m_joint = static_cast<b2RevoluteJoint*>(World::Get().CreateJoint(&def));
     hinge->Apply();
