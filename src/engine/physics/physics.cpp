@@ -16,6 +16,8 @@ constexpr float kFarthest = 1e5f;
 constexpr float kShortest = 1e-6f;
 /// The thinnest box or circle a cast or overlap uses.
 constexpr float kThinnest = 1e-3f;
+/// How far back from a hit on a chain to look for the solid side.
+constexpr float kInsideProbe = 1e-3f;
 
 bool g_perFrame = false;
 
@@ -35,7 +37,12 @@ class RayCollector final : public b2RayCastCallback {
  private:
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     Collider* collider = ColliderOf(fixture);
-    if (Wanted(*collider, m_mask)) hits.push_back({collider, FromB2(point), FromB2(normal), fraction * m_length});
+    if (!Wanted(*collider, m_mask)) return 1;
+    // Box2D's chains are two-sided to rays; a hit on one from the inside of the ground does not count.
+    const Vec2 at = FromB2(point);
+    const Vec2 way = (at - m_origin).Normalized();
+    if (fixture->GetType() == b2Shape::e_chain && collider->OverlapPoint(at - way * kInsideProbe)) return 1;
+    hits.push_back({collider, at, FromB2(normal), fraction * m_length});
     return 1;
   }
 
