@@ -94,7 +94,6 @@ class Collider : public Component {
   void Detach();
 
  private:
-
   bool m_trigger = false;
   Vec2 m_offset;
   float m_friction = 0.4f;

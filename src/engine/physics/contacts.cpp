@@ -83,7 +83,8 @@ class Finder final : public b2QueryCallback {
     const b2Transform& place = m_source.Holder()->GetTransform();
     const b2Transform& otherPlace = fixture->GetBody()->GetTransform();
     for (int32 child = 0; child < theirs.GetChildCount(); ++child) {
-      if (!b2TestOverlap(&mine, m_child, &theirs, child, place, otherPlace) && !(m_swept && Crossed(theirs, child, otherPlace))) {
+      if (!b2TestOverlap(&mine, m_child, &theirs, child, place, otherPlace) &&
+          !(m_swept && Crossed(theirs, child, otherPlace))) {
         continue;
       }
       Contacts::Pair pair = MakePair(m_source, other, trigger);
@@ -229,9 +230,12 @@ void Contacts::Tell(Collider& own, Collider& other, const Pair& pair, Phase phas
     if (phase != Phase::Exit && (!own.IsAwake() || !other.IsAwake())) return;
     Guarded(listener, [&] {
       switch (phase) {
-        case Phase::Enter: return pair.trigger ? listener->OnTriggerEnter(other) : listener->OnCollisionEnter(collision);
-        case Phase::Stay: return pair.trigger ? listener->OnTriggerStay(other) : listener->OnCollisionStay(collision);
-        case Phase::Exit: return pair.trigger ? listener->OnTriggerExit(other) : listener->OnCollisionExit(collision);
+        case Phase::Enter:
+          return pair.trigger ? listener->OnTriggerEnter(other) : listener->OnCollisionEnter(collision);
+        case Phase::Stay:
+          return pair.trigger ? listener->OnTriggerStay(other) : listener->OnCollisionStay(collision);
+        case Phase::Exit:
+          return pair.trigger ? listener->OnTriggerExit(other) : listener->OnCollisionExit(collision);
       }
     });
   }

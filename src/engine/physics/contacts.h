@@ -30,7 +30,7 @@ class Contacts {
     /// Its enter has been raised, so its end is news.
     bool told = false;
     std::vector<Vec2> points;
-    Vec2 normal;  // towards `a`
+    Vec2 normal;            // towards `a`
     Vec2 relativeVelocity;  // b's less a's
 
     /// A pair that turns from solid to trigger ends as one and begins as the other.

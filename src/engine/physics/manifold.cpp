@@ -8,9 +8,12 @@ namespace {
 int Rank(const b2Shape& shape) {
   switch (shape.GetType()) {
     case b2Shape::e_edge:
-    case b2Shape::e_chain: return 0;
-    case b2Shape::e_polygon: return 1;
-    default: return 2;
+    case b2Shape::e_chain:
+      return 0;
+    case b2Shape::e_polygon:
+      return 1;
+    default:
+      return 2;
   }
 }
 

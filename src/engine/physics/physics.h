@@ -26,7 +26,8 @@ class Physics {
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
   /// A ray that starts inside a collider misses it; a zero-length ray or direction meets nothing.
-  static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited, LayerMask mask = LayerMask::All());
+  static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited,
+                            LayerMask mask = LayerMask::All());
   /// Nearest first.
   static std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance = kUnlimited,
                                             LayerMask mask = LayerMask::All());

@@ -49,9 +49,8 @@ void PolygonCollider::MakeShapes(Shapes& shapes) const {
       const Vec2 b = points[i];
       const Vec2 c = points[(i + 1) % points.size()];
       if (Cross(b - a, c - b) <= 0) continue;
-      const bool empty = std::ranges::none_of(points, [&](Vec2 p) {
-        return !(p == a) && !(p == b) && !(p == c) && Inside(p, a, b, c);
-      });
+      const bool empty = std::ranges::none_of(
+          points, [&](Vec2 p) { return !(p == a) && !(p == b) && !(p == c) && Inside(p, a, b, c); });
       if (!empty) continue;
       shapes.Polygon({a, b, c});
       points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));

@@ -52,7 +52,8 @@ TEST(Triggers, FireBetweenAnyTwoCollidersWithOrWithoutBodies) {
     const char* visitor;
   };
   const Case cases[] = {
-      {"static with static", R"({"BoxCollider": {"trigger": true}, "Ear": {}})", R"({"CircleCollider": {}, "Ear": {}})"},
+      {"static with static", R"({"BoxCollider": {"trigger": true}, "Ear": {}})",
+       R"({"CircleCollider": {}, "Ear": {}})"},
       {"trigger with trigger", R"({"BoxCollider": {"trigger": true}, "Ear": {}})",
        R"({"CircleCollider": {"trigger": true}, "Ear": {}})"},
       {"kinematic", R"({"BoxCollider": {"trigger": true}, "Ear": {}})",
@@ -72,8 +73,8 @@ TEST(Triggers, FireBetweenAnyTwoCollidersWithOrWithoutBodies) {
 
     visitor.SetPosition({0.5f, 0});  // moved by its transform
     RunFrames(2);
-    EXPECT_THAT(TakeHeard(), ElementsAre("enter zone visitor", "enter visitor zone", "stay zone visitor",
-                                         "stay visitor zone"));
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("enter zone visitor", "enter visitor zone", "stay zone visitor", "stay visitor zone"));
     visitor.SetPosition({5, 0});
     RunFrames();
     EXPECT_THAT(TakeHeard(), ElementsAre("exit zone visitor", "exit visitor zone"));
@@ -181,7 +182,8 @@ TEST(Collisions, ReportBothSidesWithNormalsTowardsEach) {
 
 TEST(Collisions, KinematicShotsMeetStaticGround) {
   Make(R"({"BoxCollider": {"size": [1, 1]}, "Ear": {}})").SetName("ground");
-  Object& shot = Make(R"({"position": [-3, 0], "Rigidbody": {"type": "Kinematic"}, "CircleCollider": {"radius": 0.2}})");
+  Object& shot =
+      Make(R"({"position": [-3, 0], "Rigidbody": {"type": "Kinematic"}, "CircleCollider": {"radius": 0.2}})");
   shot.SetName("shot");
   for (int step = 0; step < 40 && g_heard.empty(); ++step) {
     shot.Get<Rigidbody>()->MovePosition(shot.Position() + Vec2{0.1f, 0});

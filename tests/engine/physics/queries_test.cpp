@@ -1,8 +1,8 @@
+#include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/tile_collider.h"
-#include "engine/engine.h"
 #include "support/harness.h"
 
 namespace {
@@ -99,8 +99,9 @@ TEST(Tiles, GroundIsTracedIntoLoopsThatCarryBodiesAcrossSeams) {
 TEST(Tiles, ABodyPlacedJustInsideIsPushedBackUp) {
   Object& ground = Make(R"({"TileCollider": {"size": [4, 2], "cells": [1, 1, 1, 1, 1, 1, 1, 1]}})");
   EXPECT_EQ(Physics::OverlapPoint({1.5f, 1.5f}), ground.Get<Collider>());  // the inside counts
-  EXPECT_FALSE(Physics::Raycast({1.5f, 1.5f}, kUp));                         // but rays from it miss
-  Object& hero = Make(R"({"position": [2, 1.5], "Rigidbody": {}, "BoxCollider": {"size": [0.5, 1], "offset": [0, 0.5]}})");
+  EXPECT_FALSE(Physics::Raycast({1.5f, 1.5f}, kUp));                       // but rays from it miss
+  Object& hero =
+      Make(R"({"position": [2, 1.5], "Rigidbody": {}, "BoxCollider": {"size": [0.5, 1], "offset": [0, 0.5]}})");
   RunSeconds(0.5f);
   EXPECT_NEAR(hero.Position().y, 2, 0.02f);
 }
