@@ -94,6 +94,16 @@ void Rigidbody::AddImpulse(Vec2 impulse) {
 
 void Rigidbody::MovePosition(Vec2 position) { m_moveTarget = position; }
 
+std::vector<ContactPoint> Rigidbody::GetContacts() const {
+  std::vector<ContactPoint> contacts;
+  for (Collider* collider : object().GetAllInChildren<Collider>()) {
+    if (collider->Body() != this) continue;
+    const std::vector<ContactPoint> own = collider->GetContacts();
+    contacts.insert(contacts.end(), own.begin(), own.end());
+  }
+  return contacts;
+}
+
 Vec2 Rigidbody::SimulatedPosition() const { return m_handle ? FromB2(m_handle->GetPosition()) : Position(); }
 
 void Rigidbody::UpdateMass() {
@@ -162,7 +172,11 @@ void Rigidbody::WriteBack() {
 }
 
 void Rigidbody::Interpolate(float alpha) {
-  if (!m_interpolate || !m_handle || m_type != BodyType::Dynamic || alpha >= 1) return;
+  if (!m_interpolate || !m_handle || m_type != BodyType::Dynamic) return;
+  if (alpha >= 1) {
+    if (std::exchange(m_drawn, std::nullopt)) Place(object(), PoseOf(*m_handle));
+    return;
+  }
   Place(object(), Blend(m_previousStep, PoseOf(*m_handle), alpha));
   m_drawn = World::PoseOf(object());
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/physics/world.h"
 #include "engine/scene/component.h"
 
 class b2Body;
+struct ContactPoint;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
@@ -44,6 +46,8 @@ class Rigidbody : public Component {
   void AddImpulse(Vec2 impulse);
   /// Moves there during the next step, pushing what is in the way; a kinematic body carries what rests on it.
   void MovePosition(Vec2 position);
+  /// The last step's contacts of every collider on the body, each with its normal towards the body.
+  std::vector<ContactPoint> GetContacts() const;
   /// Where the body is in the simulation, which may lead the object's transform while it interpolates.
   Vec2 SimulatedPosition() const;
 

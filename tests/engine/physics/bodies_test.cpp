@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/physics.h"
@@ -46,6 +47,20 @@ TEST(Bodies, WritingTheTransformTeleportsAndKeepsTheVelocity) {
   RunFrames();
   EXPECT_THAT(ball.Position(), IsNear({20 + 6 * kStep, 5}));
   EXPECT_THAT(body.SimulatedPosition(), IsNear(ball.Position()));
+}
+
+TEST(Bodies, InterpolateForDrawingBetweenSteps) {
+  Object& ball = Make(R"({"Rigidbody": {"gravityScale": 0, "interpolate": true}, "CircleCollider": {}})");
+  Rigidbody& body = *ball.Get<Rigidbody>();
+  body.SetVelocity({6, 0});
+  Engine::RunFrame(kStep / 2);  // a step ahead of the frame, drawn half way
+  EXPECT_NEAR(body.SimulatedPosition().x, 6 * kStep, 1e-5f);
+  EXPECT_NEAR(ball.Position().x, 3 * kStep, 1e-5f);
+  Engine::RunFrame(kStep / 2);  // caught up with it, and no teleport
+  EXPECT_NEAR(ball.Position().x, 6 * kStep, 1e-5f);
+  Engine::RunFrame(kStep / 2);
+  EXPECT_NEAR(body.SimulatedPosition().x, 12 * kStep, 1e-5f);
+  EXPECT_NEAR(body.Velocity().x, 6, 1e-5f);
 }
 
 TEST(Bodies, CarriedByAMovingParentWhileStillSimulating) {
