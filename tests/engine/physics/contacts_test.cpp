@@ -17,6 +17,7 @@ std::vector<std::string> TakeHeard() { return std::exchange(g_heard, {}); }
 class Ear : public Component {
  public:
   std::function<void(Collider&)> onEnter;
+  std::function<void(const Collision&)> onHit;
 
  private:
   void Note(std::string_view what, const Collider& other) {
@@ -31,6 +32,7 @@ class Ear : public Component {
   void OnCollisionEnter(const Collision& collision) override {
     Note("hit", *collision.other);
     normals.push_back(collision.normal);
+    if (onHit) onHit(collision);
   }
   void OnCollisionExit(const Collision& collision) override { Note("part", *collision.other); }
 
@@ -191,6 +193,37 @@ TEST(Collisions, KinematicShotsMeetStaticGround) {
   }
   EXPECT_THAT(TakeHeard(), ElementsAre("hit ground shot"));
   EXPECT_NEAR(shot.Position().x, -0.7f, 0.11f);
+}
+
+TEST(Collisions, HandlersMayChangeBodiesAndShapesAtOnce) {
+  Make(R"({"BoxCollider": {"size": [10, 1]}})").SetName("ground");
+  Object& crate = Make(R"({"position": [0, 1.5], "Rigidbody": {}, "BoxCollider": {}, "Ear": {}})");
+  crate.SetName("crate");
+  crate.Get<Ear>()->onHit = [&](const Collision& hit) {
+    hit.collider->SetTrigger(true);
+    hit.collider->SetFriction(0);
+    crate.Get<Rigidbody>()->SetType(BodyType::Kinematic);
+    crate.Get<Rigidbody>()->SetMass(5);
+  };
+  ASSERT_TRUE(RunUntil([] { return !g_heard.empty(); }, 2));
+  RunFrames();
+  EXPECT_THAT(TakeHeard(), ElementsAre("hit crate ground", "part crate ground", "enter crate ground"));
+}
+
+TEST(Collisions, APlatformMovedByPositionCarriesWhatRestsOnItAndSeesItOnTop) {
+  Object& lift = Make(R"({"Rigidbody": {"type": "Kinematic"}, "BoxCollider": {"size": [6, 1], "friction": 1}})");
+  Object& crate = Make(R"({"position": [0, 1], "Rigidbody": {}, "BoxCollider": {"friction": 1}})");
+  RunSeconds(0.5f);
+  for (int step = 1; step <= 60; ++step) {
+    lift.Get<Rigidbody>()->MovePosition({step * 0.02f, step * 0.01f});
+    RunFrames();
+  }
+  EXPECT_THAT(lift.Position(), IsNear({1.2f, 0.6f}));
+  EXPECT_THAT(crate.Position(), IsNear({1.2f, 1.6f}, 0.03f));
+  const std::vector<ContactPoint> contacts = lift.Get<Rigidbody>()->GetContacts();
+  ASSERT_FALSE(contacts.empty());
+  EXPECT_EQ(&contacts[0].other->object(), &crate);
+  EXPECT_GT(Dot(contacts[0].normal, kDown), 0.98f);
 }
 
 TEST(Collisions, IgnoredPairsPassThrough) {
