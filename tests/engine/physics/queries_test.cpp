@@ -1,3 +1,4 @@
+#include "engine/core/content.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -81,14 +82,22 @@ TEST_F(Queries, SteppingPerFrameLastsUntilTheSceneChanges) {
 }
 
 TEST(Tiles, GroundIsTracedIntoLoopsThatCarryBodiesAcrossSeams) {
+  Content::Add("config/layers", R"({"ground": ["props"], "props": ["props"]})");
   // A flat run over an uneven underside, with a step up at the right.
   Make(R"({"TileCollider": {"size": [8, 3], "cells": [0, 0, 0, 0, 0, 0, 0, 1,
                                                       1, 1, 1, 1, 1, 1, 1, 1,
                                                       1, 1, 1, 1, 1, 0, 0, 0]}})");
-  Object& crate = Make(R"({"position": [0.5, 2.5], "Rigidbody": {"gravityScale": 1}, "BoxCollider": {"size": 0.9,
+  Object& crate =
+      Make(R"({"position": [0.5, 2.5], "layer": "props", "Rigidbody": {"gravityScale": 1}, "BoxCollider": {"size": 0.9,
                                                         "friction": 0}})");
   RunSeconds(0.5f);
   EXPECT_NEAR(crate.Position().y, 2.45f, 0.02f);
+  // The ground probe of a walker: a box of its bounds cast a little way down.
+  const Bounds bounds = crate.Get<Collider>()->GetBounds();
+  const LayerMask ground = LayerMask::Of("ground");
+  EXPECT_TRUE(Physics::BoxCast(bounds.Center(), bounds.Size(), 0, kDown, 0.1f, ground));
+  EXPECT_FALSE(Physics::BoxCast(bounds.Center() + Vec2{0, 0.2f}, bounds.Size(), 0, kDown, 0.1f, ground));
+
   crate.Get<Rigidbody>()->SetVelocity({4, 0});
   RunSeconds(2);
   // It slid over every seam and stopped at the step up.
