@@ -17,7 +17,6 @@ const Deployment& Deployment::Get() {
     read.storeUrl = data["storeUrl"].Text();
     read.remoteSettingsUrl = data["remoteSettingsUrl"].Text();
     read.leaderboardHost = data["leaderboardHost"].Text();
-    read.leaderboardKey = data["leaderboardKey"].Text();
     read.bundleUrl = data["bundleUrl"].Text();
     return read;
   }();

@@ -10,7 +10,6 @@ struct Deployment {
   /// Empty: the copy packed with the game.
   std::string remoteSettingsUrl;
   std::string leaderboardHost;
-  std::string leaderboardKey;
   std::string bundleUrl;
 
   static const Deployment& Get();

@@ -102,7 +102,9 @@ struct WeaponReward {
   bool isRandomWeapon = false;
   int idWeapon = 0;
   int puzzleQuantity = 0;  // weapon pieces
-  void Describe(Fields& f) { f("isRandomWeapon", isRandomWeapon)("idWeapon", idWeapon)("puzzleQuantity", puzzleQuantity); }
+  void Describe(Fields& f) {
+    f("isRandomWeapon", isRandomWeapon)("idWeapon", idWeapon)("puzzleQuantity", puzzleQuantity);
+  }
 };
 
 struct DayRewardConfig {

@@ -36,7 +36,7 @@ void LevelConfig::UpdateSortDefault(const std::vector<std::string>& data) {
 
 std::string LevelConfig::GetLevelName(int levelIndex) const {
   return levelIndex >= 0 && levelIndex < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(levelIndex)]
-                                                                          : std::to_string(levelIndex);
+                                                                         : std::to_string(levelIndex);
 }
 
 int LevelConfig::GetRealLevelIndex(int level) const {

@@ -40,9 +40,7 @@ bool ReadRecordData(Fields& fields, std::string_view json, std::string_view what
 
 const PetSkinConfig& PetConfig::GetSkinInfo(int skin) const { return FirstOr(skins, &PetSkinConfig::skin, skin); }
 
-const PetSkillConfig& PetConfig::GetSkillConfig(int skill) const {
-  return FirstOr(skills, &PetSkillConfig::id, skill);
-}
+const PetSkillConfig& PetConfig::GetSkillConfig(int skill) const { return FirstOr(skills, &PetSkillConfig::id, skill); }
 
 PetInfo PetInfo::Fresh() {
   const PetSkinConfig& skin = MainModel::petConfig.GetSkinInfo(MainModel::currentPetSkin);

@@ -72,7 +72,7 @@ struct StoreConfig {
   std::vector<CoinWeaponConfig> coin_weapons;
   void Describe(Fields& f) {
     f("premium_skins", premium_skins)("coin_skins", coin_skins)("rescue_skins", rescue_skins)("coin_weapons",
-                                                                                             coin_weapons);
+                                                                                              coin_weapons);
   }
 };
 

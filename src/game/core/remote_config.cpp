@@ -154,9 +154,9 @@ void RemoteConfig::ParseData() {
   const RemoteSettings& service = RemoteSettings::Get();
   if (LevelConfig::instance) LevelConfig::instance->UpdateSortDefault(SplitList(service.GetString(KEY_MAP_SORT_ORDER)));
   levelsSpecialShop = SplitList(service.GetString(KEY_SHOW_SPECIAL_SHOP));
-  for (const std::string_view key : {KEY_TIME_DELAY_NOTHANKS, KEY_FORCE_PLAY_BEGIN, KEY_SHOW_POPUP_RATE_US,
-                                     KEY_SHOW_LUCKY_SPIN, KEY_SHOW_X2_LEVEL_REWARD, KEY_SHOW_NO_INTERNET,
-                                     KEY_SHOW_DAILY_REWARD, KEY_TIME_TRY_WEAPON, KEY_CHEST_REWARD}) {
+  for (const std::string_view key :
+       {KEY_TIME_DELAY_NOTHANKS, KEY_FORCE_PLAY_BEGIN, KEY_SHOW_POPUP_RATE_US, KEY_SHOW_LUCKY_SPIN,
+        KEY_SHOW_X2_LEVEL_REWARD, KEY_SHOW_NO_INTERNET, KEY_SHOW_DAILY_REWARD, KEY_TIME_TRY_WEAPON, KEY_CHEST_REWARD}) {
     Take(key);
   }
 
@@ -169,10 +169,10 @@ void RemoteConfig::ParseData() {
     testLevels.TryAdd(name, level);
   }
 
-  for (const std::string_view key : {KEY_CHEST_HAVE_BEST_PRIZE, KEY_CHEST_CD_TIME, KEY_LV_SHOW_CHALLENGE,
-                                     KEY_TIME_TRY_WEAPON_CHALLENGE, KEY_TIME_FREE_SPIN, KEY_SHOW_BUTTON_PAUSE_AT_LEVEL,
-                                     KEY_SHOW_SPIN_INGAME_AUTO, KEY_LEVEL_SHOW_NO_INTERNET,
-                                     KEY_IS_SHOW_IN_APP_REVIEW}) {
+  for (const std::string_view key :
+       {KEY_CHEST_HAVE_BEST_PRIZE, KEY_CHEST_CD_TIME, KEY_LV_SHOW_CHALLENGE, KEY_TIME_TRY_WEAPON_CHALLENGE,
+        KEY_TIME_FREE_SPIN, KEY_SHOW_BUTTON_PAUSE_AT_LEVEL, KEY_SHOW_SPIN_INGAME_AUTO, KEY_LEVEL_SHOW_NO_INTERNET,
+        KEY_IS_SHOW_IN_APP_REVIEW}) {
     Take(key);
   }
 

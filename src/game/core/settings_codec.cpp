@@ -58,8 +58,8 @@ std::optional<OrderedMap<int, int>> SettingsStoreExtension::ParseMap(std::string
   return values;
 }
 
-std::string SettingsStoreExtension::FormatMap(const OrderedMap<int, int>& values, char keySpecial,
-                                              char spaceDictionary, std::string_view defaultValue) {
+std::string SettingsStoreExtension::FormatMap(const OrderedMap<int, int>& values, char keySpecial, char spaceDictionary,
+                                              std::string_view defaultValue) {
   if (values.empty()) return std::string(defaultValue);
   std::string text;
   for (const auto& [key, value] : values) {
@@ -94,7 +94,6 @@ OrderedMap<int, int> SettingsStoreExtension::GetDictionaryExtension(std::string_
 }
 
 void SettingsStoreExtension::SetDictionaryExtension(std::string_view key, char keySpecial, char spaceDictionary,
-                                                    const OrderedMap<int, int>& values,
-                                                    std::string_view defaultValue) {
+                                                    const OrderedMap<int, int>& values, std::string_view defaultValue) {
   Store::SetText(key, FormatMap(values, keySpecial, spaceDictionary, defaultValue));
 }

@@ -25,7 +25,7 @@ class SettingsStoreExtension {
   static std::optional<std::vector<int>> ParseList(std::string_view text, char keySpecial);
   static std::string FormatList(const std::vector<int>& values, char keySpecial);
   static std::optional<OrderedMap<int, int>> ParseMap(std::string_view text, char keySpecial, char spaceDictionary,
-                                       std::string_view defaultValue);
+                                                      std::string_view defaultValue);
   static std::string FormatMap(const OrderedMap<int, int>& values, char keySpecial, char spaceDictionary,
                                std::string_view defaultValue);
 };

@@ -78,8 +78,8 @@ void TrackingManager::AdsImpression(const ImpressionData* impression) {
                                                 {text(kValue), revenue},
                                                 {"precision", impression->precision},
                                             });
-  AnalyticsLogEvent("ad_impression_tarvo", std::vector<AnalyticsParameter>{{text(kCurrencyKey), text(kCurrency)},
-                                                                            {text(kValue), revenue}});
+  AnalyticsLogEvent("ad_impression_tarvo",
+                    std::vector<AnalyticsParameter>{{text(kCurrencyKey), text(kCurrency)}, {text(kValue), revenue}});
   AttributionService::Get().SendEvent(text(kImpressionEvent), {{text(kPlatform), text(kMediation)},
                                                                {text(kSource), impression->adNetwork},
                                                                {text(kUnitName), impression->adUnit},
@@ -125,9 +125,7 @@ void TrackingManager::StartLevel(int level) { Numbered("LEVEL_START_", "LEVEL_ST
 void TrackingManager::CompleteLevel(int level) { Numbered("COMPLETE_LEVEL_", "COMPLETE_LEVEL", level); }
 void TrackingManager::FailLevel(int level) { WithInt("FAIL_LEVEL", PARAM_GAME_LEVEL, level); }
 void TrackingManager::StartLevelHelicopter(int level) { WithInt("HELICOPTER_START", PARAM_GAME_LEVEL, level); }
-void TrackingManager::CompleteLevelHelicopter(int level) {
-  WithInt("HELICOPTER_COMPLETE", PARAM_GAME_LEVEL, level);
-}
+void TrackingManager::CompleteLevelHelicopter(int level) { WithInt("HELICOPTER_COMPLETE", PARAM_GAME_LEVEL, level); }
 void TrackingManager::FailLevelHelicopter(int level) { WithInt("HELICOPTER_FAIL", PARAM_GAME_LEVEL, level); }
 void TrackingManager::RestartLevelHelicopter(int level) { WithInt("HELICOPTER_RESTART", PARAM_GAME_LEVEL, level); }
 void TrackingManager::ReviveLevel(int level) { WithInt("WATCH_AD_REVIVE", PARAM_GAME_LEVEL, level); }
@@ -143,8 +141,7 @@ void TrackingManager::BuyTheme(const std::string& decoName, const std::string& d
 }
 
 void TrackingManager::GetAdsTheme(const std::string& decoName, const std::string& decoData) {
-  WithTexts("WATCH_AD_GET_THEME",
-            {{std::string(PARAM_DECO_NAME), decoName}, {std::string(PARAM_DECO_ID), decoData}});
+  WithTexts("WATCH_AD_GET_THEME", {{std::string(PARAM_DECO_NAME), decoName}, {std::string(PARAM_DECO_ID), decoData}});
 }
 
 void TrackingManager::DetailChallengeNextWave(const std::string& level, const std::string& challengeLevel,

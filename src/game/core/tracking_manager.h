@@ -8,18 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "services/analytics.h"
-
-/// What mediation reports of one advert shown.
-struct ImpressionData {
-  std::optional<double> revenue;
-  std::string adNetwork;
-  std::string adUnit;
-  std::string instanceName;
-  std::string precision;
-  std::string country;
-  std::string placement;
-  std::string encryptedCPM;
-};
+#include "services/rewarded_video.h"
 
 /// The one road by which the game reports what players do. Each event operation queues its event for the analytics
 /// and the attribution service; a loop sends at most one of each per frame, oldest first.

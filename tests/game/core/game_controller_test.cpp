@@ -168,7 +168,8 @@ TEST_F(InLevel, MenuPurchasesCheckThePriceAndTrialsReportTheLookTheyReplace) {
   std::vector<std::string> heard;
   MainController::changeSkinEvent.Subscribe(
       listener, [&](int old, int skin) { heard.push_back(fmt::format("skin {}>{}", old, skin)); });
-  MainController::updateCoinEvent.Subscribe(listener, [&](int total) { heard.push_back(fmt::format("coins {}", total)); });
+  MainController::updateCoinEvent.Subscribe(listener,
+                                            [&](int total) { heard.push_back(fmt::format("coins {}", total)); });
   MainController::BuyCoinSkin(0, 4);
   MainController::BuyCoinSkin(10, 5);
   MainController::TrySkin(2, false);

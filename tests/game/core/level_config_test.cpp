@@ -10,7 +10,8 @@ class Levels : public GameTest {
   Levels() {
     config = &Make(R"({"LevelConfig": {"levels": ["a", "b", "c", "d", "boss_1", "f", "g", "h", "i", "Final-Boss_2"]}})")
                   .Require<LevelConfig>()
-                  .operator*();
+                  .
+                  operator*();
   }
   void PlayAt(int mapLevel) { MainModel::SaveMapLevel(mapLevel - 1); }
 

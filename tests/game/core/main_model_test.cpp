@@ -31,8 +31,7 @@ TEST_F(Profile, AFreshProfileHoldsEveryKeyWithItsDefault) {
       {"current-pet-type", "0"},
       {"unlock-pet-skins", "1"},
       {"unlock-pet-skills", "1"},
-      {"pet-data",
-       R"({"data":[],"total_coin":0,"mining_coin":2,"step_time":10,"start_time":1800000000})"},
+      {"pet-data", R"({"data":[],"total_coin":0,"mining_coin":2,"step_time":10,"start_time":1800000000})"},
       {"try-weapon-skin", "-1"},
       {"try-weapon-time", "0"},
       {"user-heart", "3"},
@@ -154,8 +153,7 @@ TEST(PetMining, CoinsGrowInWholeStepsUpToTheCapAndNeverBelowZero) {
     double elapsed;
     int coins;
   } cases[] = {
-      {5, 2, 10, 35, 11},    {5, 2, 10, 60000, 10000}, {5, 2, 0, 500, 5},
-      {50, 2, 10, -200, 10}, {5, 2, 10, -2000, 0},
+      {5, 2, 10, 35, 11}, {5, 2, 10, 60000, 10000}, {5, 2, 0, 500, 5}, {50, 2, 10, -200, 10}, {5, 2, 10, -2000, 0},
   };
   for (const auto& [banked, perStep, step, elapsed, coins] : cases) {
     constexpr double kStart = 1'700'000'000;

@@ -63,7 +63,9 @@ class ChallengeController {
   static void UpdateRiviveCoin(int coin);
   static void BonusRiviveChallenge();
   static void UpdateRiviveChallenge();
-  static void SlowMotion(float duration, std::function<void()> callback) { onSlowMotionEvent.Raise(duration, callback); }
+  static void SlowMotion(float duration, std::function<void()> callback) {
+    onSlowMotionEvent.Raise(duration, callback);
+  }
   static void UpdateTargetCamera(Vec2 position) { updateCameraEvent.Raise(position); }
 
   /// The waves of the level in play.
