@@ -8,7 +8,7 @@ namespace {
 class Levels : public GameTest {
  protected:
   Levels() {
-    config = &Make(R"({"LevelConfig": {"levels": ["a", "b", "c", "d", "boss_1", "f", "g", "h", "i", "Final-Boss_2"]}})")
+    config = &Make(R"({"LevelConfig": {"levels": ["a", "b", "c", "d", "boss_1", "f", "g", "h", "i", "final-boss_2"]}})")
                   .Require<LevelConfig>()
                   .
                   operator*();
@@ -20,7 +20,7 @@ class Levels : public GameTest {
 
 TEST_F(Levels, ThreeFullPassesThenTheFirstLevelIsSkipped) {
   const std::pair<int, int> cases[] = {{0, 0}, {9, 9}, {10, 0}, {29, 9}, {30, 1}, {38, 9}, {39, 1}, {47, 9}, {48, 1}};
-  for (const auto [mapLevel, index] : cases) EXPECT_EQ(config->GetRealLevelIndex(mapLevel), index) << mapLevel;
+  for (const auto& [mapLevel, index] : cases) EXPECT_EQ(config->GetRealLevelIndex(mapLevel), index) << mapLevel;
   EXPECT_EQ(config->GetLevelName(12), "12");
 }
 
@@ -28,7 +28,7 @@ TEST_F(Levels, BossesAheadAndBehind) {
   PlayAt(6);
   EXPECT_EQ(config->GetNextBossLevel(), 9);
   EXPECT_EQ(config->GetLastBossLevel(), 5);
-  EXPECT_EQ(config->GetNextBossName(), "Boss_2");
+  EXPECT_EQ(config->GetNextBossName(), "boss_2");
   PlayAt(2);
   EXPECT_EQ(config->GetLastBossLevel(), 0);
   EXPECT_EQ(config->GetNextBossName(), "boss_1");

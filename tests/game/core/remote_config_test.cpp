@@ -6,6 +6,7 @@
 #include "game/core/config_assets.h"
 #include "game/core/hubs/system_controller.h"
 #include "game/core/level_config.h"
+#include "game/core/main_model.h"
 #include "game_fixture.h"
 #include "services/remote_settings.h"
 
