@@ -17,7 +17,13 @@ class UiTest : public testing::Test {
     camera = &Object::Create("camera");
     camera->Add<Camera>([](Camera& added) { added.height = kCameraHeight; });
   }
-  void TearDown() override { Input::ReleaseAll(); }
+  void TearDown() override {
+    Input::ReleaseAll();
+    Ui::Reset();
+    Clock::SetTimeScale(1);
+    Scene::Clear();
+    RunFrames();
+  }
 
   /// The canvas with `children`, a JSON map of element definitions.
   Object& MakeCanvas(const std::string& children) {
