@@ -103,7 +103,8 @@ void Follow(const Pointer& pointer, const Camera& camera) {
     }
     Send(finger.drag, [&](PointerHandler& handler) { handler.OnDragBegin(event); });
   }
-  if (finger.dragging) Send(finger.drag, [&](PointerHandler& handler) { handler.OnDrag(event); });
+  if (finger.dragging && event.delta != Vec2{})
+    Send(finger.drag, [&](PointerHandler& handler) { handler.OnDrag(event); });
   if (pointer.phase != Pointer::Phase::Ended) return;
 
   const Finger ended = finger;
