@@ -2,8 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
-
-class ToggleGroup;
+#include "engine/ui/toggle_group.h"
 
 /// A switch that a tap turns on and off. It shows `graphic` while on. In a group, turning one on turns the others
 /// off.
