@@ -32,6 +32,7 @@ void Canvas::Place() {
   if (!IsRoot()) return Rect::Place();
   const Camera* camera = Camera::Main();
   const Bounds view = camera ? camera->View() : Bounds::Around({}, kReference);
+  m_fittedView = view;
   const Vec2 seen = view.Size();
   const float wide = kReference.x / kReference.y;
   const float aspect = seen.y > 0 ? seen.x / seen.y : wide;
@@ -42,6 +43,15 @@ void Canvas::Place() {
   object().SetPosition(view.Center() + (pivot - Vec2{0.5f, 0.5f}) * seen);
   object().SetRotation(0);
   object().SetLocalScale(seen.y > 0 ? seen.y / size.y : 1);
+}
+
+void Canvas::FollowCamera() {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const Bounds view = camera->View();
+  for (Canvas* canvas : g_canvases) {
+    if (canvas->IsRoot() && canvas->m_fittedView != view) canvas->Place();
+  }
 }
 
 void Canvas::OnEnable() { g_canvases.push_back(this); }

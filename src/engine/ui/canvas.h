@@ -24,6 +24,9 @@ class Canvas : public Rect {
 
   /// The awake canvases, oldest first.
   static const std::vector<Canvas*>& All();
+  /// Puts the top canvases over the camera's view again if the camera has moved since they were placed: cameras
+  /// steer late in the frame, and drawing must not lag a frame behind.
+  static void FollowCamera();
 
   SortingLayer sortingLayer;
   int order = 0;
@@ -36,4 +39,6 @@ class Canvas : public Rect {
   void OnDisable() override;
   void OnUpdate() override;
   void OnLateUpdate() override;
+
+  Bounds m_fittedView;
 };

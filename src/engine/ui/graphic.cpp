@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "engine/ui/alpha_group.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/clip_rect.h"
 
 Rect& Graphic::rect() const { return *object().Require<Rect>(); }
 
-Bounds Graphic::DrawBounds() const { return rect().WorldBounds(); }
+Bounds Graphic::DrawBounds() const {
+  Canvas::FollowCamera();
+  return rect().WorldBounds();
+}
 
 Color Graphic::ShownColor() const { return color.WithAlpha(color.a * AlphaGroup::AlphaAt(object())); }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/content.h"
+#include "engine/ui/text_renderer.h"
 #include "engine/ui/ui_fixture.h"
 
 namespace {
@@ -131,6 +132,18 @@ TEST_F(LabelTest, TaggedColoursReachTheGlyphs) {
   DrawList list;
   label.Draw(list);  // bakes the glyphs into a page
   EXPECT_THAT(label.Layout().glyphs.size(), 2);
+}
+
+TEST_F(LabelTest, WorldTextCentresOnItsObjectInWorldUnits) {
+  Object& number = Make(R"({"position": [5, 2], "TextRenderer": {"text": "12", "font": "text", "size": 0.5}})");
+  TextRenderer& text = *number.Get<TextRenderer>();
+  const Bounds small = text.DrawBounds();
+  EXPECT_THAT(small.Center(), IsNear({5, 2}));
+  EXPECT_NEAR(small.Size().y, 0.5f, 0.1f) << "about a line of the font size";
+  text.text = "1234";
+  EXPECT_GT(text.DrawBounds().Size().x, 1.5f * small.Size().x);
+  DrawList list;
+  text.Draw(list);
 }
 
 }  // namespace

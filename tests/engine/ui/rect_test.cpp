@@ -1,3 +1,4 @@
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -69,6 +70,17 @@ TEST_F(UiTest, LayoutGroupsPlaceChildrenInOrderAndFit) {
   EXPECT_THAT(canvas.Find("grid")->Get<Rect>()->Size(), IsNear({330, 210}));
   EXPECT_THAT(local("grid/2") - local("grid/1"), IsNear({110, 0}));
   EXPECT_THAT(local("grid/4") - local("grid/1"), IsNear({0, -110}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiTest, DrawingFollowsACameraThatMovedLateInTheFrame) {
+  Object& canvas = MakeCanvas(R"({"icon": {"Rect": {"size": [100, 100]}, "Image": {}}})");
+  camera->SetPosition({30, 4});
+  const Graphic& icon = *canvas.Find("icon")->Get<Graphic>();
+  EXPECT_THAT(icon.DrawBounds().Center(), IsNear({30, 4}));
 }
 
 }  // namespace
