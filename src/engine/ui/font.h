@@ -24,7 +24,7 @@ struct Glyph {
 /// `kBakePixels`: labels of every size share one set of pages.
 class Font {
  public:
-  static constexpr int kBakePixels = 64;
+  static constexpr int kBakePixels = 96;
 
   /// "title" or "text"; logs an error and gives none if there is no such font.
   static Font* Get(std::string_view name);
