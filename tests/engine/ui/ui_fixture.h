@@ -53,10 +53,8 @@ class UiTest : public testing::Test {
     Down(0, screen);
     Up(0, screen);
   }
-  static void Frame() {
-    Input::BeginFrame();
-    RunFrames();
-  }
+  /// The frame takes in the fingers' news.
+  static void Frame() { RunFrames(); }
 
   Object* camera = nullptr;
 };
