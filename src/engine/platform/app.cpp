@@ -1,0 +1,93 @@
+#include "engine/platform/app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/app_parts.h"
+#include "engine/platform/input.h"
+#include "engine/platform/window_events.h"
+
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+constexpr const char* kTitle = "BRASS STORM";
+/// Frames are capped at 60 a second: the physics step is one of them.
+constexpr std::chrono::duration<double> kShortestFrame(1.0 / 60);
+
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+void RequestStop(int /*signal*/) { g_stopRequested = 1; }
+
+/// Accelerated if the system can, without vsync since the loop keeps its own pace; software otherwise.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return accelerated;
+  Log::Warning("no accelerated renderer ({}): drawing in software", SDL_GetError());
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+bool App::Open() {
+  // Installed first, so that SDL leaves them be.
+  std::signal(SIGTERM, RequestStop);
+  std::signal(SIGINT, RequestStop);
+
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "no display: %s\n", SDL_GetError());
+    return false;
+  }
+  g_window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  g_renderer = g_window ? CreateRenderer(g_window) : nullptr;
+  if (!g_renderer) {
+    std::fprintf(stderr, "no display: %s\n", SDL_GetError());
+    Close();
+    return false;
+  }
+  WindowEvents::UpdateScreenSize(g_window);
+  AppParts::OpenRenderer(g_renderer);
+  return true;
+}
+
+void App::Run() {
+  Time::time_point last = Time::now();
+  while (!g_stopRequested) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (WindowEvents::Handle(event, g_window)) g_stopRequested = 1;
+    }
+    if (g_stopRequested) break;
+
+    std::this_thread::sleep_until(last + std::chrono::duration_cast<Time::duration>(kShortestFrame));
+    const Time::time_point now = Time::now();
+    const float seconds = std::chrono::duration<float>(now - last).count();
+    last = now;
+
+    Input::BeginFrame();
+    Engine::RunFrame(seconds);
+    AppParts::DrawFrame(g_renderer);
+    SDL_RenderPresent(g_renderer);
+  }
+  Engine::Shutdown();
+}
+
+void App::Close() {
+  if (g_renderer) {
+    AppParts::CloseRenderer();
+    SDL_DestroyRenderer(g_renderer);
+  }
+  if (g_window) SDL_DestroyWindow(g_window);
+  g_renderer = nullptr;
+  g_window = nullptr;
+  SDL_Quit();
+}
