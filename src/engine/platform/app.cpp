@@ -5,6 +5,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -35,6 +37,11 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+/// SDL falls back to drivers that draw where nobody sees it; the player's program only takes them on request.
+bool IsInvisible(const char* driver) {
+  return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
 }  // namespace
 
 bool App::Open() {
@@ -42,8 +49,17 @@ bool App::Open() {
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
 
+  const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  // Without a window system only the console can show a picture; asking the others just fills the log.
+  if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "no display: %s\n", SDL_GetError());
+    return false;
+  }
+  if (!chosen && IsInvisible(SDL_GetCurrentVideoDriver())) {
+    std::fprintf(stderr, "no display: no window system answered (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+    SDL_Quit();
     return false;
   }
   g_window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
