@@ -11,7 +11,8 @@
 #include "engine/engine.h"
 #include "engine/platform/app_parts.h"
 #include "engine/platform/input.h"
-#include "engine/platform/window_offscreen.h"
+#include "engine/render/draw.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 
@@ -50,12 +51,18 @@ class BenchMover : public Component {
 };
 REGISTER_COMPONENT(BenchMover);
 
+/// One page of two sprites, known by size only: the renderer counts its batches without drawing.
+constexpr std::string_view kAtlas = R"({"image": "atlas/bench.png", "width": 128, "height": 64, "sprites": {
+  "block": {"rect": [0, 0, 64, 64], "pivot": [0.5, 0]}, "spark": {"rect": [64, 0, 32, 32]}}})";
+
 bool Registered(std::string_view component) { return ComponentTypes::Make(component) != nullptr; }
 
 /// Builds the scene from whatever components are built in; returns what had to be left out.
 std::vector<std::string> BuildScene() {
   std::vector<std::string> missing;
-  std::string trigger = R"({"BenchMover": {})";
+  Content::Add("atlas/bench", std::string(kAtlas));
+  Sprites::Refresh();
+  std::string trigger = R"({"BenchMover": {}, "SpriteRenderer": {"sprite": "spark"})";
   if (Registered("BoxCollider")) {
     trigger += R"(, "BoxCollider": {"trigger": true})";
   } else {
@@ -64,7 +71,7 @@ std::vector<std::string> BuildScene() {
   // The 50 rigs need a rig asset and the skeleton component, neither of which is built in yet.
   missing.push_back("rigs");
   Content::Add("template/bench-trigger", trigger + "}");
-  Content::Add("template/bench-still", "{}");
+  Content::Add("template/bench-still", R"({"SpriteRenderer": {"sprite": "block"}})");
 
   Data scene = Data::Map();
   if (Registered("Camera")) scene.Entry("children").Entry("camera") = Data::Map({{"Camera", Data::Map()}});
@@ -89,28 +96,19 @@ double Percentile(std::vector<double> samples, double fraction) {
 
 }  // namespace
 
-int BenchEngine(std::ostream& out, std::ostream& log) {
+int BenchEngine(std::ostream& out) {
   Random::Seed(kSeed);
   const std::vector<std::string> missing = BuildScene();
-  const bool draws = std::ranges::find(missing, "renderer") == missing.end();
-  if (draws) {
-    if (const std::string error = OffscreenWindow::Open(); !error.empty()) {
-      log << "playtest: " << error << "\n";
-      return 1;
-    }
-  }
 
   std::vector<double> updateMs;
-  int drawCallsMax = -1;
+  int drawCallsMax = 0;
   for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
     const auto start = std::chrono::steady_clock::now();
     Input::BeginFrame();
     Engine::RunFrame(Clock::kPhysicsStep);
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    if (draws) {
-      OffscreenWindow::Draw();
-      drawCallsMax = std::max(drawCallsMax, AppParts::DrawCalls());
-    }
+    Renderer::DrawFrame();
+    drawCallsMax = std::max(drawCallsMax, Renderer::Stats().drawCalls);
     if (frame >= kWarmUpFrames) updateMs.push_back(spent.count());
   }
 
@@ -118,13 +116,12 @@ int BenchEngine(std::ostream& out, std::ostream& log) {
   for (const std::string& part : missing) missingList.Append(part);
   const Data line = Data::Map({
       {"update_ms_p99", Percentile(updateMs, kPercentile)},
-      {"draw_calls_max", drawCallsMax < 0 ? Data() : Data(drawCallsMax)},
+      {"draw_calls_max", drawCallsMax},
       {"objects", kObjects},
       {"frames", kFrames},
       {"missing", missingList},
   });
   out << line.ToJson() << std::endl;
   Engine::Shutdown();
-  OffscreenWindow::Close();
   return Log::ErrorCount() > 0 ? 1 : 0;
 }

@@ -67,6 +67,6 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) return Usage("");
   if (args[0] == "run") return RunScript({args.begin() + 1, args.end()});
-  if (args[0] == "bench-engine" && args.size() == 1) return BenchEngine(std::cout, std::cerr);
+  if (args[0] == "bench-engine" && args.size() == 1) return BenchEngine(std::cout);
   return Usage("unknown command " + std::string(args[0]));
 }

@@ -11,9 +11,9 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "engine/platform/app_parts.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window_events.h"
+#include "engine/render/renderer.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ bool App::Open() {
     return false;
   }
   WindowEvents::UpdateScreenSize(g_window);
-  AppParts::OpenRenderer(g_renderer);
+  Renderer::Open(g_renderer);
   return true;
 }
 
@@ -91,7 +91,7 @@ void App::Run() {
 
     Input::BeginFrame();
     Engine::RunFrame(seconds);
-    AppParts::DrawFrame(g_renderer);
+    Renderer::DrawFrame();
     SDL_RenderPresent(g_renderer);
   }
   Engine::Shutdown();
@@ -99,7 +99,7 @@ void App::Run() {
 
 void App::Close() {
   if (g_renderer) {
-    AppParts::CloseRenderer();
+    Renderer::Close();
     SDL_DestroyRenderer(g_renderer);
   }
   if (g_window) SDL_DestroyWindow(g_window);

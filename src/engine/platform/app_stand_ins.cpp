@@ -1,20 +1,15 @@
-// Weak stand-ins for the input, store and screen calls that the program makes, so that it links and runs while
+// Weak stand-ins for the input and store calls that the program makes, so that it links and runs while
 // those parts are being written. The real definitions replace them at link time; delete this file once all are in.
 
 #include <string>
 
 #include "engine/platform/input.h"
 #include "engine/platform/store.h"
-#include "engine/render/camera.h"
 
 #define STAND_IN __attribute__((weak))
 
 namespace {
 
-/// The picture size when there is no window.
-constexpr Vec2 kDefaultScreen{1280, 720};
-
-Vec2 g_screen = kDefaultScreen;
 std::string g_folder;
 
 }  // namespace
@@ -37,6 +32,3 @@ STAND_IN const std::string& Store::Folder() { return g_folder; }
 STAND_IN void Store::SetInt(std::string_view, long) {}
 STAND_IN void Store::SetText(std::string_view, std::string_view) {}
 STAND_IN void Store::Flush() {}
-
-STAND_IN Vec2 Screen::Size() { return g_screen; }
-STAND_IN void Screen::SetSize(Vec2 pixels) { g_screen = pixels; }

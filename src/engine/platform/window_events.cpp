@@ -18,13 +18,7 @@ std::map<SDL_FingerID, int> g_fingers;
 bool g_focused = true;
 
 /// With high DPI the window's points are not its pixels.
-Vec2 PointsToPixels(SDL_Window* window, int x, int y) {
-  int points = 0;
-  int height = 0;
-  SDL_GetWindowSize(window, &points, &height);
-  const Vec2 pixels = Screen::Size();
-  return {points > 0 ? x * pixels.x / points : float(x), height > 0 ? y * pixels.y / height : float(y)};
-}
+Vec2 PointsToPixels(int x, int y) { return Screen::FromLogical({float(x), float(y)}); }
 
 Vec2 TouchToPixels(const SDL_TouchFingerEvent& touch) { return Vec2{touch.x, touch.y} * Screen::Size(); }
 
@@ -75,18 +69,18 @@ bool WindowEvents::Handle(const SDL_Event& event, SDL_Window* window) {
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-      Input::MouseMove(PointsToPixels(window, event.motion.x, event.motion.y));
+      Input::MouseMove(PointsToPixels(event.motion.x, event.motion.y));
       if (event.motion.state & SDL_BUTTON_LMASK) {
-        Input::FingerMove(kMouseFinger, PointsToPixels(window, event.motion.x, event.motion.y));
+        Input::FingerMove(kMouseFinger, PointsToPixels(event.motion.x, event.motion.y));
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        Input::FingerDown(kMouseFinger, PointsToPixels(window, event.button.x, event.button.y));
+        Input::FingerDown(kMouseFinger, PointsToPixels(event.button.x, event.button.y));
       } else {
-        Input::FingerUp(kMouseFinger, PointsToPixels(window, event.button.x, event.button.y));
+        Input::FingerUp(kMouseFinger, PointsToPixels(event.button.x, event.button.y));
       }
       break;
     case SDL_FINGERDOWN:
@@ -114,4 +108,6 @@ void WindowEvents::UpdateScreenSize(SDL_Window* window) {
     SDL_GetWindowSizeInPixels(window, &width, &height);
   }
   if (width > 0 && height > 0) Screen::SetSize({float(width), float(height)});
+  SDL_GetWindowSize(window, &width, &height);
+  if (width > 0 && height > 0) Screen::SetLogicalSize({float(width), float(height)});
 }

@@ -1,10 +1,9 @@
 #include "engine/platform/window_offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include "engine/platform/app_parts.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 std::string OffscreenWindow::Open() {
   if (s_renderer) return {};
@@ -17,7 +16,7 @@ std::string OffscreenWindow::Open() {
     return error;
   }
   Screen::SetSize({kWidth, kHeight});
-  AppParts::OpenRenderer(s_renderer);
+  Renderer::Open(s_renderer);
   return {};
 }
 
@@ -25,7 +24,7 @@ bool OffscreenWindow::IsOpen() { return s_renderer != nullptr; }
 
 void OffscreenWindow::Close() {
   if (s_renderer) {
-    AppParts::CloseRenderer();
+    Renderer::Close();
     SDL_DestroyRenderer(s_renderer);
   }
   SDL_FreeSurface(s_surface);
@@ -33,15 +32,10 @@ void OffscreenWindow::Close() {
   s_surface = nullptr;
 }
 
-void OffscreenWindow::Draw() {
-  if (!s_renderer) return;
-  AppParts::DrawFrame(s_renderer);
-  SDL_RenderPresent(s_renderer);
-}
-
 std::string OffscreenWindow::Save(const std::string& file) {
   if (const std::string error = Open(); !error.empty()) return error;
-  Draw();
-  if (IMG_SavePNG(s_surface, file.c_str()) != 0) return "cannot write " + file + ": " + IMG_GetError();
-  return {};
+  Renderer::DrawFrame();
+  const bool saved = SavePng(Renderer::Capture(), file);
+  SDL_RenderPresent(s_renderer);
+  return saved ? std::string() : "cannot write " + file;
 }

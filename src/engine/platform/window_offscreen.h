@@ -17,8 +17,6 @@ class OffscreenWindow {
   static bool IsOpen();
   static void Close();
 
-  /// Draws a frame into the picture.
-  static void Draw();
   /// Draws a frame and writes it as a PNG. Returns an error message on failure.
   static std::string Save(const std::string& file);
 
