@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -42,31 +43,33 @@ bool IsInvisible(const char* driver) {
   return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
 }
 
+/// Opens SDL, the window and its renderer; says why not.
+std::string OpenDisplay() {
+  const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  // Without a window system only the console can show a picture; asking the others just fills the log.
+  if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return SDL_GetError();
+  if (!chosen && IsInvisible(SDL_GetCurrentVideoDriver())) {
+    return "no window system answered (is DISPLAY or WAYLAND_DISPLAY set?)";
+  }
+  g_window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, App::kWidth, App::kHeight,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!g_window) return SDL_GetError();
+  g_renderer = CreateRenderer(g_window);
+  if (!g_renderer) return SDL_GetError();
+  return {};
+}
+
 }  // namespace
 
 bool App::Open() {
   // Installed first, so that SDL leaves them be.
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
-
-  const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-  // Without a window system only the console can show a picture; asking the others just fills the log.
-  if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "no display: %s\n", SDL_GetError());
-    return false;
-  }
-  if (!chosen && IsInvisible(SDL_GetCurrentVideoDriver())) {
-    std::fprintf(stderr, "no display: no window system answered (is DISPLAY or WAYLAND_DISPLAY set?)\n");
-    SDL_Quit();
-    return false;
-  }
-  g_window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  g_renderer = g_window ? CreateRenderer(g_window) : nullptr;
-  if (!g_renderer) {
-    std::fprintf(stderr, "no display: %s\n", SDL_GetError());
+  if (const std::string problem = OpenDisplay(); !problem.empty()) {
+    std::fprintf(stderr, "no display: %s\n", problem.c_str());
     Close();
     return false;
   }

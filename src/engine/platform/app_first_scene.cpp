@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::string_view kEmptyScene = "empty";
+/// Ink, the colour behind everything.
+constexpr const char* kBackground = "#1d1a2e";
 
 }  // namespace
 
@@ -19,6 +21,7 @@ void ShowFirstScene(std::string_view name) {
   Log::Info("no scene template \"{}\": showing an empty scene", name);
   Data children = Data::Map();
   // The camera comes with the renderer; before it is built in, the scene is simply empty.
-  if (ComponentTypes::Make("Camera")) children.Entry("camera") = Data::Map({{"Camera", Data::Map()}});
+  if (ComponentTypes::Make("Camera"))
+    children.Entry("camera") = Data::Map({{"Camera", Data::Map({{"background", kBackground}})}});
   Scene::Change(std::string(kEmptyScene), Data::Map({{"children", children}}));
 }
