@@ -37,7 +37,7 @@ TEST_F(PackTest, ConvertsOnlyWhatChanged) {
               UnorderedElementsAre("art/props/box.svg", "art/props/coin.svg", "art/props/ground.svg", "sounds/tick.sox",
                                    "levels/yard.tmx", "templates/things.json", "config/speeds.json",
                                    "CherryBomb-Regular.otf", "LeagueSpartan-Regular.otf"));
-  EXPECT_THAT(first.written, UnorderedElementsAre("art-props", "base", "fonts", "level-yard", "sounds"));
+  EXPECT_THAT(first.written, UnorderedElementsAre("art-props", "base", "fonts", "level-yard", "rigs", "sounds"));
 
   const PackResult again = Run();
   EXPECT_THAT(again.converted, IsEmpty());
@@ -79,6 +79,7 @@ TEST_F(PackTest, TheGameLoadsWhatWasPacked) {
   EXPECT_EQ(Content::ReadData("config/speeds")["run"].Int(), 8);
   EXPECT_THAT(Content::List("template/"), ElementsAre("base-door", "door", "level-yard"));
   EXPECT_TRUE(Content::Read("sound/tick")->starts_with("OggS"));
+  EXPECT_THAT(*Content::Read("rig/tiny"), testing::HasSubstr("bone root"));
   EXPECT_TRUE(Content::Read("font/title").has_value());
   EXPECT_THAT(*Content::Read("licence/text"), testing::HasSubstr("OFL"));
   const Data atlas = Content::ReadData("atlas/props-0");
