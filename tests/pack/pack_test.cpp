@@ -35,7 +35,7 @@ TEST_F(PackTest, ConvertsOnlyWhatChanged) {
   const PackResult first = Run();
   EXPECT_THAT(first.converted,
               UnorderedElementsAre("art/props/box.svg", "art/props/coin.svg", "art/props/ground.svg", "sounds/tick.sox",
-                                   "levels/yard.tmx", "templates/things.json", "config/speeds.json",
+                                   "levels/yard.tmx", "templates/things.json", "config/speeds.json", "rigs/tiny.rig",
                                    "CherryBomb-Regular.otf", "LeagueSpartan-Regular.otf"));
   EXPECT_THAT(first.written, UnorderedElementsAre("art-props", "base", "fonts", "level-yard", "rigs", "sounds"));
 
