@@ -55,7 +55,10 @@ void VerifyTree(Object& object, std::vector<std::string>& problems) {
 void CheckTiles(Data& level, const std::set<std::string>& sprites, const std::string& file, Problems& problems) {
   const bool layerKnown = IsRegistered(kTileLayer);
   const bool colliderKnown = IsRegistered(kTileCollider);
-  for (auto& [name, child] : const_cast<std::vector<Data::Member>&>(level["children"].Members())) {
+  std::vector<std::string> names;
+  for (const auto& [name, child] : level["children"].Members()) names.push_back(name);
+  for (const std::string& name : names) {
+    Data& child = level.Entry("children").Entry(name);
     if (!child.Has(kTileLayer)) continue;
     for (const Data& sprite : child[kTileLayer]["tiles"].Items()) {
       if (!sprites.contains(sprite.Text())) {
