@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/content.h"
+#include "engine/render/tile_layer.h"
 #include "packer.h"
 #include "probe.h"
 #include "support/harness.h"
@@ -88,11 +89,9 @@ TEST_F(PackTest, TheGameLoadsWhatWasPacked) {
   EXPECT_EQ(atlas["sprites"]["props/coin"]["silhouette"].Text(), "props/coin:white");
   EXPECT_FALSE(atlas["sprites"]["props/ground/top"].Has("silhouette")) << "data-bake=\"no\" bakes nothing";
 
-  // The tile components belong to drawing and physics; the rest of the level is built here as the game would.
-  Data definition = Content::ReadData("template/level-yard");
-  EXPECT_TRUE(definition["children"]["ground"].Has("TileLayer"));
-  definition.Entry("children").Remove("ground");
-  const auto level = Templates::Build("level-yard", definition);
+  const Ref<Object> level = Templates::Get("level-yard");
+  ASSERT_TRUE(level);
+  EXPECT_NE(level->Find("ground")->Get<TileLayer>(), nullptr);
   const auto* probe = level->Find("door")->Get<PackProbe>();
   ASSERT_NE(probe, nullptr);
   EXPECT_EQ(probe->m_speed, 2.5f);
