@@ -5,9 +5,11 @@
 
 #include <cstdio>
 
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/platform/app.h"
 #include "engine/platform/app_first_scene.h"
-#include "engine/platform/app_parts.h"
 #include "engine/platform/store.h"
 
 namespace {
@@ -25,7 +27,7 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 int main() {
   SDL_SetMainReady();
-  AppParts::MountBundles();
+  if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
   // A second copy refuses before it opens a window.
   if (const auto refusal = Store::Open("")) {
     std::fprintf(stderr, "%s\n", refusal->c_str());
@@ -35,10 +37,9 @@ int main() {
     Store::Close();
     return 1;
   }
-  AppParts::OpenAudio();
+  Audio::Open();
   ShowFirstScene(kFirstScene);
   App::Run();
-  AppParts::CloseAudio();
   Store::Close();
   App::Close();
   return 0;

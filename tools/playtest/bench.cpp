@@ -9,7 +9,6 @@
 #include "engine/core/content.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
-#include "engine/platform/app_parts.h"
 #include "engine/platform/input.h"
 #include "engine/render/draw.h"
 #include "engine/render/renderer.h"
@@ -84,7 +83,6 @@ std::vector<std::string> BuildScene() {
     const Vec2 at{Random::Float(-kSpread.x / 2, kSpread.x / 2), Random::Float(0, kSpread.y)};
     Spawn(i < kMovingTriggers ? moving : still, nullptr, at);
   }
-  for (const auto part : AppParts::Missing()) missing.emplace_back(part);
   return missing;
 }
 

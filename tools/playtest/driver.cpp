@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/platform/app_first_scene.h"
-#include "engine/platform/app_parts.h"
 #include "engine/platform/input.h"
 #include "engine/platform/store.h"
 #include "engine/platform/window_offscreen.h"
@@ -150,7 +151,10 @@ class Session {
 
 /// Bundles stay mounted for the life of the process.
 void MountOnce() {
-  static const bool mounted = (AppParts::MountBundles(), true);
+  static const bool mounted = [] {
+    if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
+    return true;
+  }();
   (void)mounted;
 }
 
@@ -175,9 +179,8 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     MountOnce();
     const Profile profile(options.profile);
     if (const auto refusal = Store::Open(profile.Folder())) throw CommandError(*refusal);
-    // Sound plays as it would, into no device.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    AppParts::OpenAudio();
+    // Sound keeps time as it would, into no device.
+    Audio::OpenSilent();
     if (script.Draws()) {
       if (const std::string error = OffscreenWindow::Open(); !error.empty()) throw CommandError(error);
     }
@@ -199,7 +202,6 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     }
     Engine::Shutdown();
     OffscreenWindow::Close();
-    AppParts::CloseAudio();
     Store::Close();
   } catch (const std::exception& problem) {
     fail(0, problem.what());

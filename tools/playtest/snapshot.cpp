@@ -1,10 +1,7 @@
 #include "snapshot.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/clock.h"
@@ -15,7 +12,6 @@ namespace {
 
 /// Positions are printed to a tenth of a millimetre of world space, which keeps the lines short.
 constexpr double kPositionGrain = 1e-4;
-constexpr const char* kStoreFile = "profile.db";
 
 Data Rounded(float value) { return Data(std::round(value / kPositionGrain) * kPositionGrain); }
 
@@ -60,26 +56,8 @@ Data ObjectsSnapshot(std::string_view component) {
 
 Data StoreSnapshot() {
   Data store = Data::Map();
-  Store::Flush();
-  const std::filesystem::path file = std::filesystem::path(Store::Folder()) / kStoreFile;
-  if (Store::Folder().empty() || !std::filesystem::exists(file)) return store;
-
-  sqlite3* db = nullptr;
-  sqlite3_stmt* rows = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-      sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &rows, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(rows) == SQLITE_ROW) {
-      const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-      if (sqlite3_column_type(rows, 1) == SQLITE_INTEGER) {
-        store.Entry(key) = Data(long(sqlite3_column_int64(rows, 1)));
-      } else {
-        store.Entry(key) = Data(std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 1))));
-      }
-    }
-  } else {
-    Log::Warning("cannot read the store back: {}", sqlite3_errmsg(db));
+  for (const std::string& key : Store::Keys()) {
+    store.Entry(key) = Store::HoldsInt(key) ? Data(Store::GetInt(key)) : Data(Store::GetText(key));
   }
-  sqlite3_finalize(rows);
-  sqlite3_close(db);
   return store;
 }

@@ -83,6 +83,11 @@ std::vector<std::string> Store::Keys() {
   return keys;
 }
 
+bool Store::HoldsInt(std::string_view key) {
+  const auto found = g_values.find(key);
+  return found != g_values.end() && std::holds_alternative<long>(found->second);
+}
+
 long Store::GetInt(std::string_view key, long fallback) {
   const auto found = g_values.find(key);
   if (found == g_values.end()) return fallback;

@@ -20,6 +20,8 @@ class Store {
   static bool Has(std::string_view key);
   /// Every key, in sorted order.
   static std::vector<std::string> Keys();
+  /// The key holds a whole number rather than text.
+  static bool HoldsInt(std::string_view key);
   /// The fallback when the key is absent or holds text.
   static long GetInt(std::string_view key, long fallback = 0);
   /// The fallback when the key is absent; an integer reads as its decimal text.

@@ -13,64 +13,55 @@
 #include <thread>
 
 #include "support/harness.h"
+#include "support/loopback.h"
 
 namespace {
 
 using testing::HasSubstr;
 using Wall = std::chrono::steady_clock;
 
-/// A server on a loopback port of the system's choosing, answering from a thread of its own.
-class LoopbackServer {
+/// A loopback server with the routes these tests ask for. "/stall" answers only when the server goes.
+class TestServer {
  public:
-  LoopbackServer() {
-    m_server.Get("/greeting", [](const httplib::Request& request, httplib::Response& response) {
+  TestServer() {
+    httplib::Server& routes = m_server.Routes();
+    routes.Get("/greeting", [](const httplib::Request& request, httplib::Response& response) {
       response.set_content("hello " + request.get_param_value("name"), "text/plain");
     });
-    m_server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+    routes.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
       response.status = 201;
       response.set_content(
           request.get_header_value("Content-Type") + "|" + request.get_header_value("X-Player") + "|" + request.body,
           "text/plain");
     });
-    m_server.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
+    routes.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
       std::unique_lock lock(m_mutex);
       m_released.wait_for(lock, std::chrono::seconds(10), [this] { return m_release; });
       response.set_content("late", "text/plain");
     });
-    // The client keeps connections for later; closing them here lets the server stop at once.
-    m_server.set_keep_alive_max_count(1);
-    port = m_server.bind_to_any_port("127.0.0.1");
-    m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    m_server.Start();
   }
 
-  ~LoopbackServer() {
+  ~TestServer() {
     {
       const std::lock_guard lock(m_mutex);
       m_release = true;
     }
     m_released.notify_all();
-    m_server.stop();
-    m_thread.join();
   }
 
-  LoopbackServer(const LoopbackServer&) = delete;
-  LoopbackServer& operator=(const LoopbackServer&) = delete;
-
-  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
-
-  int port = 0;
+  std::string Url(std::string_view path) const { return m_server.Url(path); }
 
  private:
-  httplib::Server m_server;
-  std::thread m_thread;
   std::mutex m_mutex;
   std::condition_variable m_released;
   bool m_release = false;
+  LoopbackServer m_server;  // last, so it stops before the stall's lock goes
 };
 
 class HttpClient : public testing::Test {
  protected:
-  LoopbackServer server;
+  TestServer server;
 };
 
 TEST_F(HttpClient, GetsAnAnswerWithAnEncodedQuery) {

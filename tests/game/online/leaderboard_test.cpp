@@ -1,39 +1,13 @@
-#include <httplib.h>
-
-#include <thread>
-
 #include "../core/game_fixture.h"
 #include "engine/core/content.h"
 #include "game/core/main_model.h"
 #include "game/online/leaderboard_manager.h"
+#include "support/loopback.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// A leaderboard server on loopback, in a thread of the test.
-class LoopbackBoard {
- public:
-  LoopbackBoard() { m_port = m_server.bind_to_any_port("127.0.0.1"); }
-  ~LoopbackBoard() {
-    m_server.stop();
-    if (m_thread.joinable()) m_thread.join();
-  }
-
-  /// Once its routes are set.
-  void Start() {
-    m_thread = std::thread([this] { m_server.listen_after_bind(); });
-  }
-
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-  httplib::Server& Server() { return m_server; }
-
- private:
-  httplib::Server m_server;
-  int m_port = 0;
-  std::thread m_thread;
-};
 
 std::vector<RankInfo> Ranks(std::vector<std::pair<std::string, int>> levels) {
   std::vector<RankInfo> ranks;
@@ -56,13 +30,13 @@ class Board : public GameTest {
     board = &*Make(R"({"LeaderBoardManager": {}})").Require<LeaderBoardManager>();
   }
 
-  LoopbackBoard server;
+  LoopbackServer server;
   LeaderBoardManager* board;
 };
 
 TEST_F(Board, LoggedOutItSendsNothing) {
   int requests = 0;
-  server.Server().Post(".*", [&](const httplib::Request&, httplib::Response&) { ++requests; });
+  server.Routes().Post(".*", [&](const httplib::Request&, httplib::Response&) { ++requests; });
   server.Start();
   int ranks = 0;
   LeaderBoardManager::rankEvent.Subscribe(board, [&] { ++ranks; });
@@ -78,7 +52,7 @@ TEST_F(Board, ALoginRetriesUntilTheServerSaysYesThenUploadsWithEncodedValues) {
   int logins = 0;
   std::string uploaded;
   std::string listQuery;
-  server.Server().Post("/user/login", [&](const httplib::Request& request, httplib::Response& response) {
+  server.Routes().Post("/user/login", [&](const httplib::Request& request, httplib::Response& response) {
     EXPECT_EQ(request.get_param_value("package_name"), "com.brassstorm.test");
     const int code = ++logins < 2 ? 2 : 0;
     response.set_content(
@@ -86,11 +60,11 @@ TEST_F(Board, ALoginRetriesUntilTheServerSaysYesThenUploadsWithEncodedValues) {
                     code),
         "application/json");
   });
-  server.Server().Post("/leaderboard/update", [&](const httplib::Request& request, httplib::Response& response) {
+  server.Routes().Post("/leaderboard/update", [&](const httplib::Request& request, httplib::Response& response) {
     uploaded = request.body;
     response.set_content(R"({"status": 1, "code": 0})", "application/json");
   });
-  server.Server().Get("/leaderboard/list", [&](const httplib::Request& request, httplib::Response& response) {
+  server.Routes().Get("/leaderboard/list", [&](const httplib::Request& request, httplib::Response& response) {
     listQuery = request.get_param_value("user_id") + "|" + request.get_param_value("order_by");
     response.set_content(R"({"status": 1, "code": 0, "data": {"top_users": [], "current_user": {"name": "Tess"}}})",
                          "application/json");
