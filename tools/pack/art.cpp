@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -41,6 +42,17 @@ std::optional<std::array<double, N>> ParseNumbers(const char* text) {
   std::string rest;
   if (in >> rest) return std::nullopt;
   return numbers;
+}
+
+/// The first id that two elements share, which would make a part ambiguous; or none.
+std::optional<std::string> SharedId(const pugi::xml_node& root) {
+  std::set<std::string> ids;
+  std::optional<std::string> shared;
+  for (const pugi::xpath_node& found : root.select_nodes("//*[@id]")) {
+    const std::string id = found.node().attribute("id").value();
+    if (!ids.insert(id).second && !shared) shared = id;
+  }
+  return shared;
 }
 
 bool UsesDropShadow(const pugi::xml_node& node) {
@@ -129,6 +141,23 @@ Box InkOf(RsvgHandle* handle, const char* id, int width, int height) {
   return box;
 }
 
+/// librsvg's ink boxes are generous about strokes: the cut shrinks to the pixels that have any ink.
+Box Tighten(const Image& sheet, Box box) {
+  auto clear = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        if (sheet.At(x, y)[3] != 0) return false;
+      }
+    }
+    return true;
+  };
+  while (box.x0 < box.x1 && clear(box.x0, box.y0, box.x0 + 1, box.y1)) ++box.x0;
+  while (box.x1 > box.x0 && clear(box.x1 - 1, box.y0, box.x1, box.y1)) --box.x1;
+  while (box.y0 < box.y1 && clear(box.x0, box.y0, box.x1, box.y0 + 1)) ++box.y0;
+  while (box.y1 > box.y0 && clear(box.x0, box.y1 - 1, box.x1, box.y1)) --box.y1;
+  return box;
+}
+
 Image Cut(const Image& sheet, const Box& box) {
   Image part(box.x1 - box.x0, box.y1 - box.y0);
   for (int y = 0; y < part.height; ++y) {
@@ -166,6 +195,11 @@ std::vector<Part> CutSheet(const std::string& file, const std::string& sprite, s
     return {};
   }
 
+  if (const auto shared = SharedId(root)) {
+    problems.Add(file, "the id \"" + *shared + "\" is given to two elements");
+    return {};
+  }
+
   GError* failure = nullptr;
   const std::unique_ptr<RsvgHandle, Unref> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure));
@@ -191,19 +225,22 @@ std::vector<Part> CutSheet(const std::string& file, const std::string& sprite, s
 
   std::vector<Part> parts;
   std::vector<Box> boxes;
+  const std::size_t before = problems.Count();
   auto take = [&](const pugi::xml_node& node, std::string name, const char* id) {
     Part part;
     part.sprite = std::move(name);
     ReadMarks(root, part, file, problems);  // marks on the sheet are defaults for its parts
     if (node != root) ReadMarks(node, part, file, problems);
-    const Box box = InkOf(handle.get(), id, sheetWidth, sheetHeight);
+    const Box box = Tighten(sheet, InkOf(handle.get(), id, sheetWidth, sheetHeight));
     if (box.Empty()) return problems.Add(file, part.sprite, "draws nothing");
     if (box.x1 - box.x0 > kPageSize || box.y1 - box.y0 > kPageSize) {
       return problems.Add(file, part.sprite, fmt::format("is larger than a {} px page", kPageSize));
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       if (boxes[i].Meets(box)) {
-        return problems.Add(file, part.sprite, "overlaps " + parts[i].sprite + ": parts are cut by their ink");
+        return problems.Add(file, part.sprite,
+                            fmt::format("its ink ({}, {} to {}, {}) overlaps that of {}: parts are cut by their ink",
+                                        box.x0, box.y0, box.x1, box.y1, parts[i].sprite));
       }
     }
     part.image = Cut(sheet, box);
@@ -223,7 +260,7 @@ std::vector<Part> CutSheet(const std::string& file, const std::string& sprite, s
     const std::string selector = std::string("#") + id;
     take(group, sprite + "/" + id, selector.c_str());
   }
-  if (parts.empty() && boxes.empty() && problems.Empty()) take(root, sprite, nullptr);
+  if (parts.empty() && problems.Count() == before) take(root, sprite, nullptr);
   return parts;
 }
 
