@@ -1,5 +1,4 @@
 #include "packer.h"
-
 #include "probe.h"
 #include "support/harness.h"
 

@@ -1,9 +1,8 @@
-#include "packer.h"
-
 #include <fstream>
 
 #include "engine/assets/assets.h"
 #include "engine/core/content.h"
+#include "packer.h"
 #include "probe.h"
 #include "support/harness.h"
 
@@ -35,9 +34,9 @@ class PackTest : public testing::Test {
 TEST_F(PackTest, ConvertsOnlyWhatChanged) {
   const PackResult first = Run();
   EXPECT_THAT(first.converted,
-              UnorderedElementsAre("art/props/box.svg", "art/props/coin.svg", "art/props/ground.svg",
-                                   "sounds/tick.sox", "levels/yard.tmx", "templates/things.json",
-                                   "config/speeds.json", "CherryBomb-Regular.otf", "LeagueSpartan-Regular.otf"));
+              UnorderedElementsAre("art/props/box.svg", "art/props/coin.svg", "art/props/ground.svg", "sounds/tick.sox",
+                                   "levels/yard.tmx", "templates/things.json", "config/speeds.json",
+                                   "CherryBomb-Regular.otf", "LeagueSpartan-Regular.otf"));
   EXPECT_THAT(first.written, UnorderedElementsAre("art-props", "base", "fonts", "level-yard", "sounds"));
 
   const PackResult again = Run();

@@ -1,6 +1,7 @@
 #include "art.h"
 
 #include <cairo.h>
+#include <fmt/core.h>
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
@@ -10,8 +11,6 @@
 #include <memory>
 #include <set>
 #include <sstream>
-
-#include <fmt/core.h>
 
 namespace {
 
@@ -119,9 +118,7 @@ Image Rasterise(RsvgHandle* handle, int width, int height, std::string& error) {
 struct Box {
   int x0, y0, x1, y1;
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
-  bool Meets(const Box& other) const {
-    return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
-  }
+  bool Meets(const Box& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
 };
 
 /// The ink of an element, in whole pixels of the sheet; empty if it draws nothing.
@@ -133,7 +130,8 @@ Box InkOf(RsvgHandle* handle, const char* id, int width, int height) {
   // A hair of tolerance, so that ink ending exactly on a pixel edge does not grow the cut by a pixel.
   constexpr double kSlack = 1e-3;
   Box box{static_cast<int>(std::floor(ink.x + kSlack)), static_cast<int>(std::floor(ink.y + kSlack)),
-          static_cast<int>(std::ceil(ink.x + ink.width - kSlack)), static_cast<int>(std::ceil(ink.y + ink.height - kSlack))};
+          static_cast<int>(std::ceil(ink.x + ink.width - kSlack)),
+          static_cast<int>(std::ceil(ink.y + ink.height - kSlack))};
   box.x0 = std::clamp(box.x0, 0, width);
   box.x1 = std::clamp(box.x1, 0, width);
   box.y0 = std::clamp(box.y0, 0, height);
@@ -272,8 +270,7 @@ Entries SaveParts(const std::vector<Part>& parts) {
     meta.Entry("size") = Data::List({part.image.width, part.image.height});
     meta.Entry("pivot") = Data::List({part.pivot[0], part.pivot[1]});
     if (part.border) {
-      meta.Entry("border") =
-          Data::List({(*part.border)[0], (*part.border)[1], (*part.border)[2], (*part.border)[3]});
+      meta.Entry("border") = Data::List({(*part.border)[0], (*part.border)[1], (*part.border)[2], (*part.border)[3]});
     }
     meta.Entry("bake") = part.bake;
     entries.push_back({meta.ToJson(), std::string(part.image.rgba.begin(), part.image.rgba.end())});

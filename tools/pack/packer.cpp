@@ -1,10 +1,10 @@
 #include "packer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
-
-#include <fmt/core.h>
 
 #include "art.h"
 #include "audio.h"
@@ -16,7 +16,7 @@
 namespace {
 
 // Part of every digest: change it when a converter's output changes, and every source is converted again.
-constexpr std::string_view kConverterVersion = "brass-pack 3";
+constexpr std::string_view kConverterVersion = "brass-pack 4";
 constexpr std::string_view kBaseBundle = "base";
 constexpr std::string_view kSoundBundle = "sounds";
 constexpr std::string_view kFontBundle = "fonts";

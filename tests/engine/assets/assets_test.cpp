@@ -14,9 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 void WriteBundle(const fs::path& path, const std::map<std::string, std::string>& entries) {
   int error = 0;
@@ -103,10 +101,10 @@ TEST_F(AssetsTest, FailedLoadsCarryTheirReason) {
     const char* name;
     const char* reason;
   } cases[] = {
-      {"template/gone", "missing.bundle"},           // the catalog names a bundle that is not there
-      {"template/odd", "not a readable archive"},    // a damaged bundle
-      {"template/nowhere", "no bundle holds it"},    // not in the catalog
-      {"template/lost", "bundle base lacks it"},     // the catalog and the bundle disagree
+      {"template/gone", "missing.bundle"},         // the catalog names a bundle that is not there
+      {"template/odd", "not a readable archive"},  // a damaged bundle
+      {"template/nowhere", "no bundle holds it"},  // not in the catalog
+      {"template/lost", "bundle base lacks it"},   // the catalog and the bundle disagree
   };
   for (const auto& [name, reason] : cases) {
     const AssetLoad load = LoadNow(name);
