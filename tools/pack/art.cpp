@@ -24,6 +24,7 @@ constexpr double kRed = 0.299;
 constexpr double kGreen = 0.587;
 constexpr double kBlue = 0.114;
 constexpr int kFull = 255;
+constexpr int kChannels = 4;
 
 struct Unref {
   void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
@@ -101,7 +102,7 @@ Image Rasterise(RsvgHandle* handle, int width, int height, std::string& error) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       std::uint32_t pixel = 0;
-      std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof pixel);
+      std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + x * kChannels, sizeof pixel);
       const std::uint32_t alpha = pixel >> 24;
       std::uint8_t* out = image.At(x, y);
       for (int channel = 0; channel < 3; ++channel) {
@@ -159,14 +160,14 @@ Box Tighten(const Image& sheet, Box box) {
 Image Cut(const Image& sheet, const Box& box) {
   Image part(box.x1 - box.x0, box.y1 - box.y0);
   for (int y = 0; y < part.height; ++y) {
-    std::memcpy(part.At(0, y), sheet.At(box.x0, box.y0 + y), static_cast<std::size_t>(part.width) * 4);
+    std::memcpy(part.At(0, y), sheet.At(box.x0, box.y0 + y), static_cast<std::size_t>(part.width) * kChannels);
   }
   return part;
 }
 
 Image Recolour(const Image& source, bool white) {
   Image out = source;
-  for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
+  for (std::size_t i = 0; i < out.rgba.size(); i += kChannels) {
     const auto grey = static_cast<std::uint8_t>(
         std::lround(kRed * source.rgba[i] + kGreen * source.rgba[i + 1] + kBlue * source.rgba[i + 2]));
     for (int channel = 0; channel < 3; ++channel) out.rgba[i + channel] = white ? kFull : grey;
@@ -301,7 +302,7 @@ std::vector<Part> LoadParts(const Entries& entries) {
 
 void Bleed(Image& image, int width) {
   std::vector<bool> filled(static_cast<std::size_t>(image.width) * image.height);
-  for (std::size_t i = 0; i < filled.size(); ++i) filled[i] = image.rgba[i * 4 + 3] > 0;
+  for (std::size_t i = 0; i < filled.size(); ++i) filled[i] = image.rgba[i * kChannels + 3] > 0;
   for (int pass = 0; pass < width; ++pass) {
     std::vector<std::size_t> reached;
     for (int y = 0; y < image.height; ++y) {

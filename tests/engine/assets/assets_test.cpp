@@ -127,6 +127,25 @@ TEST_F(AssetsTest, ALoadWaitsForItsFetch) {
   EXPECT_EQ(m_provider->fetches["base.bundle"], 1);
 }
 
+Routine ILoad(std::string name, std::vector<std::string>* marks) {
+  const AssetLoad load = Assets::Load(name);
+  co_await load;
+  marks->push_back(load.Failed() ? load.Error() : *Content::Read(name));
+}
+
+TEST_F(AssetsTest, ARoutineAwaitsALoad) {
+  Assets::Reset();
+  m_provider->held["base.bundle"];
+  Component& host = Object::Create("host").Add<Component>();
+  std::vector<std::string> marks;
+  host.Run(ILoad("template/coin", &marks));
+  RunFrames(3);
+  EXPECT_THAT(marks, testing::IsEmpty());
+  m_provider->held["base.bundle"]->done = true;
+  RunFrames(1);
+  EXPECT_THAT(marks, testing::ElementsAre("{}"));
+}
+
 TEST_F(AssetsTest, AMissingCatalogFailsLoadsUntilAProviderHasOne) {
   Assets::Reset();
   Assets::SetProvider(std::make_unique<FolderBundleProvider>((m_folder / "elsewhere").string()));
