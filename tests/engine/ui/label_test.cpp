@@ -1,0 +1,149 @@
+#include "engine/ui/label.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/content.h"
+#include "engine/ui/text_renderer.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace {
+
+using testing::ElementsAreArray;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kTranslucentBlue{0, 0, 1, 0x80 / 255.0f};
+
+struct TagCase {
+  const char* name;
+  const char* text;
+  const char* shown;
+  /// A letter per character: '.' untagged, 'r' red, 'g' green, 'b' translucent blue.
+  const char* colors;
+};
+
+class ColorTags : public testing::TestWithParam<TagCase> {};
+
+TEST_P(ColorTags, ColourWhatLiesBetweenAndShowTheRest) {
+  const std::vector<StyledChar> chars = ParseText(GetParam().text, true);
+  std::string shown;
+  std::string colors;
+  for (const StyledChar& styled : chars) {
+    shown += static_cast<char>(styled.code);
+    colors += !styled.color                       ? '.'
+              : *styled.color == kRed             ? 'r'
+              : *styled.color == kGreen           ? 'g'
+              : *styled.color == kTranslucentBlue ? 'b'
+                                                  : '?';
+  }
+  EXPECT_EQ(shown, GetParam().shown);
+  EXPECT_EQ(colors, GetParam().colors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ColorTags,
+                         testing::Values(TagCase{"Plain", "ab", "ab", ".."},
+                                         TagCase{"Closed", "a<color=#ff0000>bc</color>d", "abcd", ".rr."},
+                                         TagCase{"Unclosed", "x<color=#ff0000>yz", "xyz", ".rr"},
+                                         TagCase{"Nested", "<color=#ff0000>a<color=#00ff00>b</color>c", "abc", "rgr"},
+                                         TagCase{"WithAlpha", "<color=#0000ff80>a</color>", "a", "b"},
+                                         TagCase{"StrayClose", "a</color>b", "ab", ".."},
+                                         TagCase{"Malformed", "<color=red>a", "<color=red>a", "............"},
+                                         TagCase{"OtherTag", "<b>a", "<b>a", "...."},
+                                         TagCase{"OpenAtTheEnd", "a<color=#ff0000", "a<color=#ff0000",
+                                                 "..............."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColorTagsOff, AreShownAsText) {
+  const std::vector<StyledChar> chars = ParseText("<color=#ff0000>é", false);
+  ASSERT_EQ(chars.size(), std::string_view("<color=#ff0000>").size() + 1);
+  EXPECT_EQ(chars.back().code, U'é');
+  EXPECT_FALSE(chars.front().color);
+}
+
+/// Labels in League Spartan, measured without a window.
+class LabelTest : public UiTest {
+ protected:
+  static void SetUpTestSuite() {
+    std::ifstream file("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf", std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    Content::Add("font/text", bytes.str());
+  }
+
+  Label& MakeLabel(const std::string& fields) {
+    Object& canvas = MakeCanvas(R"({"label": {"Rect": {"size": [300, 100]}, "Label": )" + fields + "}}");
+    return *canvas.Find("label")->Get<Label>();
+  }
+};
+
+TEST_F(LabelTest, PreferredWidthGrowsWithTextAndSizeAndIgnoresTagsAndWrapping) {
+  Label& label = MakeLabel(R"({"text": "Hi", "size": 40, "colorTags": true})");
+  const float hi = label.PreferredWidth();
+  EXPECT_GT(hi, 0);
+  label.SetText("Hi Hi");
+  const float twice = label.PreferredWidth();
+  EXPECT_GT(twice, 2 * hi);
+  label.SetText("<color=#ff0000>Hi</color> Hi");
+  EXPECT_FLOAT_EQ(label.PreferredWidth(), twice);
+  label.SetText("Hi Hi\nHi");
+  EXPECT_FLOAT_EQ(label.PreferredWidth(), twice) << "the widest line counts";
+  label.size = 80;
+  EXPECT_NEAR(label.PreferredWidth(), 2 * twice, 1);
+}
+
+TEST_F(LabelTest, WrapsAtSpacesWithinTheWidthAndBreaksLongWords) {
+  Label& label = MakeLabel(R"({"text": "one two three four five six seven", "size": 40})");
+  const TextLayout& wrapped = label.Layout();
+  EXPECT_GT(wrapped.lines, 1);
+  EXPECT_LE(wrapped.size.x, 300);
+  const float height = label.PreferredHeight();
+
+  label.wrap = false;
+  EXPECT_EQ(label.Layout().lines, 1);
+  EXPECT_GT(label.Layout().size.x, 300);
+  EXPECT_LT(label.PreferredHeight(), height);
+
+  label.wrap = true;
+  label.SetText("Supercalifragilisticexpialidocious");
+  EXPECT_GT(label.Layout().lines, 1);
+  EXPECT_LE(label.Layout().size.x, 300);
+  EXPECT_EQ(label.Layout().glyphs.size(), label.text.size()) << "no letter is lost at a break";
+}
+
+TEST_F(LabelTest, AlignsLinesInItsRectangle) {
+  Label& label = MakeLabel(R"({"text": "Go", "size": 40, "align": "Left", "verticalAlign": "Top"})");
+  const Bounds box = label.rect().Local();
+  EXPECT_FLOAT_EQ(label.Layout().glyphs.front().pen.x, box.min.x);
+  const float top = label.Layout().glyphs.front().pen.y;
+  label.align = TextAlign::Right;
+  label.verticalAlign = TextVerticalAlign::Bottom;
+  EXPECT_NEAR(label.Layout().glyphs.front().pen.x + label.Layout().size.x, box.max.x, 1e-3f);
+  EXPECT_LT(label.Layout().glyphs.front().pen.y, top);
+}
+
+TEST_F(LabelTest, TaggedColoursReachTheGlyphs) {
+  Label& label = MakeLabel(R"({"text": "a<color=#ff0000>b", "colorTags": true, "color": "#00ff00"})");
+  std::vector<Color> colors;
+  for (const TextLayout::Placed& placed : label.Layout().glyphs) colors.push_back(placed.color);
+  EXPECT_THAT(colors, ElementsAreArray({kGreen, kRed}));
+
+  label.outline = 3;
+  DrawList list;
+  label.Draw(list);  // bakes the glyphs into a page
+  EXPECT_THAT(label.Layout().glyphs.size(), 2);
+}
+
+TEST_F(LabelTest, WorldTextCentresOnItsObjectInWorldUnits) {
+  Object& number = Make(R"({"position": [5, 2], "TextRenderer": {"text": "12", "font": "text", "size": 0.5}})");
+  TextRenderer& text = *number.Get<TextRenderer>();
+  const Bounds small = text.DrawBounds();
+  EXPECT_THAT(small.Center(), IsNear({5, 2}));
+  EXPECT_NEAR(small.Size().y, 0.5f, 0.1f) << "about a line of the font size";
+  text.text = "1234";
+  EXPECT_GT(text.DrawBounds().Size().x, 1.5f * small.Size().x);
+  DrawList list;
+  text.Draw(list);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "engine/ui/cover.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(UiTest, SliderFollowsTheFingerWithinItsRange) {
+  Object& canvas = MakeCanvas(R"({"volume": {"Rect": {"size": [400, 50]}, "Image": {},
+    "Slider": {"min": 0, "max": 10, "wholeNumbers": true, "fill": "volume/fill", "handle": "volume/knob"},
+    "children": {"fill": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "Image": {"type": "Filled"}},
+                 "knob": {"Rect": {"size": [40, 40]}}}}})");
+  Slider& slider = *canvas.Find("volume")->Get<Slider>();
+  std::vector<float> heard;
+  slider.changedEvent.Subscribe(&slider, [&](float value) { heard.push_back(value); });
+
+  Down(0, ScreenAt(canvas, {-100, 0}));
+  EXPECT_FLOAT_EQ(slider.Value(), 3) << "2.5 rounds to even";
+  Move(0, ScreenAt(canvas, {900, 0}));
+  EXPECT_FLOAT_EQ(slider.Value(), 10) << "dragged past the end";
+  Up(0, ScreenAt(canvas, {900, 0}));
+  EXPECT_FLOAT_EQ(canvas.Find("volume/fill")->Get<Image>()->fillAmount, 1);
+  EXPECT_NEAR(canvas.Find("volume/knob")->Position().x, canvas.Find("volume")->Get<Rect>()->WorldBounds().max.x, 1e-4f);
+  EXPECT_THAT(heard, ElementsAre(3, 10));
+}
+
+TEST_F(UiTest, TextInputTakesTypingWhileFocused) {
+  Object& canvas = MakeCanvas(R"({"name": {"Rect": {"size": [400, 80]}, "Image": {},
+    "TextInput": {"label": "name/text", "placeholder": "name/hint", "characterLimit": 5},
+    "children": {"text": {"Rect": {}, "Label": {}}, "hint": {"Rect": {}}}},
+    "elsewhere": {"Rect": {"anchored": [0, 300]}, "Image": {}}})");
+  TextInput& input = *canvas.Find("name")->Get<TextInput>();
+  std::vector<std::string> submitted;
+  input.submittedEvent.Subscribe(&input, [&](const std::string& text) { submitted.push_back(text); });
+  TextInput::Type("ignored");
+  EXPECT_EQ(input.Text(), "");
+
+  Tap(ScreenAt(canvas, {0, 0}));
+  EXPECT_TRUE(input.IsFocused());
+  TextInput::Type("Zoë");
+  EXPECT_FALSE(canvas.Find("name/hint")->IsActiveSelf());
+  TextInput::Type("Brass");
+  EXPECT_EQ(input.Text(), "ZoëBr") << "the limit counts characters, not bytes";
+  TextInput::Erase();
+  TextInput::Erase();
+  TextInput::Erase();
+  EXPECT_EQ(canvas.Find("name/text")->Get<Label>()->text, "Zo");
+  TextInput::Submit();
+  EXPECT_THAT(submitted, ElementsAre("Zo"));
+  EXPECT_FALSE(input.IsFocused());
+
+  Tap(ScreenAt(canvas, {0, 0}));
+  Tap(ScreenAt(canvas, {0, 300}));
+  EXPECT_FALSE(input.IsFocused()) << "a tap elsewhere takes the keyboard away";
+}
+
+TEST_F(UiTest, CoverLetsPointersThroughItsHoleOnly) {
+  Object& canvas = MakeCanvas(R"({
+    "play": {"Rect": {"anchored": [300, 0], "size": [200, 200]}, "Image": {}},
+    "cover": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "Cover": {"radius": 120}}})");
+  Cover& cover = *canvas.Find("cover")->Get<Cover>();
+  cover.SetHole(canvas.Find("play")->Position());
+  const auto at = [&](Vec2 point) {
+    Graphic* hit = Ui::HitTest(ScreenAt(canvas, point));
+    return hit ? hit->object().Name() : "";
+  };
+  EXPECT_EQ(at({300, 0}), "play");
+  EXPECT_EQ(at({390, 90}), "cover") << "the button's corner lies outside the hole";
+  EXPECT_EQ(at({-300, 0}), "cover");
+  cover.radius = 0;
+  EXPECT_EQ(at({300, 0}), "cover");
+  DrawList list;
+  cover.Draw(list);
+}
+
+TEST_F(UiTest, ImagesTakeTheirSpritesNativeSizeAndGreyVersion) {
+  Sprite grey{.name = "lock-grey", .pixels = {120, 80}};
+  Sprite lock{.name = "lock", .pixels = {120, 80}, .grey = &grey};
+  Object& canvas = MakeCanvas(R"({"icon": {"Rect": {}, "Image": {"type": "Filled", "fillMethod": "Radial"}}})");
+  Image& icon = *canvas.Find("icon")->Get<Image>();
+  icon.SetSprite(&lock, true);
+  EXPECT_THAT(icon.rect().Size(), IsNear({120, 80}));
+  EXPECT_EQ(icon.ShownSprite(), &lock);
+  icon.grey = true;
+  EXPECT_EQ(icon.ShownSprite(), &grey);
+  DrawList list;
+  for (const float amount : {0.1f, 0.5f, 0.9f, 1.0f}) {
+    icon.fillAmount = amount;
+    icon.Draw(list);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "driver.h"
+#include "engine/core/content.h"
+#include "engine/core/random.h"
+#include "support/harness.h"
+
+namespace {
+
+/// Wanders by the dice, so that a run depends on its seed.
+class Drifter : public Component {
+  void OnUpdate() override { SetPosition(Position() + Vec2{Random::Float(-1, 1), Random::Float(-1, 1)}); }
+};
+REGISTER_COMPONENT(Drifter);
+
+/// Fails a run from inside the frame, after a while.
+class Complainer : public Component {
+  void OnStart() override {
+    After(0.5f, [] { Log::Error("the complainer complains"); });
+  }
+};
+REGISTER_COMPONENT(Complainer);
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string log;
+};
+
+Outcome RunScript(std::string_view text, std::uint64_t seed = 0) {
+  std::string error;
+  const std::optional<Script> script = ParseScript(text, "test", &error);
+  EXPECT_TRUE(script) << error;
+  if (!script) return {};
+  std::ostringstream out;
+  std::ostringstream log;
+  const int status = Playtest::Run(*script, {.seed = seed}, out, log);
+  return {status, out.str(), log.str()};
+}
+
+std::vector<Data> Lines(const std::string& out) {
+  std::vector<Data> lines;
+  std::istringstream stream(out);
+  for (std::string line; std::getline(stream, line);) lines.push_back(Json(line));
+  return lines;
+}
+
+class PlaytestTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Content::Add("template/drifter", R"({"Drifter": {}, "children": {"tail": {"position": [0, 1]}}})");
+    Content::Add("template/complainer", R"({"Complainer": {}})");
+  }
+};
+
+TEST(PlaytestScript, ReadsEachWordWithItsLine) {
+  std::string error;
+  const auto script = ParseScript(
+      "# a comment\n\nset name \"Ada Lovelace\"\nset coins 12\nhold Right 0.5\n"
+      "tap 640 360\nspawn drifter -2 3.5\nobjects Drifter\nclock -86400\n",
+      "moves.txt", &error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->commands.size(), 7u);
+  const auto& c = script->commands;
+  EXPECT_EQ(c[0].line, 3);
+  EXPECT_EQ(c[0].value, Data("Ada Lovelace"));
+  EXPECT_EQ(c[1].value, Data(12));
+  EXPECT_EQ(c[2].name, "Right");
+  EXPECT_EQ(c[2].seconds, 0.5);
+  EXPECT_THAT(c[3].point, IsNear({640, 360}));
+  EXPECT_EQ(c[4].name, "drifter");
+  EXPECT_THAT(c[4].point, IsNear({-2, 3.5f}));
+  EXPECT_EQ(c[5].name, "Drifter");
+  EXPECT_EQ(c[6].seconds, -86400);
+  EXPECT_FALSE(script->Draws());
+}
+
+TEST(PlaytestScript, NamesTheLineAndTheReason) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"boot\n\nwait soon\n", "moves.txt:3: the seconds must be a number, not \"soon\""},
+      {"wait -1", "moves.txt:1: the seconds cannot be negative"},
+      {"# fly\nfly 2\n", "moves.txt:2: unknown command \"fly\""},
+      {"down Hyperspace", "moves.txt:1: unknown key \"Hyperspace\""},
+      {"hold Space", "moves.txt:1: usage: hold KEY SECONDS"},
+      {"set coins 1.5", "moves.txt:1: the value must be a whole JSON number or a JSON string, not 1.5"},
+      {"set name Ada", "moves.txt:1: the value must be a whole JSON number or a JSON string, not Ada"},
+      {"spawn coin 1", "moves.txt:1: usage: spawn TEMPLATE X Y"},
+      {"tap 1 2x", "moves.txt:1: y must be a number, not \"2x\""},
+      {"tap play-button", "moves.txt:1: tap by widget path needs the interface, which is not built in yet"},
+      {"state now", "moves.txt:1: usage: state"},
+      {"level 3", "moves.txt:1: \"level\" needs the game, which is not built in yet"},
+  };
+  for (const auto& [text, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseScript(text, "moves.txt", &error)) << text;
+    EXPECT_EQ(error, message);
+  }
+}
+
+TEST_F(PlaytestTest, TheSameSeedGivesTheSameObjects) {
+  constexpr std::string_view kScript = "spawn drifter 0 0\nspawn drifter 5 0\nwait 1\nobjects\nobjects Drifter\n";
+  const Outcome first = RunScript(kScript, 7);
+  const Outcome second = RunScript(kScript, 7);
+  const Outcome other = RunScript(kScript, 8);
+  ASSERT_EQ(first.status, 0) << first.log;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_NE(first.out, other.out);
+
+  const std::vector<Data> lines = Lines(first.out);
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines[0].Items().size(), 4u);
+  const Data& tail = lines[0][1];
+  EXPECT_EQ(tail["path"], Data("drifter/tail"));
+  EXPECT_EQ(tail["components"], Data::List());
+  EXPECT_NEAR(tail["y"].Number(), lines[0][0]["y"].Number() + 1, 1e-3);
+  EXPECT_EQ(lines[0][0]["components"], Data::List({"Drifter"}));
+  // Only the objects that have the component.
+  EXPECT_EQ(lines[1], Data::List({lines[0][0], lines[0][2]}));
+}
+
+TEST_F(PlaytestTest, StateHasEveryKeyBeforeTheGameExists) {
+  const Outcome run = RunScript("set coins 3\nboot\nwait 0.5\nstate\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<Data> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u);
+  const Data& state = lines[0];
+
+  std::vector<std::string> keys;
+  for (const auto& [key, _] : state.Members()) keys.push_back(key);
+  EXPECT_THAT(keys,
+              testing::ElementsAre("scene", "mode", "time", "timeScale", "health", "player", "store", "analytics"));
+  // There is no fixture scene in the tests, so boot shows the empty one.
+  EXPECT_EQ(state["scene"], Data("empty"));
+  EXPECT_NEAR(state["time"].Number(), 0.5 + 1.0 / 60, 1e-4);
+  EXPECT_EQ(state["timeScale"], Data(1));
+  EXPECT_TRUE(state["store"].IsMap());
+  for (const char* later : {"mode", "health", "player", "analytics"}) EXPECT_TRUE(state[later].IsNull()) << later;
+}
+
+TEST_F(PlaytestTest, AnErrorFailsTheRunWhereItHappens) {
+  const struct {
+    const char* script;
+    const char* why;
+  } cases[] = {
+      {"state\nspawn no-such-thing 0 0\nstate\n", "unknown template \"no-such-thing\""},
+      {"state\nspawn complainer 0 0\nwait 2\nstate\n", "the complainer complains"},
+      {"state\nwait 1\nset coins 3\nstate\n", "set comes before the first frame"},
+      {"state\nobjects Nothing\nstate\n", "unknown component \"Nothing\""},
+  };
+  for (const auto& [script, why] : cases) {
+    const Outcome run = RunScript(script);
+    EXPECT_EQ(run.status, Playtest::kFailed) << script;
+    EXPECT_THAT(run.log, testing::HasSubstr(why));
+    EXPECT_THAT(run.log, testing::HasSubstr("test:"));
+    // The run stops there: the first state printed, the last did not.
+    EXPECT_EQ(Lines(run.out).size(), 1u) << script;
+  }
+}
+
+TEST_F(PlaytestTest, ShotSavesTheScreenSizedPicture) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "playtest-shot-test.png";
+  std::filesystem::remove(file);
+  const Outcome run = RunScript("boot\nshot " + file.string() + "\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  SDL_Surface* picture = IMG_Load(file.c_str());
+  ASSERT_NE(picture, nullptr) << IMG_GetError();
+  EXPECT_EQ(picture->w, 1280);
+  EXPECT_EQ(picture->h, 720);
+  SDL_FreeSurface(picture);
+  std::filesystem::remove(file);
+}
+
+/// The program itself: what goes to which stream, and its exit status.
+TEST(PlaytestProgram, PrintsOnlyStateAndObjectsAndExitsWithTheOutcome) {
+  const struct {
+    const char* script;
+    int status;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"wait 0.1\nobjects\n", 0, "[]\n", ""},
+      {"wait 0.1\nwait never\n", 2, "", "playtest: -:2: the seconds must be a number"},
+      {"objects\nspawn ghost 0 0\n", 1, "[]\n", "error: unknown template \"ghost\""},
+  };
+  for (const auto& [script, status, out, err] : cases) {
+    const std::string command = std::string("printf '") + script + "' | " PLAYTEST_PROGRAM " run - 2>&1 1>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string errors;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) errors += char(c);
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), status) << script;
+    EXPECT_THAT(errors, testing::HasSubstr(err));
+
+    const std::string outCommand = std::string("printf '") + script + "' | " PLAYTEST_PROGRAM " run - 2>/dev/null";
+    pipe = popen(outCommand.c_str(), "r");
+    std::string printed;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) printed += char(c);
+    pclose(pipe);
+    EXPECT_EQ(printed, out) << script;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "driver.h"
+
+#include <SDL_hints.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/engine.h"
+#include "engine/platform/app_first_scene.h"
+#include "engine/platform/app_parts.h"
+#include "engine/platform/input.h"
+#include "engine/platform/store.h"
+#include "engine/platform/window_offscreen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "snapshot.h"
+
+namespace {
+
+using Verb = Command::Verb;
+namespace fs = std::filesystem;
+
+constexpr const char* kFirstScene = "scene-fixture";
+/// A finger, not the mouse, so that taps never look like a hovering pointer.
+constexpr int kTapFinger = 1;
+
+/// A command that could not be carried out.
+struct CommandError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// A folder for the store that lives as long as the run, unless the script names one.
+class Profile {
+ public:
+  explicit Profile(const std::string& chosen) {
+    if (!chosen.empty()) {
+      m_folder = chosen;
+      fs::create_directories(m_folder);
+      return;
+    }
+    std::string pattern = (fs::temp_directory_path() / "brass-storm-playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw CommandError("cannot make a profile folder in " + pattern);
+    m_folder = pattern;
+    m_temporary = true;
+  }
+  ~Profile() {
+    std::error_code ignored;
+    if (m_temporary) fs::remove_all(m_folder, ignored);
+  }
+  Profile(const Profile&) = delete;
+  Profile& operator=(const Profile&) = delete;
+
+  const std::string& Folder() const { return m_folder; }
+
+ private:
+  std::string m_folder;
+  bool m_temporary = false;
+};
+
+/// The commands' effects on the engine, in the order of the script.
+class Session {
+ public:
+  explicit Session(std::ostream& out) : m_out(out) {}
+
+  void Execute(const Command& command) {
+    switch (command.verb) {
+      case Verb::Set:
+        if (Clock::Frame() > m_firstFrame) throw CommandError("set comes before the first frame");
+        if (command.value.IsText()) {
+          Store::SetText(command.name, command.value.Text());
+        } else {
+          Store::SetInt(command.name, long(command.value.Number()));
+        }
+        break;
+      case Verb::Boot:
+        ShowFirstScene(kFirstScene);
+        Frames(1);
+        break;
+      case Verb::Down:
+        Input::KeyDown(command.name);
+        Frames(1);
+        break;
+      case Verb::Up:
+        Input::KeyUp(command.name);
+        Frames(1);
+        break;
+      case Verb::Hold:
+        Input::KeyDown(command.name);
+        Wait(command.seconds);
+        Input::KeyUp(command.name);
+        Frames(1);
+        break;
+      case Verb::Tap:
+        Tap(command.point);
+        break;
+      case Verb::Wait:
+        Wait(command.seconds);
+        break;
+      case Verb::Clock:
+        Clock::SetUtc(Clock::Utc() + command.seconds);
+        break;
+      case Verb::Spawn:
+        if (Object* original = Templates::Get(command.name)) Spawn(*original, nullptr, command.point);
+        break;
+      case Verb::Shot:
+        if (const std::string error = OffscreenWindow::Save(command.name); !error.empty()) throw CommandError(error);
+        break;
+      case Verb::State:
+        m_out << StateSnapshot(m_startedAt).ToJson() << std::endl;
+        break;
+      case Verb::Objects:
+        if (!command.name.empty() && !ComponentTypes::Make(command.name)) {
+          throw CommandError("unknown component \"" + command.name + "\"");
+        }
+        m_out << ObjectsSnapshot(command.name).ToJson() << std::endl;
+        break;
+    }
+  }
+
+ private:
+  void Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      Input::BeginFrame();
+      Engine::RunFrame(Clock::kPhysicsStep);
+    }
+  }
+
+  void Wait(double seconds) { Frames(RoundToEven(seconds / Clock::kPhysicsStep)); }
+
+  void Tap(Vec2 point) {
+    const Vec2 screen = Screen::Size();
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+      throw CommandError("the point is off the screen");
+    }
+    Input::MouseMove(point);
+    Input::FingerDown(kTapFinger, point);
+    Frames(1);
+    Input::FingerUp(kTapFinger, point);
+    Frames(1);
+  }
+
+  std::ostream& m_out;
+  const std::int64_t m_firstFrame = Clock::Frame();
+  const double m_startedAt = Clock::RealNow();
+};
+
+/// Bundles stay mounted for the life of the process.
+void MountOnce() {
+  static const bool mounted = (AppParts::MountBundles(), true);
+  (void)mounted;
+}
+
+}  // namespace
+
+int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ostream& out, std::ostream& log) {
+  int errors = 0;
+  const Log::Sink previous = Log::Redirect([&](Log::Level level, const std::string& line) {
+    if (level == Log::Level::Error) ++errors;
+    log << (level == Log::Level::Error ? "error: " : (level == Log::Level::Warning ? "warning: " : "")) << line
+        << std::endl;
+  });
+  const auto fail = [&](int line, const std::string& why) {
+    log << "playtest: " << script.source << ":" << line << ": " << why << std::endl;
+  };
+
+  int status = 0;
+  try {
+    Random::Seed(options.seed);
+    Input::ReleaseAll();
+    Screen::SetSize({OffscreenWindow::kWidth, OffscreenWindow::kHeight});
+    MountOnce();
+    const Profile profile(options.profile);
+    if (const auto refusal = Store::Open(profile.Folder())) throw CommandError(*refusal);
+    // Sound plays as it would, into no device.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    AppParts::OpenAudio();
+    if (script.Draws()) {
+      if (const std::string error = OffscreenWindow::Open(); !error.empty()) throw CommandError(error);
+    }
+
+    Session session(out);
+    for (const Command& command : script.commands) {
+      try {
+        session.Execute(command);
+      } catch (const CommandError& problem) {
+        fail(command.line, problem.what());
+        status = kFailed;
+        break;
+      }
+      if (errors > 0) {
+        fail(command.line, "stopped at an error in the log");
+        status = kFailed;
+        break;
+      }
+    }
+    Engine::Shutdown();
+    OffscreenWindow::Close();
+    AppParts::CloseAudio();
+    Store::Close();
+  } catch (const std::exception& problem) {
+    fail(0, problem.what());
+    status = kFailed;
+  }
+  Log::Redirect(previous);
+  return errors > 0 ? kFailed : status;
+}

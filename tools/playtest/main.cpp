@@ -1,0 +1,72 @@
+// playtest: runs the game from its bundles without a window, from a script. See README.md.
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "bench.h"
+#include "driver.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr const char* kUsage =
+    "usage: playtest run FILE|- [--profile DIR] [--seed N]\n"
+    "       playtest bench-engine\n";
+
+int Usage(const std::string& problem) {
+  if (!problem.empty()) std::cerr << "playtest: " << problem << "\n";
+  std::cerr << kUsage;
+  return kUsageError;
+}
+
+int RunScript(const std::vector<std::string_view>& args) {
+  if (args.empty()) return Usage("run needs a script file, or - for the standard input");
+  PlaytestOptions options;
+  for (std::size_t i = 1; i < args.size(); i += 2) {
+    if (i + 1 >= args.size()) return Usage(std::string(args[i]) + " needs a value");
+    const std::string_view value = args[i + 1];
+    if (args[i] == "--profile") {
+      options.profile = value;
+    } else if (args[i] == "--seed") {
+      const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
+      if (problem != std::errc() || end != value.data() + value.size()) return Usage("the seed must be a whole number");
+    } else {
+      return Usage("unknown option " + std::string(args[i]));
+    }
+  }
+
+  std::stringstream text;
+  if (args[0] == "-") {
+    text << std::cin.rdbuf();
+  } else if (std::ifstream file{std::string(args[0])}) {
+    text << file.rdbuf();
+  } else {
+    return Usage("cannot read " + std::string(args[0]));
+  }
+  std::string error;
+  const std::optional<Script> script = ParseScript(text.str(), std::string(args[0]), &error);
+  if (!script) {
+    std::cerr << "playtest: " << error << "\n";
+    return kUsageError;
+  }
+  return Playtest::Run(*script, options, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SDL_SetMainReady();
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage("");
+  if (args[0] == "run") return RunScript({args.begin() + 1, args.end()});
+  if (args[0] == "bench-engine" && args.size() == 1) return BenchEngine(std::cout);
+  return Usage("unknown command " + std::string(args[0]));
+}

@@ -1,0 +1,174 @@
+#include "script.h"
+
+#include <SDL_keyboard.h>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+using Verb = Command::Verb;
+
+/// Words of the full game that this build cannot run yet.
+constexpr std::string_view kLaterWords[] = {"remote", "level", "home", "challenge", "popup"};
+
+const std::map<std::string_view, Verb, std::less<>>& Verbs() {
+  static const std::map<std::string_view, Verb, std::less<>> verbs = {
+      {"set", Verb::Set},     {"boot", Verb::Boot}, {"down", Verb::Down},   {"up", Verb::Up},
+      {"hold", Verb::Hold},   {"tap", Verb::Tap},   {"wait", Verb::Wait},   {"clock", Verb::Clock},
+      {"spawn", Verb::Spawn}, {"shot", Verb::Shot}, {"state", Verb::State}, {"objects", Verb::Objects},
+  };
+  return verbs;
+}
+
+/// A mistake on the line being read.
+struct LineError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Splits at runs of spaces and tabs. `rest` receives what follows the first `keep` words, as one word.
+std::vector<std::string_view> Words(std::string_view line, std::size_t keep = SIZE_MAX) {
+  std::vector<std::string_view> words;
+  constexpr std::string_view kBlanks = " \t\r";
+  for (std::size_t at = line.find_first_not_of(kBlanks); at != line.npos; at = line.find_first_not_of(kBlanks, at)) {
+    if (words.size() == keep) {
+      words.push_back(line.substr(at, line.find_last_not_of(kBlanks) + 1 - at));
+      break;
+    }
+    const std::size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
+    words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+double Number(std::string_view word, std::string_view what) {
+  double value = 0;
+  const auto [end, problem] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (problem != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    throw LineError(std::string(what) + " must be a number, not \"" + std::string(word) + "\"");
+  }
+  return value;
+}
+
+double Seconds(std::string_view word) {
+  const double seconds = Number(word, "the seconds");
+  if (seconds < 0) throw LineError("the seconds cannot be negative");
+  return seconds;
+}
+
+std::string Key(std::string_view word) {
+  std::string key(word);
+  if (SDL_GetKeyFromName(key.c_str()) == SDLK_UNKNOWN) throw LineError("unknown key \"" + key + "\"");
+  return key;
+}
+
+/// A JSON number that is a whole number, or a JSON string.
+Data StoreValue(std::string_view text) {
+  const std::optional<Data> value = Data::Parse(text);
+  if (value && value->IsText()) return *value;
+  if (value && value->IsNumber() && std::trunc(value->Number()) == value->Number()) {
+    return Data(static_cast<long>(value->Number()));
+  }
+  throw LineError("the value must be a whole JSON number or a JSON string, not " + std::string(text));
+}
+
+void Expect(const std::vector<std::string_view>& words, std::size_t count, std::string_view usage) {
+  if (words.size() != count) throw LineError("usage: " + std::string(usage));
+}
+
+Command ParseLine(std::string_view line) {
+  const std::vector<std::string_view> words = Words(line, 2);
+  const std::string_view word = words.front();
+  const auto verb = Verbs().find(word);
+  if (verb == Verbs().end()) {
+    for (std::string_view later : kLaterWords) {
+      if (word == later) throw LineError("\"" + std::string(word) + "\" needs the game, which is not built in yet");
+    }
+    throw LineError("unknown command \"" + std::string(word) + "\"");
+  }
+
+  Command command;
+  command.verb = verb->second;
+  const std::vector<std::string_view> all = Words(line);
+  switch (command.verb) {
+    case Verb::Set:
+      Expect(words, 3, "set KEY VALUE");
+      command.name = words[1];
+      command.value = StoreValue(words[2]);
+      break;
+    case Verb::Boot:
+    case Verb::State:
+      Expect(all, 1, word);
+      break;
+    case Verb::Down:
+    case Verb::Up:
+      Expect(all, 2, std::string(word) + " KEY");
+      command.name = Key(all[1]);
+      break;
+    case Verb::Hold:
+      Expect(all, 3, "hold KEY SECONDS");
+      command.name = Key(all[1]);
+      command.seconds = Seconds(all[2]);
+      break;
+    case Verb::Tap:
+      if (all.size() == 2) throw LineError("tap by widget path needs the interface, which is not built in yet");
+      Expect(all, 3, "tap X Y");
+      command.point = {float(Number(all[1], "x")), float(Number(all[2], "y"))};
+      break;
+    case Verb::Wait:
+      Expect(all, 2, "wait SECONDS");
+      command.seconds = Seconds(all[1]);
+      break;
+    case Verb::Clock:
+      Expect(all, 2, "clock SECONDS");
+      command.seconds = Number(all[1], "the seconds");
+      break;
+    case Verb::Spawn:
+      Expect(all, 4, "spawn TEMPLATE X Y");
+      command.name = all[1];
+      command.point = {float(Number(all[2], "x")), float(Number(all[3], "y"))};
+      break;
+    case Verb::Shot:
+      Expect(words, 2, "shot FILE");
+      command.name = words[1];
+      break;
+    case Verb::Objects:
+      if (all.size() > 2) throw LineError("usage: objects [COMPONENT]");
+      if (all.size() == 2) command.name = all[1];
+      break;
+  }
+  return command;
+}
+
+}  // namespace
+
+bool Script::Draws() const {
+  for (const Command& command : commands) {
+    if (command.verb == Command::Verb::Shot) return true;
+  }
+  return false;
+}
+
+std::optional<Script> ParseScript(std::string_view text, std::string source, std::string* error) {
+  Script script{std::move(source), {}};
+  int number = 0;
+  for (std::size_t start = 0; start <= text.size(); ++start) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    ++number;
+    start = end;
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == line.npos || line[first] == '#') continue;
+    try {
+      script.commands.push_back(ParseLine(line));
+      script.commands.back().line = number;
+    } catch (const LineError& problem) {
+      if (error) *error = script.source + ":" + std::to_string(number) + ": " + problem.what();
+      return std::nullopt;
+    }
+  }
+  return script;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/data.h"
+#include "engine/core/math.h"
+
+/// One line of a playtest script.
+struct Command {
+  enum class Verb { Set, Boot, Down, Up, Hold, Tap, Wait, Clock, Spawn, Shot, State, Objects };
+
+  Verb verb = Verb::Wait;
+  /// From 1, for messages.
+  int line = 0;
+  /// The key, template, file or component named on the line; empty if none.
+  std::string name;
+  /// For `set`: an integer or a text.
+  Data value;
+  double seconds = 0;
+  Vec2 point;
+};
+
+struct Script {
+  /// "-" for the standard input, or the file's name.
+  std::string source;
+  std::vector<Command> commands;
+
+  bool Draws() const;
+};
+
+/// Reads one command per line; blank lines and lines starting with '#' are skipped. On failure `error` says which
+/// line is wrong and why: "moves.txt:3: wait takes a number of seconds".
+std::optional<Script> ParseScript(std::string_view text, std::string source, std::string* error);
