@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.8" tiledversion="1.8.2" name="kinds" tilewidth="77" tileheight="77" tilecount="1" columns="0">
+ <grid orientation="orthogonal" width="1" height="1"/>
+ <tile id="0">
+  <properties>
+   <property name="solid" type="bool" value="true"/>
+   <property name="tiles" value="fixture/rooftop"/>
+  </properties>
+  <image width="77" height="77" source="kinds/rooftop.svg"/>
+ </tile>
+</tileset>

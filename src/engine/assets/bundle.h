@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/content.h"
+
+struct zip;
+
+/// The entries of a bundle, a zip archive held in memory. Entry names are content names.
+class Bundle final : public ContentSource {
+ public:
+  /// None if `bytes` is not a readable zip; `error` then says why.
+  static std::shared_ptr<Bundle> Open(std::string name, std::string bytes, std::string* error = nullptr);
+  ~Bundle() override;
+  Bundle(const Bundle&) = delete;
+  Bundle& operator=(const Bundle&) = delete;
+
+  const std::string& Name() const { return m_name; }
+
+  bool Has(std::string_view name) const override;
+  std::optional<std::string> Read(std::string_view name) const override;
+  std::vector<std::string> Names() const override { return m_names; }
+
+ private:
+  Bundle(std::string name, std::string bytes) : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
+
+  std::string m_name;
+  std::string m_bytes;  // the archive reads from these for as long as it is open
+  zip* m_archive = nullptr;
+  std::vector<std::string> m_names;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+/// The bytes of one file of the bundle folder, on their way. A routine can `co_await` it.
+class Fetch {
+ public:
+  struct State {
+    bool done = false;
+    std::string bytes;
+    /// Empty unless the fetch failed.
+    std::string error;
+  };
+
+  Fetch() = default;
+  explicit Fetch(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+  /// Already over, with these bytes or this error.
+  static Fetch Done(std::string bytes, std::string error = {});
+
+  bool IsDone() const { return !m_state || m_state->done; }
+  bool Failed() const { return !m_state || !m_state->error.empty(); }
+  const std::string& Error() const;
+  const std::string& Bytes() const;
+
+ private:
+  std::shared_ptr<State> m_state;
+};
+
+/// Where bundles come from. The game puts in its own, which unscrambles them; tests put in one that fails.
+class BundleProvider {
+ public:
+  virtual ~BundleProvider() = default;
+  /// `file` is "catalog.json" or "<bundle>.bundle".
+  virtual Fetch Get(std::string_view file) = 0;
+};
+
+/// Reads plain files from a folder, by default `bundles/` beside the executable.
+class FolderBundleProvider final : public BundleProvider {
+ public:
+  explicit FolderBundleProvider(std::string folder = DefaultFolder());
+  static std::string DefaultFolder();
+
+  Fetch Get(std::string_view file) override;
+
+ private:
+  std::string m_folder;
+};

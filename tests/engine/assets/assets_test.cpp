@@ -1,0 +1,177 @@
+#include "engine/assets/assets.h"
+
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/assets/bundle.h"
+#include "engine/core/content.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void WriteBundle(const fs::path& path, const std::map<std::string, std::string>& entries) {
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(archive, nullptr);
+  for (const auto& [name, bytes] : entries) {
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE), 0);
+  }
+  ASSERT_EQ(zip_close(archive), 0);
+}
+
+/// Hands out the folder's files, counting the fetches, and holds back the ones named in `held` until released.
+class CountingProvider final : public BundleProvider {
+ public:
+  explicit CountingProvider(std::string folder) : m_folder(std::move(folder)) {}
+
+  Fetch Get(std::string_view file) override {
+    ++fetches[std::string(file)];
+    Fetch fetch = m_folder.Get(file);
+    if (!held.contains(std::string(file))) return fetch;
+    auto state = std::make_shared<Fetch::State>();
+    state->bytes = fetch.Bytes();
+    state->error = fetch.Failed() ? fetch.Error() : "";
+    held[std::string(file)] = state;
+    return Fetch(state);
+  }
+
+  std::map<std::string, int> fetches;
+  std::map<std::string, std::shared_ptr<Fetch::State>> held;
+
+ private:
+  FolderBundleProvider m_folder;
+};
+
+class AssetsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = fs::path(testing::TempDir()) / ("bundles-" + std::to_string(::getpid()));
+    fs::create_directories(m_folder);
+    WriteBundle(m_folder / "base.bundle", {{"config/speed", "{\"run\": 8}"}, {"template/coin", "{}"}});
+    WriteFile(m_folder / "broken.bundle", "PK\3\4 this is no archive");
+    WriteFile(m_folder / "catalog.json",
+              R"({"config/speed": "base", "template/coin": "base", "template/gone": "missing",
+                  "template/odd": "broken", "template/lost": "base"})");
+    auto provider = std::make_unique<CountingProvider>(m_folder.string());
+    m_provider = provider.get();
+    Assets::SetProvider(std::move(provider));
+  }
+
+  void TearDown() override {
+    Assets::Reset();
+    fs::remove_all(m_folder);
+  }
+
+  static AssetLoad LoadNow(std::string_view name) {
+    AssetLoad load = Assets::Load(name);
+    EXPECT_TRUE(load.IsDone()) << name;
+    return load;
+  }
+
+  fs::path m_folder;
+  CountingProvider* m_provider = nullptr;
+};
+
+TEST_F(AssetsTest, LoadMountsTheEntrysBundleOnceAndReleaseUnmountsIt) {
+  const AssetLoad speed = LoadNow("config/speed");
+  ASSERT_FALSE(speed.Failed()) << speed.Error();
+  EXPECT_EQ(speed.BundleName(), "base");
+  EXPECT_EQ(Content::ReadData("config/speed")["run"].Int(), 8);
+  EXPECT_FALSE(LoadNow("template/coin").Failed());
+  EXPECT_EQ(m_provider->fetches["base.bundle"], 1);
+  EXPECT_EQ(m_provider->fetches["catalog.json"], 1);
+
+  Assets::Release("base");
+  EXPECT_FALSE(Assets::IsMounted("base"));
+  EXPECT_FALSE(Content::Has("config/speed"));
+  EXPECT_FALSE(LoadNow("config/speed").Failed());
+  EXPECT_EQ(m_provider->fetches["base.bundle"], 2);
+}
+
+TEST_F(AssetsTest, FailedLoadsCarryTheirReason) {
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"template/gone", "missing.bundle"},           // the catalog names a bundle that is not there
+      {"template/odd", "not a readable archive"},    // a damaged bundle
+      {"template/nowhere", "no bundle holds it"},    // not in the catalog
+      {"template/lost", "bundle base lacks it"},     // the catalog and the bundle disagree
+  };
+  for (const auto& [name, reason] : cases) {
+    const AssetLoad load = LoadNow(name);
+    EXPECT_TRUE(load.Failed()) << name;
+    EXPECT_THAT(load.Error(), testing::HasSubstr(reason)) << name;
+  }
+  EXPECT_FALSE(LoadNow("config/speed").Failed()) << "a failure spoils no other bundle";
+}
+
+TEST_F(AssetsTest, ALoadWaitsForItsFetch) {
+  Assets::Reset();
+  m_provider->held["base.bundle"];
+  const AssetLoad load = Assets::Load("template/coin");
+  EXPECT_FALSE(load.IsDone());
+  const AssetLoad again = Assets::Load("config/speed");
+  m_provider->held["base.bundle"]->done = true;
+  EXPECT_TRUE(again.IsDone());
+  EXPECT_TRUE(load.IsDone());
+  EXPECT_FALSE(load.Failed()) << load.Error();
+  EXPECT_EQ(m_provider->fetches["base.bundle"], 1);
+}
+
+TEST_F(AssetsTest, AMissingCatalogFailsLoadsUntilAProviderHasOne) {
+  Assets::Reset();
+  Assets::SetProvider(std::make_unique<FolderBundleProvider>((m_folder / "elsewhere").string()));
+  const AssetLoad load = LoadNow("config/speed");
+  EXPECT_THAT(load.Error(), testing::HasSubstr("no catalog"));
+  Assets::SetProvider(std::make_unique<FolderBundleProvider>(m_folder.string()));
+  EXPECT_FALSE(LoadNow("config/speed").Failed());
+}
+
+TEST_F(AssetsTest, MountAllMountsEveryBundleAndNamesTheBadOnes) {
+  const std::string problems = Assets::MountAll();
+  EXPECT_THAT(problems, testing::HasSubstr("missing"));
+  EXPECT_THAT(problems, testing::HasSubstr("broken"));
+  EXPECT_TRUE(Assets::IsMounted("base"));
+  EXPECT_TRUE(Content::Has("template/coin"));
+}
+
+TEST(BundleTest, ReadsEntriesByNameAndRefusesWhatIsNoArchive) {
+  const fs::path path = fs::path(testing::TempDir()) / ("one-" + std::to_string(::getpid()) + ".bundle");
+  WriteBundle(path, {{"sound/click", std::string("Og\0gS", 5)}, {"atlas/ui-0", "{}"}});
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  fs::remove(path);
+
+  std::string error;
+  const auto bundle = Bundle::Open("one", bytes, &error);
+  ASSERT_TRUE(bundle) << error;
+  EXPECT_EQ(bundle->Names(), (std::vector<std::string>{"atlas/ui-0", "sound/click"}));
+  EXPECT_EQ(bundle->Read("sound/click"), std::string("Og\0gS", 5));
+  EXPECT_FALSE(bundle->Has("sound/clack"));
+  EXPECT_EQ(bundle->Read("sound/clack"), std::nullopt);
+
+  EXPECT_EQ(Bundle::Open("cut", bytes.substr(0, bytes.size() / 2), &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Bundle::Open("empty", "", &error), nullptr);
+}
+
+TEST(FolderBundleProviderTest, ReadsOnlyPlainFileNames) {
+  FolderBundleProvider provider(testing::TempDir());
+  for (const char* name : {"../etc/passwd", "", ".hidden", "a/b.bundle"}) {
+    EXPECT_TRUE(provider.Get(name).Failed()) << name;
+  }
+  EXPECT_THAT(FolderBundleProvider::DefaultFolder(), testing::EndsWith("bundles"));
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "files.h"
+#include "output.h"
+
+/// Writes a bundle, a zip of the entries by name. Gives what went wrong, or an empty text.
+std::string WriteBundle(const fs::path& path, const Entries& entries);

@@ -1,0 +1,26 @@
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "packer.h"
+
+// librsvg and fontconfig keep caches until the process ends; they are not leaks of ours.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:librsvg\nleak:libglib\nleak:libgobject\nleak:libfontconfig\nleak:libpango\nleak:libcairo\n";
+}
+
+int main(int argc, char** argv) {
+  constexpr int kArguments = 4;
+  if (argc != kArguments) {
+    fmt::print(stderr, "usage: pack ASSETS BUNDLES CACHE\n");
+    return 2;
+  }
+  const PackResult result = Pack({argv[1], argv[2], argv[3]});
+  for (const std::string& problem : result.problems) fmt::print(stderr, "{}\n", problem);
+  if (!result.problems.empty()) {
+    fmt::print(stderr, "pack: {} problems; the bundles are unchanged\n", result.problems.size());
+    return 1;
+  }
+  fmt::print("pack: {} sources converted, {} bundles written\n", result.converted.size(), result.written.size());
+  return 0;
+}

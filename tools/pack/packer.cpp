@@ -1,0 +1,286 @@
+#include "packer.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "art.h"
+#include "audio.h"
+#include "bundles.h"
+#include "cache.h"
+#include "maps.h"
+#include "validate.h"
+
+namespace {
+
+// Part of every digest: change it when a converter's output changes, and every source is converted again.
+constexpr std::string_view kConverterVersion = "brass-pack 3";
+constexpr std::string_view kBaseBundle = "base";
+constexpr std::string_view kSoundBundle = "sounds";
+constexpr std::string_view kFontBundle = "fonts";
+constexpr std::string_view kCatalogFile = "catalog.json";
+constexpr std::string_view kBundleExtension = ".bundle";
+constexpr std::string_view kValidatedKey = "validated";
+
+struct Font {
+  std::string_view name;
+  std::string_view file;
+  std::string_view package;
+};
+constexpr std::array<Font, 2> kFonts = {{
+    {"title", "CherryBomb-Regular", "fonts-cherrybomb"},
+    {"text", "LeagueSpartan-Regular", "fonts-league-spartan"},
+}};
+
+enum class Kind { Sheet, Score, Recipe, Map, Templates, Config };
+
+struct Source {
+  std::string file;  // under the assets folder, with forward slashes
+  fs::path path;
+  Kind kind;
+  std::string bundle;
+  std::string group;  // the atlas a sheet goes to
+  std::string stem;   // the file's path under its folder, without the extension
+  std::string digest;
+};
+
+std::optional<Source> Classify(const fs::path& assets, const fs::path& path) {
+  const std::string file = fs::relative(path, assets).generic_string();
+  const std::size_t slash = file.find('/');
+  if (slash == std::string::npos) return std::nullopt;
+  const std::string folder = file.substr(0, slash);
+  const std::string extension = path.extension().string();
+  std::string stem = file.substr(slash + 1);
+  stem = stem.substr(0, stem.size() - extension.size());
+  Source source{file, path, Kind::Config, std::string(kBaseBundle), {}, stem, {}};
+  if (folder == "art" && extension == ".svg") {
+    const std::size_t inner = stem.find('/');
+    source.group = inner == std::string::npos ? "art" : stem.substr(0, inner);
+    source.kind = Kind::Sheet;
+    source.bundle = "art-" + source.group;
+  } else if (folder == "music" && extension == ".abc") {
+    source.kind = Kind::Score;
+    source.bundle = "music-" + stem;
+  } else if (folder == "sounds" && extension == ".sox") {
+    source.kind = Kind::Recipe;
+    source.bundle = kSoundBundle;
+  } else if (folder == "levels" && extension == ".tmx") {
+    source.kind = Kind::Map;
+    source.bundle = "level-" + stem;
+  } else if ((folder == "templates" || folder == "screens") && extension == ".json") {
+    source.kind = Kind::Templates;
+  } else if (folder == "config" && extension == ".json") {
+    source.kind = Kind::Config;
+  } else {
+    return std::nullopt;
+  }
+  return source;
+}
+
+std::optional<fs::path> FindFont(const std::vector<fs::path>& folders, std::string_view stem) {
+  for (const fs::path& folder : folders) {
+    std::error_code error;
+    for (const auto& item : fs::recursive_directory_iterator(folder, error)) {
+      const std::string extension = item.path().extension().string();
+      if (item.path().stem() == stem && (extension == ".ttf" || extension == ".otf")) return item.path();
+    }
+  }
+  return std::nullopt;
+}
+
+class Run {
+ public:
+  explicit Run(const PackOptions& options) : m_options(options), m_cache(options.cache) {}
+
+  PackResult Go() {
+    Collect();
+    ConvertArt();
+    for (const Source& source : m_sources) {
+      if (source.kind != Kind::Sheet) ConvertOne(source);
+    }
+    ConvertFonts();
+    if (m_problems.Empty()) ValidateAll();
+    if (m_problems.Empty()) WriteAll();
+    m_result.problems = m_problems.Lines();
+    return std::move(m_result);
+  }
+
+ private:
+  void Collect() {
+    std::error_code error;
+    std::vector<fs::path> paths;
+    for (const auto& item : fs::recursive_directory_iterator(m_options.assets, error)) {
+      if (item.is_regular_file()) paths.push_back(item.path());
+    }
+    if (error) m_problems.Add(m_options.assets.string(), "cannot be read: " + error.message());
+    std::ranges::sort(paths);
+    // A map's digest covers the tilesets beside it, which it may use.
+    std::string tilesets;
+    for (const fs::path& path : paths) {
+      if (path.extension() == ".tsx") tilesets += ReadFile(path).value_or("");
+    }
+    for (const fs::path& path : paths) {
+      auto source = Classify(m_options.assets, path);
+      if (!source) continue;
+      const auto bytes = ReadFile(path);
+      if (!bytes) {
+        m_problems.Add(source->file, "cannot be read");
+        continue;
+      }
+      source->digest = Digest(std::string(kConverterVersion) + "\n" + *bytes +
+                              (source->kind == Kind::Map ? tilesets : std::string()));
+      m_everything += source->digest;
+      m_sources.push_back(std::move(*source));
+    }
+  }
+
+  /// The cached outputs of `key`, or those of `convert`, stored when it found nothing wrong.
+  template <class Convert>
+  Entries Cached(const std::string& key, const std::string& digest, const std::string& file, Convert convert) {
+    if (auto cached = m_cache.Find(key, digest)) return std::move(*cached);
+    const std::size_t before = m_problems.Count();
+    Entries entries = convert();
+    if (!file.empty()) m_result.converted.push_back(file);
+    if (m_problems.Count() == before) m_cache.Store(key, digest, entries);
+    return entries;
+  }
+
+  void Add(const std::string& file, const std::string& bundle, Entries entries) {
+    for (Entry& entry : entries) {
+      if (const auto other = m_fileOf.find(entry.name); other != m_fileOf.end()) {
+        m_problems.Add(file, entry.name, "is also made by " + other->second);
+        continue;
+      }
+      m_fileOf[entry.name] = file;
+      m_bundles[bundle].push_back(std::move(entry));
+    }
+  }
+
+  void ConvertArt() {
+    std::map<std::string, std::vector<const Source*>> groups;
+    for (const Source& source : m_sources) {
+      if (source.kind == Kind::Sheet) groups[source.group].push_back(&source);
+    }
+    for (const auto& [group, sheets] : groups) {
+      std::string digest;
+      for (const Source* sheet : sheets) digest += sheet->file + sheet->digest;
+      const std::string folder = "art/" + group;
+      // The pages are not counted as converted: the sheets that changed are.
+      Entries pages = Cached("atlas:" + group, Digest(digest), {}, [&, &group = group, &sheets = sheets] {
+        std::vector<Part> parts;
+        for (const Source* sheet : sheets) {
+          Entries saved = Cached("sheet:" + sheet->file, sheet->digest, sheet->file, [&] {
+            const auto svg = ReadFile(sheet->path).value_or("");
+            return SaveParts(CutSheet(sheet->file, sheet->stem, svg, m_problems));
+          });
+          for (Part& part : LoadParts(saved)) parts.push_back(std::move(part));
+        }
+        return PageEntries(PackAtlas(group, parts));
+      });
+      Add(folder, sheets.front()->bundle, std::move(pages));
+    }
+  }
+
+  void ConvertOne(const Source& source) {
+    Entries entries = Cached(source.file, source.digest, source.file, [&]() -> Entries {
+      const std::string bytes = ReadFile(source.path).value_or("");
+      switch (source.kind) {
+        case Kind::Score:
+          if (auto ogg = ConvertScore(source.file, bytes, m_problems)) return {{"music/" + source.stem, *ogg}};
+          return {};
+        case Kind::Recipe:
+          if (auto ogg = ConvertRecipe(source.file, bytes, m_problems)) return {{"sound/" + source.stem, *ogg}};
+          return {};
+        case Kind::Map:
+          if (auto level = ConvertMap(source.file, source.path, bytes, m_problems)) {
+            return {{"template/level-" + source.stem, level->ToJson()}};
+          }
+          return {};
+        case Kind::Templates:
+          return SplitTemplates(source.file, bytes, m_problems);
+        case Kind::Config:
+          return CheckConfig(source.file, "config/" + source.stem, bytes, m_problems);
+        case Kind::Sheet:
+          break;
+      }
+      return {};
+    });
+    Add(source.file, source.bundle, std::move(entries));
+  }
+
+  void ConvertFonts() {
+    for (const Font& font : kFonts) {
+      const std::string name = "font/" + std::string(font.name);
+      const auto path = FindFont(m_options.fontFolders, font.file);
+      const auto licence = ReadFile(fs::path("/usr/share/doc") / font.package / "copyright");
+      if (!path || !licence) {
+        m_problems.Add(name, fmt::format("{} is not installed (package {})", font.file, font.package));
+        continue;
+      }
+      const auto bytes = ReadFile(*path).value_or("");
+      m_everything += Digest(bytes);
+      Entries entries = Cached(name, Digest(std::string(kConverterVersion) + bytes + *licence),
+                               path->filename().string(), [&]() -> Entries {
+                                 return {{name, bytes}, {"licence/" + std::string(font.name), *licence}};
+                               });
+      Add(name, std::string(kFontBundle), std::move(entries));
+    }
+  }
+
+  void ValidateAll() {
+    // Checking reads every template, so it is skipped when nothing at all has changed.
+    const std::string everything = Digest(m_everything);
+    if (m_result.converted.empty() && m_cache.Find(std::string(kValidatedKey), everything)) return;
+    Entries all;
+    for (const auto& [bundle, entries] : m_bundles) all.insert(all.end(), entries.begin(), entries.end());
+    Validate(all, m_fileOf, m_problems);
+    if (m_problems.Empty()) m_cache.Store(std::string(kValidatedKey), everything, {});
+  }
+
+  void WriteAll() {
+    std::error_code error;
+    fs::create_directories(m_options.bundles, error);
+    Data catalog = Data::Map();
+    for (auto& [bundle, entries] : m_bundles) {
+      std::ranges::sort(entries, {}, &Entry::name);
+      std::string digest;
+      for (const Entry& entry : entries) {
+        digest += entry.name + Digest(entry.bytes);
+        catalog.Entry(entry.name) = bundle;
+      }
+      digest = Digest(digest);
+      const fs::path path = m_options.bundles / (bundle + std::string(kBundleExtension));
+      const std::string key = "bundle:" + bundle;
+      if (fs::exists(path) && m_cache.Find(key, digest)) continue;
+      if (const std::string failure = WriteBundle(path, entries); !failure.empty()) {
+        m_problems.Add(path.string(), failure);
+        continue;
+      }
+      m_cache.Store(key, digest, {});
+      m_result.written.push_back(bundle);
+    }
+    // Bundles of sources that are gone would otherwise be fetched by nothing and shipped all the same.
+    for (const auto& item : fs::directory_iterator(m_options.bundles, error)) {
+      const std::string stem = item.path().stem().string();
+      if (item.path().extension() == kBundleExtension && !m_bundles.contains(stem)) fs::remove(item.path(), error);
+    }
+    const fs::path catalogPath = m_options.bundles / kCatalogFile;
+    const std::string text = catalog.ToJson();
+    if (ReadFile(catalogPath) != text) WriteFile(catalogPath, text);
+  }
+
+  const PackOptions& m_options;
+  Cache m_cache;
+  PackResult m_result;
+  Problems m_problems;
+  std::vector<Source> m_sources;
+  std::string m_everything;
+  std::map<std::string, Entries> m_bundles;
+  std::map<std::string, std::string> m_fileOf;  // each entry's source, for complaints
+};
+
+}  // namespace
+
+PackResult Pack(const PackOptions& options) { return Run(options).Go(); }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "files.h"
+
+struct PackOptions {
+  fs::path assets;
+  /// Where the bundles and the catalog go.
+  fs::path bundles;
+  /// Where converted sources are kept between runs.
+  fs::path cache;
+  /// Folders searched for the game's fonts.
+  std::vector<fs::path> fontFolders = {"/usr/share/fonts"};
+};
+
+struct PackResult {
+  /// "file: object: reason"; the bundles are left as they were if there is any.
+  std::vector<std::string> problems;
+  /// The sources converted in this run, as paths under the assets folder (and font file names).
+  std::vector<std::string> converted;
+  /// The bundles written in this run, by name.
+  std::vector<std::string> written;
+};
+
+/// Turns the assets folder into bundles, converting only what changed since the last run.
+PackResult Pack(const PackOptions& options);

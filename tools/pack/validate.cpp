@@ -1,0 +1,125 @@
+#include "validate.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/content.h"
+#include "engine/scene/templates.h"
+
+namespace {
+
+constexpr std::string_view kTemplatePrefix = "template/";
+constexpr std::string_view kAtlasPrefix = "atlas/";
+constexpr std::string_view kLevelPrefix = "template/level-";
+// What the packer itself writes into levels; checked here by hand where the engine lacks the component.
+constexpr std::string_view kTileLayer = "TileLayer";
+constexpr std::string_view kTileCollider = "TileCollider";
+
+/// The entries, mounted for as long as the check runs.
+class Mounted final : public ContentSource {
+ public:
+  explicit Mounted(const Entries& entries) {
+    for (const Entry& entry : entries) m_entries[entry.name] = &entry.bytes;
+  }
+  bool Has(std::string_view name) const override { return m_entries.contains(std::string(name)); }
+  std::optional<std::string> Read(std::string_view name) const override {
+    const auto found = m_entries.find(std::string(name));
+    if (found == m_entries.end()) return std::nullopt;
+    return *found->second;
+  }
+  std::vector<std::string> Names() const override {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : m_entries) names.push_back(name);
+    return names;
+  }
+
+ private:
+  std::map<std::string, const std::string*> m_entries;
+};
+
+bool IsRegistered(std::string_view type) {
+  const auto names = ComponentTypes::Names();
+  return std::ranges::find(names, type) != names.end();
+}
+
+void VerifyTree(Object& object, std::vector<std::string>& problems) {
+  for (Component* component : object.Components()) {
+    FieldReader report(std::string(component->TypeName()), &object, &problems);
+    component->Verify(report);
+  }
+  for (Object* child : object.Children()) VerifyTree(*child, problems);
+}
+
+/// Checks the tile sprites of a level's layers, and takes the packer's own components out of the definition when
+/// the engine that checks it does not know them.
+void CheckTiles(Data& level, const std::set<std::string>& sprites, const std::string& file, Problems& problems) {
+  const bool layerKnown = IsRegistered(kTileLayer);
+  const bool colliderKnown = IsRegistered(kTileCollider);
+  for (auto& [name, child] : const_cast<std::vector<Data::Member>&>(level["children"].Members())) {
+    if (!child.Has(kTileLayer)) continue;
+    for (const Data& sprite : child[kTileLayer]["tiles"].Items()) {
+      if (!sprites.contains(sprite.Text())) {
+        problems.Add(file, name, "there is no sprite \"" + sprite.Text() + "\" for its tiles");
+      }
+    }
+    if (!layerKnown) child.Remove(kTileLayer);
+    if (!colliderKnown) child.Remove(kTileCollider);
+  }
+}
+
+}  // namespace
+
+Entries SplitTemplates(const std::string& file, std::string_view json, Problems& problems) {
+  std::string error;
+  const auto data = Data::Parse(json, &error);
+  if (!data || !data->IsMap()) {
+    problems.Add(file, data ? "is not a map of templates" : "is not JSON: " + error);
+    return {};
+  }
+  Entries entries;
+  for (const auto& [name, definition] : data->Members()) {
+    if (!definition.IsMap()) {
+      problems.Add(file, name, "a template is a map");
+      continue;
+    }
+    entries.push_back({std::string(kTemplatePrefix) + name, definition.ToJson()});
+  }
+  return entries;
+}
+
+Entries CheckConfig(const std::string& file, const std::string& name, std::string_view json, Problems& problems) {
+  std::string error;
+  const auto data = Data::Parse(json, &error);
+  if (!data) {
+    problems.Add(file, "is not JSON: " + error);
+    return {};
+  }
+  return {{name, data->ToJson()}};
+}
+
+void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems) {
+  auto source = std::make_shared<Mounted>(entries);
+  Content::Mount(source);
+
+  std::set<std::string> sprites;
+  for (const Entry& entry : entries) {
+    if (!entry.name.starts_with(kAtlasPrefix) || entry.name.ends_with(".png")) continue;
+    if (const auto atlas = Data::Parse(entry.bytes)) {
+      for (const auto& [sprite, rest] : (*atlas)["sprites"].Members()) sprites.insert(sprite);
+    }
+  }
+
+  for (const Entry& entry : entries) {
+    if (!entry.name.starts_with(kTemplatePrefix)) continue;
+    const std::string& file = fileOf.at(entry.name);
+    const std::string name = entry.name.substr(kTemplatePrefix.size());
+    auto definition = Data::Parse(entry.bytes);
+    if (!definition || (*definition)["abstract"].Bool()) continue;
+    if (entry.name.starts_with(kLevelPrefix)) CheckTiles(*definition, sprites, file, problems);
+    std::vector<std::string> found;
+    const auto object = Templates::Build(name, *definition, &found);
+    if (object) VerifyTree(*object, found);
+    for (const std::string& problem : found) problems.Add(file, problem);
+  }
+  Content::Unmount(source.get());
+}
