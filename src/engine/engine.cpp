@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/physics/physics.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/scene/lifecycle.h"
@@ -16,8 +17,11 @@ void RunPhysics() {
   for (g_physicsDebt += Clock::Delta(); g_physicsDebt > kTolerance; g_physicsDebt -= Clock::kPhysicsStep) {
     Clock::SetInPhysicsStep(true);
     Lifecycle::RunPhysicsStep();
+    if (!Physics::IsSteppedPerFrame()) Physics::Step(Clock::kPhysicsStep);
     Clock::SetInPhysicsStep(false);
   }
+  if (Physics::IsSteppedPerFrame() && Clock::Delta() > 0) Physics::Step(Clock::Delta());
+  Physics::Interpolate(1 + g_physicsDebt / Clock::kPhysicsStep);
 }
 
 }  // namespace

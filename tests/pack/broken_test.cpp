@@ -1,5 +1,4 @@
 #include "packer.h"
-
 #include "probe.h"
 #include "support/harness.h"
 
@@ -20,7 +19,7 @@ const Broken kBroken[] = {
     {"shared-id", "art/x/twice.svg", "", "the id \"a\" is given to two elements"},
     {"no-size", "art/x/sizeless.svg", "", "needs a width and a height"},
     {"unknown-template", "levels/m.tmx", "level-m", "unknown template \"nosuch\""},
-    {"unknown-sprite", "levels/m.tmx", "ground", "there is no sprite \"nosuch/ground/middle\""},
+    {"unknown-sprite", "levels/m.tmx", "ground", "no sprite \"nosuch/ground/middle\""},
     {"map-property", "levels/m.tmx", "marker: speed", "neither Component.field"},
     {"unknown-field", "templates/t.json", "thing", "PackProbe.m_speeed: unknown field"},
     {"unknown-component", "templates/t.json", "thing/arm", "Nothing: unknown component"},

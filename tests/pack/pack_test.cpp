@@ -1,9 +1,9 @@
-#include "packer.h"
-
 #include <fstream>
 
 #include "engine/assets/assets.h"
 #include "engine/core/content.h"
+#include "engine/render/tile_layer.h"
+#include "packer.h"
 #include "probe.h"
 #include "support/harness.h"
 
@@ -35,10 +35,10 @@ class PackTest : public testing::Test {
 TEST_F(PackTest, ConvertsOnlyWhatChanged) {
   const PackResult first = Run();
   EXPECT_THAT(first.converted,
-              UnorderedElementsAre("art/props/box.svg", "art/props/coin.svg", "art/props/ground.svg",
-                                   "sounds/tick.sox", "levels/yard.tmx", "templates/things.json",
-                                   "config/speeds.json", "CherryBomb-Regular.otf", "LeagueSpartan-Regular.otf"));
-  EXPECT_THAT(first.written, UnorderedElementsAre("art-props", "base", "fonts", "level-yard", "sounds"));
+              UnorderedElementsAre("art/props/box.svg", "art/props/coin.svg", "art/props/ground.svg", "sounds/tick.sox",
+                                   "levels/yard.tmx", "templates/things.json", "config/speeds.json", "rigs/tiny.rig",
+                                   "CherryBomb-Regular.otf", "LeagueSpartan-Regular.otf"));
+  EXPECT_THAT(first.written, UnorderedElementsAre("art-props", "base", "fonts", "level-yard", "rigs", "sounds"));
 
   const PackResult again = Run();
   EXPECT_THAT(again.converted, IsEmpty());
@@ -80,6 +80,7 @@ TEST_F(PackTest, TheGameLoadsWhatWasPacked) {
   EXPECT_EQ(Content::ReadData("config/speeds")["run"].Int(), 8);
   EXPECT_THAT(Content::List("template/"), ElementsAre("base-door", "door", "level-yard"));
   EXPECT_TRUE(Content::Read("sound/tick")->starts_with("OggS"));
+  EXPECT_THAT(*Content::Read("rig/tiny"), testing::HasSubstr("bone root"));
   EXPECT_TRUE(Content::Read("font/title").has_value());
   EXPECT_THAT(*Content::Read("licence/text"), testing::HasSubstr("OFL"));
   const Data atlas = Content::ReadData("atlas/props-0");
@@ -88,11 +89,9 @@ TEST_F(PackTest, TheGameLoadsWhatWasPacked) {
   EXPECT_EQ(atlas["sprites"]["props/coin"]["silhouette"].Text(), "props/coin:white");
   EXPECT_FALSE(atlas["sprites"]["props/ground/top"].Has("silhouette")) << "data-bake=\"no\" bakes nothing";
 
-  // The tile components belong to drawing and physics; the rest of the level is built here as the game would.
-  Data definition = Content::ReadData("template/level-yard");
-  EXPECT_TRUE(definition["children"]["ground"].Has("TileLayer"));
-  definition.Entry("children").Remove("ground");
-  const auto level = Templates::Build("level-yard", definition);
+  const Ref<Object> level = Templates::Get("level-yard");
+  ASSERT_TRUE(level);
+  EXPECT_NE(level->Find("ground")->Get<TileLayer>(), nullptr);
   const auto* probe = level->Find("door")->Get<PackProbe>();
   ASSERT_NE(probe, nullptr);
   EXPECT_EQ(probe->m_speed, 2.5f);

@@ -13,8 +13,8 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
 
 TestFolder::TestFolder() {
   static std::atomic<int> count = 0;
-  m_path = std::filesystem::temp_directory_path() / ("pack-test-" + std::to_string(getpid()) + "-" +
-                                                      std::to_string(count++));
+  m_path = std::filesystem::temp_directory_path() /
+           ("pack-test-" + std::to_string(getpid()) + "-" + std::to_string(count++));
   std::filesystem::remove_all(m_path);
   std::filesystem::create_directories(m_path);
 }

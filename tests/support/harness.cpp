@@ -1,5 +1,8 @@
 #include "support/harness.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/engine.h"
 
 void RunFrames(int count) {
@@ -11,6 +14,17 @@ void RunSeconds(float seconds) { RunFrames(RoundToEven(seconds / Clock::kPhysics
 bool RunUntil(const std::function<bool()>& done, float seconds) {
   for (const double end = Clock::RealNow() + seconds; !done(); RunFrames()) {
     if (Clock::RealNow() >= end) return false;
+  }
+  return true;
+}
+
+bool Settle(const std::function<bool()>& done, double seconds) {
+  using Wall = std::chrono::steady_clock;
+  const auto end = Wall::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (Wall::now() > end) return false;
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
 }

@@ -18,6 +18,8 @@ void RunFrames(int count = 1);
 void RunSeconds(float seconds);
 /// Runs frames until `done`, for at most `seconds`; says whether it came true.
 bool RunUntil(const std::function<bool()>& done, float seconds = 10);
+/// The same in wall time, a millisecond apart: for answers from another thread or process.
+bool Settle(const std::function<bool()>& done, double seconds = 5);
 
 Data Json(std::string_view text);
 /// Builds an object's definition into the scene.

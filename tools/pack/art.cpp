@@ -1,6 +1,7 @@
 #include "art.h"
 
 #include <cairo.h>
+#include <fmt/core.h>
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
@@ -10,8 +11,6 @@
 #include <memory>
 #include <set>
 #include <sstream>
-
-#include <fmt/core.h>
 
 namespace {
 
@@ -25,6 +24,7 @@ constexpr double kRed = 0.299;
 constexpr double kGreen = 0.587;
 constexpr double kBlue = 0.114;
 constexpr int kFull = 255;
+constexpr int kChannels = 4;
 
 struct Unref {
   void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
@@ -102,7 +102,7 @@ Image Rasterise(RsvgHandle* handle, int width, int height, std::string& error) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       std::uint32_t pixel = 0;
-      std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof pixel);
+      std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + x * kChannels, sizeof pixel);
       const std::uint32_t alpha = pixel >> 24;
       std::uint8_t* out = image.At(x, y);
       for (int channel = 0; channel < 3; ++channel) {
@@ -119,9 +119,7 @@ Image Rasterise(RsvgHandle* handle, int width, int height, std::string& error) {
 struct Box {
   int x0, y0, x1, y1;
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
-  bool Meets(const Box& other) const {
-    return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
-  }
+  bool Meets(const Box& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
 };
 
 /// The ink of an element, in whole pixels of the sheet; empty if it draws nothing.
@@ -133,7 +131,8 @@ Box InkOf(RsvgHandle* handle, const char* id, int width, int height) {
   // A hair of tolerance, so that ink ending exactly on a pixel edge does not grow the cut by a pixel.
   constexpr double kSlack = 1e-3;
   Box box{static_cast<int>(std::floor(ink.x + kSlack)), static_cast<int>(std::floor(ink.y + kSlack)),
-          static_cast<int>(std::ceil(ink.x + ink.width - kSlack)), static_cast<int>(std::ceil(ink.y + ink.height - kSlack))};
+          static_cast<int>(std::ceil(ink.x + ink.width - kSlack)),
+          static_cast<int>(std::ceil(ink.y + ink.height - kSlack))};
   box.x0 = std::clamp(box.x0, 0, width);
   box.x1 = std::clamp(box.x1, 0, width);
   box.y0 = std::clamp(box.y0, 0, height);
@@ -161,14 +160,14 @@ Box Tighten(const Image& sheet, Box box) {
 Image Cut(const Image& sheet, const Box& box) {
   Image part(box.x1 - box.x0, box.y1 - box.y0);
   for (int y = 0; y < part.height; ++y) {
-    std::memcpy(part.At(0, y), sheet.At(box.x0, box.y0 + y), static_cast<std::size_t>(part.width) * 4);
+    std::memcpy(part.At(0, y), sheet.At(box.x0, box.y0 + y), static_cast<std::size_t>(part.width) * kChannels);
   }
   return part;
 }
 
 Image Recolour(const Image& source, bool white) {
   Image out = source;
-  for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
+  for (std::size_t i = 0; i < out.rgba.size(); i += kChannels) {
     const auto grey = static_cast<std::uint8_t>(
         std::lround(kRed * source.rgba[i] + kGreen * source.rgba[i + 1] + kBlue * source.rgba[i + 2]));
     for (int channel = 0; channel < 3; ++channel) out.rgba[i + channel] = white ? kFull : grey;
@@ -272,8 +271,7 @@ Entries SaveParts(const std::vector<Part>& parts) {
     meta.Entry("size") = Data::List({part.image.width, part.image.height});
     meta.Entry("pivot") = Data::List({part.pivot[0], part.pivot[1]});
     if (part.border) {
-      meta.Entry("border") =
-          Data::List({(*part.border)[0], (*part.border)[1], (*part.border)[2], (*part.border)[3]});
+      meta.Entry("border") = Data::List({(*part.border)[0], (*part.border)[1], (*part.border)[2], (*part.border)[3]});
     }
     meta.Entry("bake") = part.bake;
     entries.push_back({meta.ToJson(), std::string(part.image.rgba.begin(), part.image.rgba.end())});
@@ -304,7 +302,7 @@ std::vector<Part> LoadParts(const Entries& entries) {
 
 void Bleed(Image& image, int width) {
   std::vector<bool> filled(static_cast<std::size_t>(image.width) * image.height);
-  for (std::size_t i = 0; i < filled.size(); ++i) filled[i] = image.rgba[i * 4 + 3] > 0;
+  for (std::size_t i = 0; i < filled.size(); ++i) filled[i] = image.rgba[i * kChannels + 3] > 0;
   for (int pass = 0; pass < width; ++pass) {
     std::vector<std::size_t> reached;
     for (int y = 0; y < image.height; ++y) {

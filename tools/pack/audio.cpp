@@ -1,21 +1,25 @@
 #include "audio.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <vector>
-
-#include <fmt/core.h>
 
 #include "files.h"
 
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr double kTailSeconds = 3;  // fluidsynth plays on this long after the last note ends
+constexpr double kMicrosecondsPerSecond = 1e6;
+constexpr double kDefaultTempo = 500'000;  // microseconds a crotchet, until a score says otherwise
 // Loudness targets, as RMS in dB below full scale, and the ceiling that no peak passes.
 constexpr double kMusicRms = -18;
 constexpr double kSoundRms = -16;
 constexpr double kCeiling = -1;
+constexpr double kSilence = -60;  // fluidsynth's dither alone measures about -90
 constexpr std::string_view kVorbisQuality = "5";
 constexpr std::string_view kSoundfontFolder = "/usr/share/sounds/sf3";
 constexpr std::string_view kSoundfontName = "MuseScore_General_Lite.sf3";
@@ -61,7 +65,7 @@ std::optional<Level> Measure(const fs::path& wav, const std::string& file, Probl
   const auto rms = StatOf(stats, "RMS lev dB");
   const auto peak = StatOf(stats, "Pk lev dB");
   const auto seconds = StatOf(stats, "Length s");
-  if (!rms || !peak || !seconds || !std::isfinite(*rms)) {
+  if (!rms || !peak || !seconds || !std::isfinite(*rms) || *rms < kSilence) {
     problems.Add(file, "is silent");
     return std::nullopt;
   }
@@ -80,12 +84,115 @@ std::optional<std::string> LevelAndEncode(const fs::path& wav, double target, co
   }
   const fs::path ogg = scratch / "out.ogg";
   std::string errors;
-  if (RunProgram({"oggenc", "-Q", "-q", std::string(kVorbisQuality), "-o", ogg.string(), levelled.string()},
-                 &errors) != 0) {
+  if (RunProgram({"oggenc", "-Q", "-q", std::string(kVorbisQuality), "-o", ogg.string(), levelled.string()}, &errors) !=
+      0) {
     problems.Add(file, "oggenc failed: " + errors.substr(0, errors.find('\n')));
     return std::nullopt;
   }
   return ReadFile(ogg);
+}
+
+/// A MIDI file reader, just far enough to know where the music ends.
+class MidiReader {
+ public:
+  explicit MidiReader(std::string_view bytes) : m_bytes(bytes) {}
+
+  bool AtEnd() const { return m_at >= m_bytes.size(); }
+  bool Has(std::size_t count) const { return m_at + count <= m_bytes.size(); }
+  std::uint32_t Byte() { return Has(1) ? static_cast<unsigned char>(m_bytes[m_at++]) : (m_failed = true, 0); }
+  std::uint32_t Number(int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | Byte();
+    return value;
+  }
+  /// A variable-length quantity: seven bits a byte, the top bit saying that more follow.
+  std::uint32_t Variable() {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+      const std::uint32_t byte = Byte();
+      value = value << 7 | (byte & 0x7f);
+      if ((byte & 0x80) == 0) return value;
+    }
+    m_failed = true;
+    return value;
+  }
+  std::string_view Take(std::size_t count) {
+    if (!Has(count)) {
+      m_failed = true;
+      m_at = m_bytes.size();
+      return {};
+    }
+    const std::string_view part = m_bytes.substr(m_at, count);
+    m_at += count;
+    return part;
+  }
+  bool Failed() const { return m_failed; }
+
+ private:
+  std::string_view m_bytes;
+  std::size_t m_at = 0;
+  bool m_failed = false;
+};
+
+/// Where the last track of a MIDI file ends, in seconds, by its tempo changes.
+std::optional<double> MidiSeconds(std::string_view midi) {
+  constexpr std::uint32_t kMeta = 0xff;
+  constexpr std::uint32_t kTempo = 0x51;
+  constexpr std::uint32_t kSysex = 0xf0;
+  constexpr std::uint32_t kSysexEscape = 0xf7;
+  constexpr std::uint32_t kProgram = 0xc0;
+  constexpr std::uint32_t kPressure = 0xd0;
+  constexpr std::uint32_t kSmpteBit = 0x8000;
+  MidiReader file(midi);
+  if (file.Take(4) != "MThd" || file.Number(4) != 6) return std::nullopt;
+  file.Number(2);
+  const std::uint32_t tracks = file.Number(2);
+  const std::uint32_t division = file.Number(2);
+  if (division == 0 || (division & kSmpteBit) != 0) return std::nullopt;
+
+  std::vector<std::pair<std::uint64_t, double>> tempos;  // tick, microseconds a crotchet
+  std::uint64_t end = 0;
+  for (std::uint32_t track = 0; track < tracks && !file.AtEnd(); ++track) {
+    if (file.Take(4) != "MTrk") return std::nullopt;
+    MidiReader events(file.Take(file.Number(4)));
+    std::uint64_t tick = 0;
+    std::uint32_t status = 0;
+    while (!events.AtEnd() && !events.Failed()) {
+      tick += events.Variable();
+      std::uint32_t first = events.Byte();
+      if (first & 0x80) {
+        status = first;
+        if (status < kSysex) first = events.Byte();
+      }
+      if (status == kMeta) {
+        const std::uint32_t type = events.Byte();
+        const std::string_view data = events.Take(events.Variable());
+        if (type == kTempo && data.size() == 3) {
+          MidiReader tempo(data);
+          tempos.emplace_back(tick, tempo.Number(3));
+        }
+        status = 0;
+      } else if (status == kSysex || status == kSysexEscape) {
+        events.Take(events.Variable());
+        status = 0;
+      } else if ((status & 0xf0) != kProgram && (status & 0xf0) != kPressure) {
+        events.Byte();
+      }
+    }
+    if (events.Failed()) return std::nullopt;
+    end = std::max(end, tick);
+  }
+  std::ranges::sort(tempos);
+  double seconds = 0;
+  std::uint64_t from = 0;
+  double tempo = kDefaultTempo;
+  for (const auto& [tick, microseconds] : tempos) {
+    if (tick >= end) break;
+    seconds += static_cast<double>(tick - from) / division * tempo / kMicrosecondsPerSecond;
+    from = tick;
+    tempo = microseconds;
+  }
+  return seconds + static_cast<double>(end - from) / division * tempo / kMicrosecondsPerSecond;
 }
 
 }  // namespace
@@ -129,14 +236,26 @@ std::optional<std::string> ConvertScore(const std::string& file, std::string_vie
     problems.Add(file, "fluidsynth failed: " + errors.substr(0, errors.find('\n')));
     return std::nullopt;
   }
+  // fluidsynth plays on while the last notes die away. The music loops where the score ends, so that tail is cut
+  // off and laid over the start, where it sounds as the loop comes round.
+  const auto length = MidiSeconds(ReadFile(midi).value_or(""));
   const auto level = Measure(played, file, problems);
   if (!level) return std::nullopt;
-  if (level->seconds <= kTailSeconds) {
-    problems.Add(file, "is shorter than fluidsynth's tail");
+  if (!length || *length <= 0 || *length > level->seconds) {
+    problems.Add(file, "abc2midi wrote a MIDI file that cannot be timed");
     return std::nullopt;
   }
-  if (!Sox({played.string(), trimmed.string(), "trim", "0", fmt::format("{:.3f}", level->seconds - kTailSeconds)},
-           file, problems)) {
+  const std::string loop = fmt::format("{:.6f}", *length);
+  const fs::path body = scratch / "body.wav";
+  const fs::path tail = scratch / "tail.wav";
+  if (!Sox({played.string(), body.string(), "trim", "0", loop}, file, problems) ||
+      !Sox({played.string(), tail.string(), "trim", loop}, file, problems)) {
+    return std::nullopt;
+  }
+  const bool hasTail = level->seconds - *length > 1.0 / kSampleRate;
+  if (hasTail ? !Sox({"-m", "-v", "1", body.string(), "-v", "1", tail.string(), trimmed.string(), "trim", "0", loop},
+                     file, problems)
+              : !Sox({body.string(), trimmed.string()}, file, problems)) {
     return std::nullopt;
   }
   return LevelAndEncode(trimmed, kMusicRms, scratch, file, problems);
@@ -167,8 +286,7 @@ std::optional<std::string> ConvertRecipe(const std::string& file, std::string_vi
       }
     }
     const fs::path layer = scratch / fmt::format("layer-{}.wav", layers.size());
-    std::vector<std::string> command = {"-n", "-r", std::to_string(kSampleRate), "-c", "1", "-b", "16",
-                                        layer.string()};
+    std::vector<std::string> command = {"-n", "-r", std::to_string(kSampleRate), "-c", "1", "-b", "16", layer.string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
     Problems failure;
     if (!Sox(command, file, failure)) {

@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include <fmt/core.h>
 #include <openssl/evp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,8 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-
-#include <fmt/core.h>
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -40,6 +39,12 @@ std::string Digest(std::string_view bytes) {
   return text;
 }
 
+namespace {
+
+constexpr int kCannotRun = 127;  // what a shell says of a program it cannot start
+
+}  // namespace
+
 int RunProgram(const std::vector<std::string>& arguments, std::string* errors, std::string* output) {
   // Error output goes to a file so that a chatty program cannot fill a pipe and stall.
   ScratchFolder scratch;
@@ -51,10 +56,10 @@ int RunProgram(const std::vector<std::string>& arguments, std::string* errors, s
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    if (!freopen(outputFile.c_str(), "w", stdout) || !freopen(errorFile.c_str(), "w", stderr)) _exit(127);
-    if (!freopen("/dev/null", "r", stdin)) _exit(127);
+    if (!freopen(outputFile.c_str(), "w", stdout) || !freopen(errorFile.c_str(), "w", stderr)) _exit(kCannotRun);
+    if (!freopen("/dev/null", "r", stdin)) _exit(kCannotRun);
     execvp(argv[0], argv.data());
-    _exit(127);
+    _exit(kCannotRun);
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {

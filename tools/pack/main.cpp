@@ -1,6 +1,6 @@
-#include <cstdio>
-
 #include <fmt/core.h>
+
+#include <cstdio>
 
 #include "packer.h"
 

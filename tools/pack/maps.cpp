@@ -1,5 +1,6 @@
 #include "maps.h"
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-
-#include <fmt/core.h>
 
 namespace {
 
@@ -186,9 +185,9 @@ void ConvertTerrain(const pugi::xml_node& layer, int columns, int rows, const st
                              "the tile is no kind: give its tileset tile a \"tiles\" property");
         return;
       }
-      const std::string sprite = kind->second.tiles + "/" +
-                                 std::string(EdgeTile(at(x, y - 1) == gid, at(x, y + 1) == gid, at(x - 1, y) == gid,
-                                                      at(x + 1, y) == gid));
+      const std::string sprite =
+          kind->second.tiles + "/" +
+          std::string(EdgeTile(at(x, y - 1) == gid, at(x, y + 1) == gid, at(x - 1, y) == gid, at(x + 1, y) == gid));
       auto found = std::ranges::find(palette, sprite);
       if (found == palette.end()) found = palette.insert(palette.end(), sprite);
       cells.Append(static_cast<int>(found - palette.begin()) + 1);

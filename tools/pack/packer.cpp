@@ -1,10 +1,10 @@
 #include "packer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
-
-#include <fmt/core.h>
 
 #include "art.h"
 #include "audio.h"
@@ -16,10 +16,11 @@
 namespace {
 
 // Part of every digest: change it when a converter's output changes, and every source is converted again.
-constexpr std::string_view kConverterVersion = "brass-pack 3";
+constexpr std::string_view kConverterVersion = "brass-pack 4";
 constexpr std::string_view kBaseBundle = "base";
 constexpr std::string_view kSoundBundle = "sounds";
 constexpr std::string_view kFontBundle = "fonts";
+constexpr std::string_view kRigBundle = "rigs";
 constexpr std::string_view kCatalogFile = "catalog.json";
 constexpr std::string_view kBundleExtension = ".bundle";
 constexpr std::string_view kValidatedKey = "validated";
@@ -34,7 +35,7 @@ constexpr std::array<Font, 2> kFonts = {{
     {"text", "LeagueSpartan-Regular", "fonts-league-spartan"},
 }};
 
-enum class Kind { Sheet, Score, Recipe, Map, Templates, Config };
+enum class Kind { Sheet, Score, Recipe, Map, Templates, Config, Rig };
 
 struct Source {
   std::string file;  // under the assets folder, with forward slashes
@@ -73,6 +74,10 @@ std::optional<Source> Classify(const fs::path& assets, const fs::path& path) {
     source.kind = Kind::Templates;
   } else if (folder == "config" && extension == ".json") {
     source.kind = Kind::Config;
+  } else if (folder == "rigs" && extension == ".rig") {
+    // Read by the engine's rig loader, which its components' checks use.
+    source.kind = Kind::Rig;
+    source.bundle = kRigBundle;
   } else {
     return std::nullopt;
   }
@@ -88,6 +93,16 @@ std::optional<fs::path> FindFont(const std::vector<fs::path>& folders, std::stri
     }
   }
   return std::nullopt;
+}
+
+/// Changes whenever this program is built again.
+std::string ProgramIdentity() {
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const auto size = fs::file_size(program, error);
+  const auto time = fs::last_write_time(program, error).time_since_epoch().count();
+  return fmt::format("{}:{}:{}", program.string(), size, time);
 }
 
 class Run {
@@ -202,6 +217,8 @@ class Run {
           return SplitTemplates(source.file, bytes, m_problems);
         case Kind::Config:
           return CheckConfig(source.file, "config/" + source.stem, bytes, m_problems);
+        case Kind::Rig:
+          return {{"rig/" + source.stem, bytes}};
         case Kind::Sheet:
           break;
       }
@@ -230,8 +247,9 @@ class Run {
   }
 
   void ValidateAll() {
-    // Checking reads every template, so it is skipped when nothing at all has changed.
-    const std::string everything = Digest(m_everything);
+    // Checking reads every template, so it is skipped when nothing at all has changed, this program included: new
+    // code may find fault with old content.
+    const std::string everything = Digest(m_everything + ProgramIdentity());
     if (m_result.converted.empty() && m_cache.Find(std::string(kValidatedKey), everything)) return;
     Entries all;
     for (const auto& [bundle, entries] : m_bundles) all.insert(all.end(), entries.begin(), entries.end());

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/content.h"
+#include "engine/render/draw.h"
 #include "engine/scene/templates.h"
 
 namespace {
@@ -55,10 +56,14 @@ void VerifyTree(Object& object, std::vector<std::string>& problems) {
 void CheckTiles(Data& level, const std::set<std::string>& sprites, const std::string& file, Problems& problems) {
   const bool layerKnown = IsRegistered(kTileLayer);
   const bool colliderKnown = IsRegistered(kTileCollider);
-  for (auto& [name, child] : const_cast<std::vector<Data::Member>&>(level["children"].Members())) {
+  if (layerKnown && colliderKnown) return;
+  std::vector<std::string> names;
+  for (const auto& [name, child] : level["children"].Members()) names.push_back(name);
+  for (const std::string& name : names) {
+    Data& child = level.Entry("children").Entry(name);
     if (!child.Has(kTileLayer)) continue;
     for (const Data& sprite : child[kTileLayer]["tiles"].Items()) {
-      if (!sprites.contains(sprite.Text())) {
+      if (!layerKnown && !sprites.contains(sprite.Text())) {
         problems.Add(file, name, "there is no sprite \"" + sprite.Text() + "\" for its tiles");
       }
     }
@@ -100,6 +105,7 @@ Entries CheckConfig(const std::string& file, const std::string& name, std::strin
 void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems) {
   auto source = std::make_shared<Mounted>(entries);
   Content::Mount(source);
+  Sprites::Refresh();  // the pages may have come after the first look for a sprite
 
   std::set<std::string> sprites;
   for (const Entry& entry : entries) {

@@ -22,6 +22,7 @@ struct Mount {
 
 struct Catalog {
   Fetch fetch;
+  bool started = false;
   bool read = false;
   std::string error;
   std::map<std::string, std::string, std::less<>> bundleOf;
@@ -50,10 +51,12 @@ bool PollCatalog() {
   return true;
 }
 
+/// Fetches the catalog unless it is in or on its way; one that could not be had is tried again.
 void StartCatalog() {
-  if (!g_catalog.read && g_catalog.fetch.Failed() && g_catalog.fetch.IsDone()) {
-    g_catalog.fetch = Assets::Provider().Get(kCatalogFile);
-  }
+  if (g_catalog.read && !g_catalog.error.empty()) g_catalog = {};
+  if (g_catalog.started) return;
+  g_catalog.started = true;
+  g_catalog.fetch = Assets::Provider().Get(kCatalogFile);
 }
 
 Mount& StartMount(const std::string& bundle) {
@@ -145,11 +148,7 @@ const std::string& AssetLoad::BundleName() const {
   return m_state ? m_state->bundle : kNone;
 }
 
-void Assets::SetProvider(std::unique_ptr<BundleProvider> provider) {
-  g_provider = std::move(provider);
-  // A catalog that the old provider could not give may come from the new one.
-  if (g_catalog.read && !g_catalog.error.empty()) g_catalog = {};
-}
+void Assets::SetProvider(std::unique_ptr<BundleProvider> provider) { g_provider = std::move(provider); }
 
 BundleProvider& Assets::Provider() {
   if (!g_provider) g_provider = std::make_unique<FolderBundleProvider>();

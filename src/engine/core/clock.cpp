@@ -38,10 +38,12 @@ double Clock::Utc() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-Date Clock::Today() {
-  const auto now = static_cast<std::time_t>(Utc());
+Date Clock::Today() { return LocalDate(Utc()); }
+
+Date Clock::LocalDate(double utc) {
+  const auto time = static_cast<std::time_t>(std::floor(utc));
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&time, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

@@ -64,7 +64,7 @@ void Fields::Read(const Data& values, FieldReader& reader) const {
     const FieldReader::Scope scope(reader, name);
     if (const Field* field = Find(name)) {
       field->read(field->value, value, reader);
-    } else {
+    } else if (!reader.SkipsUnknownFields()) {
       reader.Fail("unknown field");
     }
   }

@@ -32,6 +32,9 @@ class FieldReader {
 
   Object* Owner() const { return m_owner; }
   bool Failed() const { return m_failed; }
+  /// For data from outside the game, which may carry more than it needs: names that no field has are skipped.
+  void SkipUnknownFields() { m_skipUnknown = true; }
+  bool SkipsUnknownFields() const { return m_skipUnknown; }
   void Fail(std::string_view reason);
   /// Complains unless `holds`, which it returns.
   bool Expect(bool holds, std::string_view what, const Data& found);
@@ -55,6 +58,7 @@ class FieldReader {
   Object* m_owner;
   std::vector<std::string>* m_problems;
   bool m_failed = false;
+  bool m_skipUnknown = false;
 };
 
 /// From each object and component being cloned to its copy.

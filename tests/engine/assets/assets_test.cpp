@@ -14,9 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 void WriteBundle(const fs::path& path, const std::map<std::string, std::string>& entries) {
   int error = 0;
@@ -103,10 +101,10 @@ TEST_F(AssetsTest, FailedLoadsCarryTheirReason) {
     const char* name;
     const char* reason;
   } cases[] = {
-      {"template/gone", "missing.bundle"},           // the catalog names a bundle that is not there
-      {"template/odd", "not a readable archive"},    // a damaged bundle
-      {"template/nowhere", "no bundle holds it"},    // not in the catalog
-      {"template/lost", "bundle base lacks it"},     // the catalog and the bundle disagree
+      {"template/gone", "missing.bundle"},         // the catalog names a bundle that is not there
+      {"template/odd", "not a readable archive"},  // a damaged bundle
+      {"template/nowhere", "no bundle holds it"},  // not in the catalog
+      {"template/lost", "bundle base lacks it"},   // the catalog and the bundle disagree
   };
   for (const auto& [name, reason] : cases) {
     const AssetLoad load = LoadNow(name);
@@ -127,6 +125,25 @@ TEST_F(AssetsTest, ALoadWaitsForItsFetch) {
   EXPECT_TRUE(load.IsDone());
   EXPECT_FALSE(load.Failed()) << load.Error();
   EXPECT_EQ(m_provider->fetches["base.bundle"], 1);
+}
+
+Routine ILoad(std::string name, std::vector<std::string>* marks) {
+  const AssetLoad load = Assets::Load(name);
+  co_await load;
+  marks->push_back(load.Failed() ? load.Error() : *Content::Read(name));
+}
+
+TEST_F(AssetsTest, ARoutineAwaitsALoad) {
+  Assets::Reset();
+  m_provider->held["base.bundle"];
+  Component& host = Object::Create("host").Add<Component>();
+  std::vector<std::string> marks;
+  host.Run(ILoad("template/coin", &marks));
+  RunFrames(3);
+  EXPECT_THAT(marks, testing::IsEmpty());
+  m_provider->held["base.bundle"]->done = true;
+  RunFrames(1);
+  EXPECT_THAT(marks, testing::ElementsAre("{}"));
 }
 
 TEST_F(AssetsTest, AMissingCatalogFailsLoadsUntilAProviderHasOne) {

@@ -68,17 +68,6 @@ class LoopbackServer {
   bool m_release = false;
 };
 
-/// Runs whole frames, which poll the requests, until `done` or until `seconds` of wall time have gone.
-bool Settle(const std::function<bool()>& done, double seconds = 5) {
-  const auto end = Wall::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (Wall::now() > end) return false;
-    RunFrames();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
 class HttpClient : public testing::Test {
  protected:
   LoopbackServer server;

@@ -1,0 +1,8 @@
+#include "engine/physics/box_collider.h"
+
+REGISTER_COMPONENT(BoxCollider);
+
+void BoxCollider::MakeShapes(Shapes& shapes) const {
+  const Vec2 half = m_size / 2;
+  shapes.Polygon({-half, {half.x, -half.y}, half, {-half.x, half.y}});
+}

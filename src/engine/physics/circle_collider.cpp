@@ -1,0 +1,3 @@
+#include "engine/physics/circle_collider.h"
+
+REGISTER_COMPONENT(CircleCollider);

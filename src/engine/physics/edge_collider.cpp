@@ -1,0 +1,3 @@
+#include "engine/physics/edge_collider.h"
+
+REGISTER_COMPONENT(EdgeCollider);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+/// A line through points, solid from both sides.
+class EdgeCollider : public Collider {
+ public:
+  void Describe(Fields& f) override {
+    Collider::Describe(f);
+    f("points", m_points);
+  }
+  const std::vector<Vec2>& Points() const { return m_points; }
+  void SetPoints(std::vector<Vec2> points) {
+    m_points = std::move(points);
+    Reshape();
+  }
+  void MakeShapes(Shapes& shapes) const override { shapes.Line(m_points); }
+
+ private:
+  std::vector<Vec2> m_points{{-0.5f, 0}, {0.5f, 0}};
+};

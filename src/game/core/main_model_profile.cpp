@@ -1,0 +1,145 @@
+// The saved profile: which keys hold which fields, and how they are read and written.
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/platform/store.h"
+#include "game/core/game_constant.h"
+#include "game/core/main_model.h"
+#include "game/core/online_hooks.h"
+#include "game/core/settings_codec.h"
+
+namespace {
+
+using G = GameConstant;
+using Codec = SettingsStoreExtension;
+
+constexpr char kItems = ',';
+constexpr char kPair = ':';
+
+int ReadInt(std::string_view key, int fallback) { return static_cast<int>(Store::GetInt(key, fallback)); }
+bool ReadBool(std::string_view key) { return Store::GetInt(key, 0) == 1; }
+
+template <class Number>
+Number ReadNumberText(std::string_view key, Number fallback) {
+  if (!Store::Has(key)) return fallback;
+  const std::string text = Store::GetText(key);
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size()) return value;
+  Log::Warning("the saved \"{}\" is not a number: \"{}\"", key, text);
+  return fallback;
+}
+
+std::vector<int> ReadList(std::string_view key, std::string_view fallback) {
+  return Codec::GetListExtension(key, kItems, fallback);
+}
+void WriteList(std::string_view key, const std::vector<int>& values) { Codec::SetListExtension(key, kItems, values); }
+OrderedMap<int, int> ReadMap(std::string_view key) { return Codec::GetDictionaryExtension(key, kItems, kPair, ""); }
+void WriteMap(std::string_view key, const OrderedMap<int, int>& values) {
+  Codec::SetDictionaryExtension(key, kItems, kPair, values, "");
+}
+
+std::string DecimalText(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return {buffer, end};
+}
+
+}  // namespace
+
+void MainModel::LoadConfig(std::string_view store, std::string_view pet) {
+  storeConfig = {};
+  petConfig = {};
+  if (!ReadRecord(storeConfig, store, "the store table")) Log::Error("the store table does not read");
+  if (!ReadRecord(petConfig, pet, "the pet table")) Log::Error("the pet table does not read");
+  configLoaded = true;
+  LoadUserInfo();
+  SaveAllInfo();
+}
+
+void MainModel::LoadUserInfo() {
+  m_currentSkin = ReadInt(G::PLAYER_PREF_CURRENT_SKIN, 1);
+  unlockSkins = ReadList(G::PLAYER_PREF_UNLOCK_SKINS, "1");
+  m_currentWeapon = ReadInt(G::PLAYER_PREF_CURRENT_WEAPON, 1);
+  unlockWeapons = ReadList(G::PLAYER_PREF_UNLOCK_WEAPONS, "1");
+  currentPetSkin = ReadInt(G::PLAYER_PREF_CURRENT_PET_SKIN, 1);
+  currentPetSkill = ReadInt(G::PLAYER_PREF_CURRENT_PET_TYPE, static_cast<int>(PetSkill::Default));
+  unlockPetSkins = ReadList(G::PLAYER_PREF_UNLOCK_PET_SKINS, "1");
+  unlockPetSkills = ReadList(G::PLAYER_PREF_UNLOCK_PET_SKILLS, "1");
+  petInfo = PetInfo::FromJson(Store::GetText(G::PLAYER_PREF_PET_DATA, "{}"));
+  m_tryWeapon = ReadInt(G::PLAYER_PREF_TRY_WEAPON_SKIN, -1);
+  timeTryWeapon = ReadInt(G::PLAYER_PREF_TRY_WEAPON_TIME, 0);
+  totalHeart = ReadInt(G::PLAYER_PREF_USER_HEART, G::DEFAULT_BEGIN_HEART);
+  totalCoin = ReadInt(G::PLAYER_PREF_USER_COIN, 0);
+  spinQuatity = ReadInt(G::PLAYER_PREF_SPIN_QUANTITY, 1);
+  keyQuantity = ReadInt(G::PLAYER_PREF_KEY_QUANTITY, 0);
+  dailyRewardCount = ReadInt(G::PLAYER_PREF_DAILY_REWARD_COUNT, -1);
+  dailyRewardTime = ReadNumberText<double>(G::PLAYER_PREF_DAILY_REWARD_TIME, 0);
+  unlockNewSkins = ReadList(G::PLAYER_PREF_UNLOCK_NEW_SKINS, "");
+  currentLevelOpenSkin = ReadInt(G::PLAYER_PREF_CURRENT_OPEN_STORE, -1);
+  currentMegaSpin = ReadInt(G::PLAYER_PREF_CURRENT_MEGA_SPIN, 0);
+  isFirstMegaSpin = ReadBool(G::PLAYER_PREF_IS_FIRST_OPEN_MEGA_SPIN);
+  currentWeekDailyReward = ReadInt(G::PLAYER_PREF_CURRENT_WEEK_DAILY_REWARD, 0);
+  randomWeaponDailyReward = ReadList(G::PLAYER_PREF_RANDOM_WEAPON_DAILY_REWARD, "");
+  unlockChallengeLevels = ReadList(G::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, "0");
+  starChallengeLevels = ReadMap(G::PLAYER_PREF_CHALLENGE_DATA);
+  passedChallengeLevels = ReadMap(G::PLAYER_PREF_PASSED_CHALLENGE);
+  collectionPieceSkin = ReadMap(G::PLAYER_PREF_COLLECTION_PIECE_SKIN);
+  timeChallenge = ReadNumberText<std::int64_t>(G::PLAYER_PREF_TIME_RESET_CHALLENGE, UtcTicks());
+  m_tryWeaponChallenge = ReadInt(G::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE, -1);
+  timeTryWeaponChallenge = ReadInt(G::PLAYER_PREF_TRY_WEAPON_TIME_CHALLENGE, 0);
+  isTutorialChallengeMode = ReadBool(G::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE);
+  hasUnlockLevelChallenge = ReadBool(G::PLAYER_PREF_HAS_UNLOCK_LEVEL_CHALLENGE);
+  unlockTeams = ReadList(G::PLAYER_PREF_UNLOCK_TEAMS, "1");
+  m_currentTeam = ReadInt(G::PLAYER_PREF_CURRENT_TEAM, 1);
+}
+
+void MainModel::SaveAllInfo() {
+  Store::SetInt(G::PLAYER_PREF_CURRENT_SKIN, m_currentSkin);
+  WriteList(G::PLAYER_PREF_UNLOCK_SKINS, unlockSkins);
+  Store::SetInt(G::PLAYER_PREF_CURRENT_WEAPON, m_currentWeapon);
+  WriteList(G::PLAYER_PREF_UNLOCK_WEAPONS, unlockWeapons);
+  Store::SetInt(G::PLAYER_PREF_CURRENT_PET_SKIN, currentPetSkin);
+  Store::SetInt(G::PLAYER_PREF_CURRENT_PET_TYPE, currentPetSkill);
+  WriteList(G::PLAYER_PREF_UNLOCK_PET_SKINS, unlockPetSkins);
+  WriteList(G::PLAYER_PREF_UNLOCK_PET_SKILLS, unlockPetSkills);
+  Store::SetText(G::PLAYER_PREF_PET_DATA, petInfo.ToJson());
+  Store::SetInt(G::PLAYER_PREF_TRY_WEAPON_SKIN, m_tryWeapon);
+  Store::SetInt(G::PLAYER_PREF_TRY_WEAPON_TIME, timeTryWeapon);
+  Store::SetInt(G::PLAYER_PREF_USER_HEART, totalHeart);
+  Store::SetInt(G::PLAYER_PREF_USER_COIN, totalCoin);
+  Store::SetInt(G::PLAYER_PREF_SPIN_QUANTITY, spinQuatity);
+  Store::SetInt(G::PLAYER_PREF_KEY_QUANTITY, keyQuantity);
+  Store::SetInt(G::PLAYER_PREF_DAILY_REWARD_COUNT, dailyRewardCount);
+  Store::SetText(G::PLAYER_PREF_DAILY_REWARD_TIME, DecimalText(dailyRewardTime));
+  WriteList(G::PLAYER_PREF_UNLOCK_NEW_SKINS, unlockNewSkins);
+  Store::SetInt(G::PLAYER_PREF_CURRENT_OPEN_STORE, currentLevelOpenSkin);
+  Store::SetInt(G::PLAYER_PREF_CURRENT_MEGA_SPIN, currentMegaSpin);
+  Store::SetInt(G::PLAYER_PREF_IS_FIRST_OPEN_MEGA_SPIN, isFirstMegaSpin ? 1 : 0);
+  Store::SetInt(G::PLAYER_PREF_CURRENT_WEEK_DAILY_REWARD, currentWeekDailyReward);
+  WriteList(G::PLAYER_PREF_RANDOM_WEAPON_DAILY_REWARD, randomWeaponDailyReward);
+  WriteList(G::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, unlockChallengeLevels);
+  WriteMap(G::PLAYER_PREF_CHALLENGE_DATA, starChallengeLevels);
+  WriteMap(G::PLAYER_PREF_PASSED_CHALLENGE, passedChallengeLevels);
+  WriteMap(G::PLAYER_PREF_COLLECTION_PIECE_SKIN, collectionPieceSkin);
+  Store::SetText(G::PLAYER_PREF_TIME_RESET_CHALLENGE, std::to_string(timeChallenge));
+  Store::SetInt(G::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE, m_tryWeaponChallenge);
+  Store::SetInt(G::PLAYER_PREF_TRY_WEAPON_TIME_CHALLENGE, timeTryWeaponChallenge);
+  Store::SetInt(G::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE, isTutorialChallengeMode ? 1 : 0);
+  Store::SetInt(G::PLAYER_PREF_HAS_UNLOCK_LEVEL_CHALLENGE, hasUnlockLevelChallenge ? 1 : 0);
+  WriteList(G::PLAYER_PREF_UNLOCK_TEAMS, unlockTeams);
+  Store::SetInt(G::PLAYER_PREF_CURRENT_TEAM, m_currentTeam);
+  Store::Flush();
+}
+
+int MainModel::GetMapLevel() {
+  mapLevel = ReadInt(G::PLAYER_PREF_MAP_LEVEL, -1) + 1;
+  return mapLevel;
+}
+
+void MainModel::SaveMapLevel(int level) {
+  Store::SetInt(G::PLAYER_PREF_MAP_LEVEL, level);
+  Store::Flush();
+  OnlineHooks::UpdateLeaderboard();
+}
