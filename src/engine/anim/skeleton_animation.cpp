@@ -39,6 +39,12 @@ void SkeletonAnimation::Describe(Fields& f) {
   Drawable::Describe(f);
   f("rig", m_rig)("skins", m_skins)("clip", m_clip)("loop", m_loop)("scale", scale)("tint", tint)("fill", fill);
   f("timeScale", timeScale)("mix", mix)("visible", visible);
+  f.Action("PlayOnce", &SkeletonAnimation::PlayOnce);
+}
+
+void SkeletonAnimation::PlayOnce(const std::string& clip) {
+  SetAnimation(0, clip, false);
+  if (!m_clip.empty()) AddAnimation(0, m_clip, m_loop);
 }
 
 void SkeletonAnimation::Verify(FieldReader& report) {

@@ -80,6 +80,8 @@ class SkeletonAnimation : public Drawable {
   /// Fades the track out to what the tracks below it show.
   Ref<TrackEntry> SetEmptyAnimation(int track, float mix);
   Ref<TrackEntry> AddEmptyAnimation(int track, float mix, float delay = 0);
+  /// Plays `clip` once on track 0, then the clip set in data again: what a button or an event asks for.
+  void PlayOnce(const std::string& clip);
   void ClearTrack(int track);
   void ClearTracks();
   /// The entry playing on `track`, or none.

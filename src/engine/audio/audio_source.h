@@ -13,6 +13,7 @@ class AudioSource : public Component {
   void Describe(Fields& f) override {
     f("clip", m_clip)("volume", m_volume)("loop", m_loop)("playOnEnable", m_playOnEnable)("positioned", m_positioned)(
         "range", m_range);
+    f.Action("Play", &AudioSource::Play).Action("Stop", &AudioSource::Stop);
   }
 
   /// From the start of the clip; a sound already playing restarts. Without a clip nothing plays.
