@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/core/content.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
@@ -50,40 +52,37 @@ class BenchMover : public Component {
 };
 REGISTER_COMPONENT(BenchMover);
 
-/// One page of two sprites, known by size only: the renderer counts its batches without drawing.
-constexpr std::string_view kAtlas = R"({"image": "atlas/bench.png", "width": 128, "height": 64, "sprites": {
-  "block": {"rect": [0, 0, 64, 64], "pivot": [0.5, 0]}, "spark": {"rect": [64, 0, 32, 32]}}})";
+/// What the benchmark scene is made of: the demo's own art, colliders and rig, as a level would use them.
+constexpr std::string_view kTrigger =
+    R"({"BenchMover": {}, "SpriteRenderer": {"sprite": "fixture/crate"}, "BoxCollider": {"trigger": true}})";
+constexpr std::string_view kSolid =
+    R"({"SpriteRenderer": {"sprite": "fixture/rooftop/top"}, "BoxCollider": {"offset": [0, 0.5]}})";
+constexpr std::string_view kProp = R"({"SpriteRenderer": {"sprite": "fixture/rooftop/middle"}})";
+constexpr std::string_view kRig = R"({"SkeletonAnimation": {"rig": "robot", "clip": "walk"}})";
+constexpr int kRigs = 50;
+constexpr int kSolids = 900;
 
-bool Registered(std::string_view component) { return ComponentTypes::Make(component) != nullptr; }
-
-/// Builds the scene from whatever components are built in; returns what had to be left out.
-std::vector<std::string> BuildScene() {
-  std::vector<std::string> missing;
-  Content::Add("atlas/bench", std::string(kAtlas));
+/// A camera, then 200 moving triggers, 50 rigs, and still sprites of which a thousand or so are solid.
+void BuildScene() {
+  if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Error("{}", problem);
   Sprites::Refresh();
-  std::string trigger = R"({"BenchMover": {}, "SpriteRenderer": {"sprite": "spark"})";
-  if (Registered("BoxCollider")) {
-    trigger += R"(, "BoxCollider": {"trigger": true})";
-  } else {
-    missing.push_back("colliders");
-  }
-  // The 50 rigs need a rig asset and the skeleton component, neither of which is built in yet.
-  missing.push_back("rigs");
-  Content::Add("template/bench-trigger", trigger + "}");
-  Content::Add("template/bench-still", R"({"SpriteRenderer": {"sprite": "block"}})");
-
-  Data scene = Data::Map();
-  if (Registered("Camera")) scene.Entry("children").Entry("camera") = Data::Map({{"Camera", Data::Map()}});
-  Scene::Change("bench", scene);
+  Content::Add("template/bench-trigger", std::string(kTrigger));
+  Content::Add("template/bench-solid", std::string(kSolid));
+  Content::Add("template/bench-prop", std::string(kProp));
+  Content::Add("template/bench-rig", std::string(kRig));
+  Scene::Change("bench", Data::Map({{"children", Data::Map({{"camera", Data::Map({{"Camera", Data::Map()}})}})}}));
   Engine::RunFrame(Clock::kPhysicsStep);
 
-  Object& moving = *Templates::Get("bench-trigger");
-  Object& still = *Templates::Get("bench-still");
-  for (int i = 0; i < kObjects; ++i) {
-    const Vec2 at{Random::Float(-kSpread.x / 2, kSpread.x / 2), Random::Float(0, kSpread.y)};
-    Spawn(i < kMovingTriggers ? moving : still, nullptr, at);
-  }
-  return missing;
+  const auto place = [](std::string_view name, int count) {
+    Object& original = *Templates::Get(name);
+    for (int i = 0; i < count; ++i) {
+      Spawn(original, nullptr, {Random::Float(-kSpread.x / 2, kSpread.x / 2), Random::Float(0, kSpread.y)});
+    }
+  };
+  place("bench-trigger", kMovingTriggers);
+  place("bench-rig", kRigs);
+  place("bench-solid", kSolids);
+  place("bench-prop", kObjects - kMovingTriggers - kRigs - kSolids);
 }
 
 double Percentile(std::vector<double> samples, double fraction) {
@@ -96,7 +95,7 @@ double Percentile(std::vector<double> samples, double fraction) {
 
 int BenchEngine(std::ostream& out) {
   Random::Seed(kSeed);
-  const std::vector<std::string> missing = BuildScene();
+  BuildScene();
 
   std::vector<double> updateMs;
   int drawCallsMax = 0;
@@ -110,14 +109,13 @@ int BenchEngine(std::ostream& out) {
     if (frame >= kWarmUpFrames) updateMs.push_back(spent.count());
   }
 
-  Data missingList = Data::List();
-  for (const std::string& part : missing) missingList.Append(part);
   const Data line = Data::Map({
       {"update_ms_p99", Percentile(updateMs, kPercentile)},
       {"draw_calls_max", drawCallsMax},
       {"objects", kObjects},
       {"frames", kFrames},
-      {"missing", missingList},
+      {"triggers", kMovingTriggers},
+      {"rigs", kRigs},
   });
   out << line.ToJson() << std::endl;
   Engine::Shutdown();
