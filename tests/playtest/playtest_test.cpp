@@ -93,7 +93,7 @@ TEST(PlaytestScript, NamesTheLineAndTheReason) {
       {"set name Ada", "moves.txt:1: the value must be a whole JSON number or a JSON string, not Ada"},
       {"spawn coin 1", "moves.txt:1: usage: spawn TEMPLATE X Y"},
       {"tap 1 2x", "moves.txt:1: y must be a number, not \"2x\""},
-      {"tap play-button", "moves.txt:1: tap by widget path needs the interface, which is not built in yet"},
+      {"tap a b c", "moves.txt:1: usage: tap PATH or tap X Y"},
       {"state now", "moves.txt:1: usage: state"},
       {"level 3", "moves.txt:1: \"level\" needs the game, which is not built in yet"},
   };

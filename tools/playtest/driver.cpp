@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
+#include "engine/ui/ui.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -96,7 +97,7 @@ class Session {
         Frames(1);
         break;
       case Verb::Tap:
-        Tap(command.point);
+        Tap(command.name.empty() ? command.point : WidgetPoint(command.name));
         break;
       case Verb::Wait:
         Wait(command.seconds);
@@ -131,6 +132,14 @@ class Session {
   }
 
   void Wait(double seconds) { Frames(RoundToEven(seconds / Clock::kPhysicsStep)); }
+
+  /// Where a finger reaches the widget, through the interface's own hit test.
+  static Vec2 WidgetPoint(const std::string& path) {
+    std::string problem;
+    const std::optional<Vec2> point = Ui::TapPoint(path, &problem);
+    if (!point) throw CommandError(problem);
+    return *point;
+  }
 
   void Tap(Vec2 point) {
     const Vec2 screen = Screen::Size();

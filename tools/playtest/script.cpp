@@ -114,8 +114,11 @@ Command ParseLine(std::string_view line) {
       command.seconds = Seconds(all[2]);
       break;
     case Verb::Tap:
-      if (all.size() == 2) throw LineError("tap by widget path needs the interface, which is not built in yet");
-      Expect(all, 3, "tap X Y");
+      if (all.size() == 2) {
+        command.name = all[1];
+        break;
+      }
+      Expect(all, 3, "tap PATH or tap X Y");
       command.point = {float(Number(all[1], "x")), float(Number(all[2], "y"))};
       break;
     case Verb::Wait:
