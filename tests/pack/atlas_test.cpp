@@ -85,10 +85,10 @@ TEST(AtlasTest, PacksWithoutOverlapsAndBleedsEdges) {
         EXPECT_TRUE(apart) << name;
       }
       rects.push_back(r);
-      // The pixel left of the part takes its edge colour, still transparent.
+      // The pixel left of the part is its edge pixel again, so filtering there adds no seam.
       const std::uint8_t* inside = page.image.At(r.x, r.y + r.h / 2);
       const std::uint8_t* outside = page.image.At(r.x - 1, r.y + r.h / 2);
-      EXPECT_EQ(outside[3], 0) << name;
+      EXPECT_EQ(outside[3], inside[3]) << name;
       EXPECT_EQ(outside[0], inside[0]) << name;
       EXPECT_EQ(outside[2], inside[2]) << name;
       EXPECT_EQ(inside[3], 255) << name;

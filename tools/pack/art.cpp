@@ -300,6 +300,24 @@ std::vector<Part> LoadParts(const Entries& entries) {
   return parts;
 }
 
+void Extrude(Image& image, int x, int y, int width, int height) {
+  const auto copy = [&image](int fromX, int fromY, int toX, int toY) {
+    if (toX < 0 || toY < 0 || toX >= image.width || toY >= image.height) return;
+    std::copy_n(image.At(fromX, fromY), kChannels, image.At(toX, toY));
+  };
+  const int right = x + width - 1;
+  const int top = y + height - 1;
+  for (int column = x; column <= right; ++column) {
+    copy(column, y, column, y - 1);
+    copy(column, top, column, top + 1);
+  }
+  for (int row = y - 1; row <= top + 1; ++row) {
+    const int from = std::clamp(row, y, top);
+    copy(x, from, x - 1, row);
+    copy(right, from, right + 1, row);
+  }
+}
+
 void Bleed(Image& image, int width) {
   std::vector<bool> filled(static_cast<std::size_t>(image.width) * image.height);
   for (std::size_t i = 0; i < filled.size(); ++i) filled[i] = image.rgba[i * kChannels + 3] > 0;
@@ -394,6 +412,9 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
     for (const Placed& placed : placements) {
       const Piece& piece = *placed.piece;
       page.image.Paste(piece.image, placed.x, placed.y);
+      // Filtering at a part's edge reads a pixel beyond it: make that pixel the edge's own, so that tiles and
+      // slices meet without a seam.
+      Extrude(page.image, placed.x, placed.y, piece.image.width, piece.image.height);
       Data sprite = Data::Map();
       sprite.Entry("rect") = Data::List({placed.x, placed.y, piece.image.width, piece.image.height});
       sprite.Entry("pivot") = Data::List({piece.part->pivot[0], piece.part->pivot[1]});

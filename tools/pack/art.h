@@ -44,4 +44,6 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
 Entries PageEntries(const std::vector<Page>& pages);
 
 /// Copies each edge colour into transparent neighbours, `width` pixels out, so filtering never pulls in black.
+/// Copies the edge pixels of the part at (x, y) one pixel outwards, alpha included.
+void Extrude(Image& image, int x, int y, int width, int height);
 void Bleed(Image& image, int width);
