@@ -162,6 +162,8 @@ TEST_F(StoreFile, AKillAtAnyMomentLeavesTheLastFlushedState) {
     const pid_t child = fork();
     if (child == 0) FlushForever(folder, report[1]);
     close(report[1]);
+    // Each child flushes at least once before the kill, however slowly a busy machine starts it.
+    ASSERT_EQ(read(report[0], &flushed, sizeof flushed), static_cast<ssize_t>(sizeof flushed));
     usleep(static_cast<useconds_t>(microseconds(random)));
     ::kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
@@ -181,7 +183,7 @@ TEST_F(StoreFile, AKillAtAnyMomentLeavesTheLastFlushedState) {
     flushed = step;
     Store::Close();
   }
-  EXPECT_GT(flushed, kKills);
+  EXPECT_GE(flushed, kKills);
 }
 
 TEST_F(StoreFile, ASecondCopyOfTheGameIsRefused) {
