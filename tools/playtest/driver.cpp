@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
-#include "engine/ui/ui.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -19,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/ui.h"
 #include "snapshot.h"
 
 namespace {
