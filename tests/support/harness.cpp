@@ -29,6 +29,30 @@ bool Settle(const std::function<bool()>& done, double seconds) {
   return true;
 }
 
+std::string Wav(float seconds) {
+  constexpr int kRate = 22050;  // Hz
+  const auto samples = static_cast<std::uint32_t>(seconds * kRate);
+  const std::uint32_t bytes = samples * 2;
+  std::string wav;
+  const auto put = [&wav](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) wav.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+  };
+  wav += "RIFF";
+  put(36 + bytes, 4);
+  wav += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);  // integer samples
+  put(1, 2);  // mono
+  put(kRate, 4);
+  put(kRate * 2, 4);
+  put(2, 2);
+  put(16, 2);
+  wav += "data";
+  put(bytes, 4);
+  wav.append(bytes, '\0');
+  return wav;
+}
+
 Data Json(std::string_view text) {
   std::string error;
   std::optional<Data> data = Data::Parse(text, &error);

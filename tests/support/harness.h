@@ -22,6 +22,8 @@ bool RunUntil(const std::function<bool()>& done, float seconds = 10);
 bool Settle(const std::function<bool()>& done, double seconds = 5);
 
 Data Json(std::string_view text);
+/// A mono 16-bit WAV of silence: the decoder takes it like the game's OGG entries, and its length is exact.
+std::string Wav(float seconds);
 /// Builds an object's definition into the scene.
 Object& Make(std::string_view definition, Object* parent = nullptr);
 

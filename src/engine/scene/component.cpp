@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <typeindex>
 
@@ -48,7 +50,10 @@ void Component::StopRoutines() {
 
 bool ComponentTypes::Register(std::string_view name, const std::type_info& type, Factory factory) {
   TheRegistry().names[type] = name;
-  return TheRegistry().factories.emplace(name, factory).second;
+  if (TheRegistry().factories.emplace(name, factory).second) return true;
+  // Data would build one of the two and never say which: a fault of the program, found before it runs.
+  std::fprintf(stderr, "two components are registered as \"%.*s\"\n", static_cast<int>(name.size()), name.data());
+  std::abort();
 }
 
 std::unique_ptr<Component> ComponentTypes::Make(std::string_view name) {

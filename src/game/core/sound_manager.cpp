@@ -85,6 +85,16 @@ void SoundManager::KeepEffect(AudioSource& source) {
   m_sounds.push_back(source);
 }
 
+Object* SoundManager::StartEffect(const AudioClipPtr& clip, std::string_view name, bool loop) {
+  if (TooSoon(name, loop)) return nullptr;
+  m_duration[std::string(name)] = Clock::Now();
+  AudioHelper& sound = MakeSound();
+  sound.Play(clip, loop);
+  sound.Source().SetVolume(VolumeFor(m_soundOn));
+  KeepEffect(sound.Source());
+  return &sound.object();
+}
+
 Object* SoundManager::PlaySound(std::string_view clipName, bool loop, bool music) {
   if (!s_api) return nullptr;
   SoundManager& self = *s_api;
@@ -97,13 +107,7 @@ Object* SoundManager::PlaySound(std::string_view clipName, bool loop, bool music
     }
     return &self.m_music->object();
   }
-  if (self.TooSoon(clipName, loop)) return nullptr;
-  self.m_duration[std::string(clipName)] = Clock::Now();
-  AudioHelper& sound = self.MakeSound();
-  sound.Play(self.GetClip(clipName), loop);
-  sound.Source().SetVolume(VolumeFor(self.m_soundOn));
-  self.KeepEffect(sound.Source());
-  return &sound.object();
+  return self.StartEffect(self.GetClip(clipName), clipName, loop);
 }
 
 Object* SoundManager::PlaySound(const AudioClipPtr& clip, bool loop, bool music) {
@@ -118,13 +122,7 @@ Object* SoundManager::PlaySound(const AudioClipPtr& clip, bool loop, bool music)
     self.m_music->SetVolume(VolumeFor(self.m_musicOn));
     return &sound.object();
   }
-  if (self.TooSoon(name, loop)) return nullptr;
-  self.m_duration[name] = Clock::Now();
-  AudioHelper& sound = self.MakeSound();
-  sound.Play(clip, loop);
-  sound.Source().SetVolume(VolumeFor(self.m_soundOn));
-  self.KeepEffect(sound.Source());
-  return &sound.object();
+  return self.StartEffect(clip, name, loop);
 }
 
 Object* SoundManager::PlaySound3D(std::string_view clipName, float distance, bool loop, Vec2 position) {

@@ -56,6 +56,8 @@ class SoundManager : public Component {
   /// The repeat guard refuses this start.
   bool TooSoon(std::string_view name, bool loop) const;
   AudioHelper& MakeSound() const;
+  /// An effect, unless the repeat guard refuses it; its start arms the guard.
+  Object* StartEffect(const AudioClipPtr& clip, std::string_view name, bool loop);
   void KeepEffect(AudioSource& source);
 
   Ref<Object> m_audioTemplate;

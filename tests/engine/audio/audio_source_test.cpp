@@ -11,32 +11,6 @@
 
 namespace {
 
-constexpr int kRate = 22050;  // Hz
-
-/// A mono 16-bit WAV of silence: the decoder takes it like the game's OGG entries, and its length is exact.
-std::string Wav(float seconds) {
-  const auto samples = static_cast<std::uint32_t>(seconds * kRate);
-  const std::uint32_t bytes = samples * 2;
-  std::string wav;
-  const auto put = [&wav](std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) wav.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-  };
-  wav += "RIFF";
-  put(36 + bytes, 4);
-  wav += "WAVEfmt ";
-  put(16, 4);
-  put(1, 2);  // integer samples
-  put(1, 2);  // mono
-  put(kRate, 4);
-  put(kRate * 2, 4);
-  put(2, 2);
-  put(16, 2);
-  wav += "data";
-  put(bytes, 4);
-  wav.append(bytes, '\0');
-  return wav;
-}
-
 class Sounds : public testing::Test {
  protected:
   static void SetUpTestSuite() {
