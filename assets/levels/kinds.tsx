@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" tiledversion="1.8.2" name="kinds" tilewidth="77" tileheight="77" tilecount="1" columns="0">
+<tileset version="1.8" tiledversion="1.8.2" name="kinds" tilewidth="77" tileheight="77" tilecount="5" columns="0">
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
   <properties>
@@ -7,5 +7,33 @@
    <property name="tiles" value="fixture/rooftop"/>
   </properties>
   <image width="77" height="77" source="kinds/rooftop.svg"/>
+ </tile>
+ <tile id="1">
+  <properties>
+   <property name="solid" type="bool" value="true"/>
+   <property name="tiles" value="rooftops/brick"/>
+  </properties>
+  <image width="77" height="77" source="kinds/brick.svg"/>
+ </tile>
+ <tile id="2">
+  <properties>
+   <property name="solid" type="bool" value="true"/>
+   <property name="tiles" value="rooftops/girder"/>
+  </properties>
+  <image width="77" height="77" source="kinds/girder.svg"/>
+ </tile>
+ <tile id="3">
+  <properties>
+   <property name="solid" type="bool" value="true"/>
+   <property name="tiles" value="rooftops/walkway"/>
+  </properties>
+  <image width="77" height="77" source="kinds/walkway.svg"/>
+ </tile>
+ <tile id="4">
+  <properties>
+   <property name="solid" type="bool" value="false"/>
+   <property name="tiles" value="rooftops/wall"/>
+  </properties>
+  <image width="77" height="77" source="kinds/wall.svg"/>
  </tile>
 </tileset>
