@@ -13,13 +13,15 @@
 
 #include "bench.h"
 #include "driver.h"
+#include "gallery.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: playtest run FILE|- [--profile DIR] [--seed N]\n"
-    "       playtest bench-engine\n";
+    "       playtest bench-engine\n"
+    "       playtest gallery DIR\n";
 
 int Usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "playtest: " << problem << "\n";
@@ -68,5 +70,6 @@ int main(int argc, char** argv) {
   if (args.empty()) return Usage("");
   if (args[0] == "run") return RunScript({args.begin() + 1, args.end()});
   if (args[0] == "bench-engine" && args.size() == 1) return BenchEngine(std::cout);
+  if (args[0] == "gallery" && args.size() == 2) return Gallery(std::string(args[1]), std::cout);
   return Usage("unknown command " + std::string(args[0]));
 }

@@ -1,0 +1,163 @@
+#include "gallery.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/anim/rig.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/window_offscreen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/text_renderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kCell = 3.5f;        // units between rigs on a sheet
+constexpr int kPoses = 3;            // rows: each clip at the start, a third and two thirds in
+constexpr float kSheetHeight = 12;   // units the sheet's camera shows
+constexpr float kLevelHeight = 14;   // the level camera's view
+constexpr int kMostStripFrames = 8;  // frames side by side in a level's strip
+constexpr float kLabelSize = 0.35f;  // units
+constexpr float kFramesPerSecond = 60;
+
+void Settle() { Engine::RunFrame(1 / kFramesPerSecond); }
+
+/// Glues frames side by side.
+Picture Beside(const std::vector<Picture>& frames) {
+  Picture strip;
+  for (const Picture& frame : frames) {
+    strip.width += frame.width;
+    strip.height = std::max(strip.height, frame.height);
+  }
+  strip.rgba.assign(static_cast<std::size_t>(strip.width) * strip.height, 0);
+  int left = 0;
+  for (const Picture& frame : frames) {
+    for (int y = 0; y < frame.height; ++y) {
+      std::copy_n(&frame.rgba[static_cast<std::size_t>(y) * frame.width], frame.width,
+                  &strip.rgba[static_cast<std::size_t>(y) * strip.width + left]);
+    }
+    left += frame.width;
+  }
+  return strip;
+}
+
+Object& SceneWithCamera(Vec2 centre, float height) {
+  Scene::Change("gallery", Data::Map({{"children", Data::Map()}}));
+  Settle();
+  Object& camera = Object::Create("camera");
+  camera.SetPosition(centre);
+  Camera& lens = camera.Add<Camera>();
+  lens.height = height;
+  lens.background = Color::Bytes(0x2b, 0x2a, 0x4a);
+  return camera;
+}
+
+/// Every clip of the rig in a column, posed at three moments, with its name under it.
+bool RigSheet(const std::string& name, const fs::path& file) {
+  const std::shared_ptr<const RigData> rig = Rigs::Load(name);
+  if (!rig || rig->clips.empty()) return false;
+  const auto columns = static_cast<float>(rig->clips.size());
+  std::vector<Ref<TrackEntry>> entries;
+  SceneWithCamera({(columns - 1) * kCell / 2, kSheetHeight / 2 - 1}, std::max(kSheetHeight, columns * kCell * 9 / 16));
+  for (std::size_t clip = 0; clip < rig->clips.size(); ++clip) {
+    const RigClip& shown = rig->clips[clip];
+    for (int pose = 0; pose < kPoses; ++pose) {
+      Object& posed = Object::Create(fmt::format("{}-{}", shown.name, pose));
+      posed.SetPosition({static_cast<float>(clip) * kCell, kSheetHeight - 3 - static_cast<float>(pose) * kCell});
+      SkeletonAnimation& skeleton = posed.Add<SkeletonAnimation>([&](SkeletonAnimation& added) {
+        Data fields = Data::Map({{"rig", name}});
+        // A character is shown in its first look, holding its first gun if it has guns.
+        Data skins = Data::List();
+        const auto first = [&](auto test) {
+          const auto found = std::ranges::find_if(rig->skins, test);
+          if (found != rig->skins.end()) skins.Append(found->name);
+        };
+        first([](const RigSkin& skin) { return skin.name != "default" && !skin.name.starts_with("gun_"); });
+        first([](const RigSkin& skin) { return skin.name.starts_with("gun_"); });
+        if (!skins.Items().empty()) fields.Entry("skins") = skins;
+        FieldReader reader{"gallery"};
+        Fields list(&added);
+        added.Describe(list);
+        list.Read(fields, reader);
+      });
+      // One frame at this speed brings the clip to the pose's moment; then it holds there.
+      skeleton.SetAnimation(0, shown.name, true)->timeScale =
+          shown.length * static_cast<float>(pose) / kPoses * kFramesPerSecond;
+      entries.push_back(skeleton.Current(0));
+    }
+    Object& label = Object::Create(shown.name + "-label");
+    label.SetPosition({static_cast<float>(clip) * kCell, -1.5f});
+    label.Add<TextRenderer>([&](TextRenderer& text) {
+      text.text = shown.name;
+      text.size = kLabelSize * 2;
+    });
+  }
+  Settle();
+  for (const Ref<TrackEntry>& entry : entries) {
+    if (entry) entry->timeScale = 0;
+  }
+  Settle();
+  return OffscreenWindow::Save(file.string()).empty();
+}
+
+/// The level from its left end to its right, a view at a time.
+bool LevelStrip(const std::string& name, const fs::path& file) {
+  Object& camera = SceneWithCamera({0, kLevelHeight / 2}, kLevelHeight);
+  Object& level = Instantiate(*Templates::Get(name));
+  level.SetActive(true);
+  Settle();
+  Bounds extent{{0, 0}, {0, 0}};
+  for (Drawable* drawable : level.GetAllInChildren<Drawable>()) {
+    const Bounds box = drawable->DrawBounds();
+    extent.Include(box.min);
+    extent.Include(box.max);
+  }
+  const float width = kLevelHeight * OffscreenWindow::kWidth / OffscreenWindow::kHeight;
+  const int frames = std::clamp(static_cast<int>(std::ceil(extent.Size().x / width)), 1, kMostStripFrames);
+  std::vector<Picture> pictures;
+  for (int frame = 0; frame < frames; ++frame) {
+    camera.SetPosition({extent.min.x + width * (static_cast<float>(frame) + 0.5f), kLevelHeight / 2});
+    Settle();
+    Renderer::DrawFrame();
+    pictures.push_back(Renderer::Capture());
+  }
+  return SavePng(Beside(pictures), file.string());
+}
+
+}  // namespace
+
+int Gallery(const std::string& folder, std::ostream& out) {
+  fs::create_directories(folder);
+  if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
+  Audio::OpenSilent();
+  if (const std::string error = OffscreenWindow::Open(); !error.empty()) {
+    Log::Error("{}", error);
+    return 1;
+  }
+  Sprites::Refresh();
+  int failed = 0;
+  const auto report = [&](bool drawn, const fs::path& file) {
+    out << (drawn ? "" : "not drawn: ") << file.string() << std::endl;
+    if (!drawn) ++failed;
+  };
+  for (const std::string& rig : Content::List("rig/")) {
+    const fs::path file = fs::path(folder) / ("rig-" + rig + ".png");
+    report(RigSheet(rig, file), file);
+  }
+  for (const std::string& name : Content::List("template/level-")) {
+    const fs::path file = fs::path(folder) / ("level-" + name + ".png");
+    report(LevelStrip("level-" + name, file), file);
+  }
+  Engine::Shutdown();
+  OffscreenWindow::Close();
+  return failed == 0 && Log::ErrorCount() == 0 ? 0 : 1;
+}
