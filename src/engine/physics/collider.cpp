@@ -192,11 +192,11 @@ void Collider::Reshape() {
 
 void Collider::Rebuild(bool force) {
   Rigidbody* body = BodyAbove(object());
-  const Pose frame = World::PoseOf(body ? body->object() : object());
+  const BodyPose frame = World::PoseOf(body ? body->object() : object());
   const Affine toHolder =
       Affine::From(frame.position, frame.degrees).Inverse() * object().World() * Affine::From(m_offset);
   if (!force && body == m_body && m_holder && IsNear(toHolder, m_toHolder)) {
-    const Pose held{FromB2(m_holder->GetPosition()), Degrees(m_holder->GetAngle())};
+    const BodyPose held{FromB2(m_holder->GetPosition()), Degrees(m_holder->GetAngle())};
     if (m_ownBody && !held.IsNear(frame)) m_ownBody->SetTransform(ToB2(frame.position), Radians(frame.degrees));
     return;
   }

@@ -23,13 +23,13 @@ b2BodyType TypeOf(BodyType type) {
   return b2_staticBody;
 }
 
-Pose PoseOf(const b2Body& body) { return {FromB2(body.GetPosition()), Degrees(body.GetAngle())}; }
+BodyPose PoseOf(const b2Body& body) { return {FromB2(body.GetPosition()), Degrees(body.GetAngle())}; }
 
-Pose Blend(const Pose& from, const Pose& to, float t) {
+BodyPose Blend(const BodyPose& from, const BodyPose& to, float t) {
   return {Lerp(from.position, to.position, t), from.degrees + DeltaAngle(from.degrees, to.degrees) * t};
 }
 
-void Place(Object& object, const Pose& pose) {
+void Place(Object& object, const BodyPose& pose) {
   object.SetPosition(pose.position);
   if (std::abs(DeltaAngle(object.Rotation(), pose.degrees)) > 0) object.SetRotation(pose.degrees);
 }
@@ -120,7 +120,7 @@ void Rigidbody::UpdateMass() {
 }
 
 void Rigidbody::Follow() {
-  const Pose pose = World::PoseOf(object());
+  const BodyPose pose = World::PoseOf(object());
   if (m_drawn && pose.IsNear(*m_drawn)) return;
   m_drawn.reset();
   if (!pose.IsNear(PoseOf(*m_handle))) m_handle->SetTransform(ToB2(pose.position), Radians(pose.degrees));
@@ -162,7 +162,7 @@ void Rigidbody::AfterStep() {
 // A parent that has moved in this step carries the body along by as much.
 void Rigidbody::WriteBack() {
   if (m_type == BodyType::Static || !m_simulated) return;
-  Pose pose = PoseOf(*m_handle);
+  BodyPose pose = PoseOf(*m_handle);
   if (pose.IsNear(m_beforeStep)) return;
   if (const Object* parent = object().Parent(); parent && !(parent->World() == m_parentAtStep)) {
     pose.position = parent->World().Point(m_parentAtStep.Inverse().Point(pose.position));
@@ -182,7 +182,7 @@ void Rigidbody::Interpolate(float alpha) {
 }
 
 void Rigidbody::OnEnable() {
-  const Pose pose = World::PoseOf(object());
+  const BodyPose pose = World::PoseOf(object());
   b2BodyDef def;
   def.type = TypeOf(m_type);
   def.position = ToB2(pose.position);

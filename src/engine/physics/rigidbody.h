@@ -54,7 +54,7 @@ class Rigidbody : public Component {
   // For the physics layer.
 
   b2Body* Handle() const { return m_handle; }
-  const Pose& PoseBeforeStep() const { return m_beforeStep; }
+  const BodyPose& PoseBeforeStep() const { return m_beforeStep; }
   /// Applies the explicit mass after the fixtures have changed.
   void UpdateMass();
   /// The object's transform has been written: the body follows it.
@@ -88,10 +88,10 @@ class Rigidbody : public Component {
   b2Body* m_handle = nullptr;
   std::optional<Vec2> m_moveTarget;
   std::optional<Vec2> m_velocityBeforeMove;
-  Pose m_beforeStep;
-  Pose m_previousStep;
+  BodyPose m_beforeStep;
+  BodyPose m_previousStep;
   /// The pose last written to the object by interpolation, which is not a teleport.
-  std::optional<Pose> m_drawn;
+  std::optional<BodyPose> m_drawn;
   Affine m_parentAtStep;
   float m_parentRotationAtStep = 0;
 };

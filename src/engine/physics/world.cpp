@@ -92,7 +92,7 @@ int Depth(const Object& object) { return object.Parent() ? 1 + Depth(*object.Par
 
 }  // namespace
 
-bool Pose::IsNear(const Pose& other) const {
+bool BodyPose::IsNear(const BodyPose& other) const {
   return std::abs(position.x - other.position.x) <= kPositionTolerance &&
          std::abs(position.y - other.position.y) <= kPositionTolerance &&
          std::abs(DeltaAngle(degrees, other.degrees)) <= kAngleTolerance;
@@ -173,4 +173,4 @@ bool World::MayTouch(const Collider& a, const Collider& b) {
   return Layers::Touch(a.object().Layer(), b.object().Layer()) && !IsIgnored(a, b);
 }
 
-Pose World::PoseOf(const Object& object) { return {object.Position(), object.Rotation()}; }
+BodyPose World::PoseOf(const Object& object) { return {object.Position(), object.Rotation()}; }

@@ -25,11 +25,11 @@ inline Collider* ColliderOf(b2Fixture* fixture) {
 }
 
 /// The position and angle of an object, as a body carries it.
-struct Pose {
+struct BodyPose {
   Vec2 position;
   float degrees = 0;
 
-  bool IsNear(const Pose& other) const;
+  bool IsNear(const BodyPose& other) const;
 };
 
 class World {
@@ -58,5 +58,5 @@ class World {
   /// Whether two colliders may touch at all: layers, the ignored pairs, one body.
   static bool MayTouch(const Collider& a, const Collider& b);
 
-  static Pose PoseOf(const Object& object);
+  static BodyPose PoseOf(const Object& object);
 };
