@@ -23,8 +23,8 @@ constexpr float kSavePointLift = 0.5f;  // units above the ground's hit point
 
 void CharacterController2D::Describe(Fields& f) {
   f("m_maxVelocity", m_maxVelocity)("m_maxForceVelocityY", m_maxForceVelocityY)("m_groundLayer", m_groundLayer)(
-      "m_collider", m_collider)("m_rigidbody2D", m_rigidbody2D)("m_friction0", m_friction0)(
-      "m_friction1", m_friction1)("m_animator", m_animator);
+      "m_collider", m_collider)("m_rigidbody2D", m_rigidbody2D)("m_friction0", m_friction0)("m_friction1", m_friction1)(
+      "m_animator", m_animator);
   f.Action("UpdatePhysicSimulation", &CharacterController2D::UpdatePhysicSimulation)
       .Action("ResetPhysicSimulation", &CharacterController2D::ResetPhysicSimulation);
 }

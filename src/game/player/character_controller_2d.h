@@ -68,13 +68,13 @@ class CharacterController2D : public Component {
   void LockDie();
 
  private:
-  static constexpr float kProbeLift = 0.5f;       // units above the bounds' centre where side and parachute rays start
-  static constexpr float kWallReach = 0.1f;       // units beyond the bounds' side
-  static constexpr float kParachuteReach = 200;   // units
-  static constexpr float kParachuteHeight = 3;    // units of drop below which the start is a plain fall
-  static constexpr float kJumpLock = 0.2f;        // seconds between two jumps
-  static constexpr float kDeathSweep = 100;       // units across the box whose colliders the dying body passes
-  static constexpr float kStillFactor = 1000;     // the dying body is still when its vy times this is 0
+  static constexpr float kProbeLift = 0.5f;      // units above the bounds' centre where side and parachute rays start
+  static constexpr float kWallReach = 0.1f;      // units beyond the bounds' side
+  static constexpr float kParachuteReach = 200;  // units
+  static constexpr float kParachuteHeight = 3;   // units of drop below which the start is a plain fall
+  static constexpr float kJumpLock = 0.2f;       // seconds between two jumps
+  static constexpr float kDeathSweep = 100;      // units across the box whose colliders the dying body passes
+  static constexpr float kStillFactor = 1000;    // the dying body is still when its vy times this is 0
 
   void OnCreate() override;
   void OnStart() override;

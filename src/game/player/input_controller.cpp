@@ -39,7 +39,7 @@ void InputController::Describe(Fields& f) {
       "m_buttonShoot", m_buttonShoot)("m_buttonAuto", m_buttonAuto)("m_handTutorial", m_handTutorial)(
       "m_textCountDownAmmo", m_textCountDownAmmo)("m_iconAuto", m_iconAuto)("m_fillReload", m_fillReload)(
       "m_fillAutoReload", m_fillAutoReload)("timeStartAutoReload", timeStartAutoReload)("timeAutoReload",
-                                                                                         timeAutoReload);
+                                                                                        timeAutoReload);
   f.Action("OnLeftPointerEnter", &InputController::OnLeftPointerEnter)
       .Action("OnLeftPointerExit", &InputController::OnLeftPointerExit)
       .Action("OnRightPointerEnter", &InputController::OnRightPointerEnter)
@@ -130,10 +130,18 @@ void InputController::FirstUse(int tap) {
   const std::string_view key = kTapKeys[static_cast<std::size_t>(tap)];
   if (Store::GetInt(key) != 0) return;
   switch (tap) {
-    case TapLeft: TrackingManager::DetailLv0TapLeft(); break;
-    case TapRight: TrackingManager::DetailLv0TapRight(); break;
-    case TapJump: TrackingManager::DetailLv0TapJump(); break;
-    default: TrackingManager::DetailLv0TapShoot(); break;
+    case TapLeft:
+      TrackingManager::DetailLv0TapLeft();
+      break;
+    case TapRight:
+      TrackingManager::DetailLv0TapRight();
+      break;
+    case TapJump:
+      TrackingManager::DetailLv0TapJump();
+      break;
+    default:
+      TrackingManager::DetailLv0TapShoot();
+      break;
   }
   Store::SetInt(key, 1);
 }

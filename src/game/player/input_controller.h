@@ -55,10 +55,10 @@ class InputController : public Component {
   void OnReloadPointerClick();
 
  private:
-  static constexpr float kReloadWithTeam = 3;       // seconds of a full reload when a team member can stand in
-  static constexpr float kReloadAlone = 1.2f;       // seconds of a full reload otherwise
-  static constexpr int kLowAmmo = 6;                // fewer shots than this show in red
-  static constexpr float kAmmoLabelHeight = 35;     // canvas units
+  static constexpr float kReloadWithTeam = 3;    // seconds of a full reload when a team member can stand in
+  static constexpr float kReloadAlone = 1.2f;    // seconds of a full reload otherwise
+  static constexpr int kLowAmmo = 6;             // fewer shots than this show in red
+  static constexpr float kAmmoLabelHeight = 35;  // canvas units
   static constexpr Color kAutoOn{93 / 255.0f, 1, 99 / 255.0f, 1};
   static constexpr Color kAutoOff{1, 1, 1, 150 / 255.0f};
 

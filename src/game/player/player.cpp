@@ -41,9 +41,8 @@ void Player::Describe(Fields& f) {
       "m_effectJum", m_effectJum)("m_effectRevival", m_effectRevival)("m_effectCloud", m_effectCloud)(
       "m_magnet", m_magnet)("m_reload", m_reload)("m_effectBuffHp", m_effectBuffHp)(
       "m_effectBoostDamage", m_effectBoostDamage)("m_effectBoostHealth", m_effectBoostHealth)(
-      "m_effectShield", m_effectShield)("m_effectDamageUp", m_effectDamageUp)(
-      "m_effectHealOnKill", m_effectHealOnKill)("m_effectHeal", m_effectHeal)("m_muzzleFlash", m_muzzleFlash)(
-      "animWin", animWin);
+      "m_effectShield", m_effectShield)("m_effectDamageUp", m_effectDamageUp)("m_effectHealOnKill", m_effectHealOnKill)(
+      "m_effectHeal", m_effectHeal)("m_muzzleFlash", m_muzzleFlash)("animWin", animWin);
   f.Action("OnDead", &Player::OnDead);
 }
 
@@ -224,9 +223,7 @@ Object* Player::Spawn(const Ref<Object>& sample, Object* under, Vec2 position) c
 
 void Player::CreateEffectSmoke() { Spawn(m_effectJum, m_layerEffect, Position() - Vec2{0, kSmokeDrop}); }
 
-void Player::OnFaceChange(EDirection direction) {
-  m_spine->scale.x = m_baseScaleX * static_cast<float>(direction);
-}
+void Player::OnFaceChange(EDirection direction) { m_spine->scale.x = m_baseScaleX * static_cast<float>(direction); }
 
 void Player::UpdateFace(int faceDirection) { m_spine->scale.x = m_baseScaleX * static_cast<float>(faceDirection); }
 

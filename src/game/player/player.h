@@ -106,26 +106,26 @@ class Player : public AnimationHandler, public PlayerState {
   }
 
  private:
-  static constexpr float kAimLead = 5;             // units ahead of the gun when there is no target
-  static constexpr float kAimFollow = 0.3f;        // share of the way the crosshair moves each frame
+  static constexpr float kAimLead = 5;       // units ahead of the gun when there is no target
+  static constexpr float kAimFollow = 0.3f;  // share of the way the crosshair moves each frame
   static constexpr float kTiny = 0.00001f;
-  static constexpr float kSmokeDrop = 0.15f;       // units below the feet
-  static constexpr float kDoorAct = 1.3f;          // seconds
-  static constexpr float kSoundNear = 5;           // units of a 3D sound's reach
+  static constexpr float kSmokeDrop = 0.15f;  // units below the feet
+  static constexpr float kDoorAct = 1.3f;     // seconds
+  static constexpr float kSoundNear = 5;      // units of a 3D sound's reach
   static constexpr float kSoundFar = 10;
-  static constexpr float kIgnoreHurt = 1;          // seconds on the ignore-hurt layer
-  static constexpr float kBlink = 0.1f;            // seconds off and on
-  static constexpr float kDeathWait = 1.9f;        // seconds between the fall and the death effect
+  static constexpr float kIgnoreHurt = 1;    // seconds on the ignore-hurt layer
+  static constexpr float kBlink = 0.1f;      // seconds off and on
+  static constexpr float kDeathWait = 1.9f;  // seconds between the fall and the death effect
   static constexpr float kRestartWait = 0.5f;
   static constexpr float kReviveShow = 0.1f;
-  static constexpr float kRespawnDrop = 1;         // units below the saved point
+  static constexpr float kRespawnDrop = 1;  // units below the saved point
   static constexpr float kWinWait = 0.5f;
   static constexpr float kExitSecondsPerUnit = 0.25f;
   static constexpr float kHelicopterWait = 3;
   static constexpr float kBoostSequence = 2.5f;
   static constexpr float kCloudLift = 1.25f;
   static constexpr float kCloudLife = 3;
-  static constexpr float kLaserIdle = 180;         // degrees of the helicopter laser while not firing
+  static constexpr float kLaserIdle = 180;  // degrees of the helicopter laser while not firing
 
   void OnCreate() override;
   void OnStart() override;

@@ -127,7 +127,8 @@ void Player::DestroyBoostEffectChallenge() {
 
 void Player::OnBoostHealOnKill() {
   if (!MainModel::boosterChallenge || MainModel::boosterChallenge->percentHealOnKill == 0) return;
-  GameController::UpdateHealth(static_cast<int>(MainModel::boosterChallenge->percentHealOnKill / kFullHealth * kFullHealth));
+  GameController::UpdateHealth(
+      static_cast<int>(MainModel::boosterChallenge->percentHealOnKill / kFullHealth * kFullHealth));
 }
 
 void Player::OnActiveShield(bool active) {

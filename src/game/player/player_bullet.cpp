@@ -34,8 +34,8 @@ Component* FindByName(Object& object, std::string_view type) {
 }  // namespace
 
 bool IsNearZero(float value) {
-  return std::abs(value) <= std::max(kRelativeTolerance * std::abs(value),
-                                     kSmallestTimes * std::numeric_limits<float>::denorm_min());
+  return std::abs(value) <=
+         std::max(kRelativeTolerance * std::abs(value), kSmallestTimes * std::numeric_limits<float>::denorm_min());
 }
 
 void PlayerBullet::Init(Vec2 direction, Object* bullet, Object* effect, const WeaponInfo& info) {

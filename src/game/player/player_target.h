@@ -17,7 +17,9 @@ class PlayerTarget : public Component {
   static constexpr float M_MAX_DISTANCE = 10000;
   static constexpr int LL_MAX_SIZE = 100;
 
-  void Describe(Fields& f) override { f("player", player)("m_checkLayer", m_checkLayer)("m_groundLayer", m_groundLayer); }
+  void Describe(Fields& f) override {
+    f("player", player)("m_checkLayer", m_checkLayer)("m_groundLayer", m_groundLayer);
+  }
 
   ObjectBase* Target() const;
 

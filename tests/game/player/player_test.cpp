@@ -1,0 +1,141 @@
+#include "game/player/player.h"
+
+#include "engine/assets/assets.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/input.h"
+#include "engine/scene/templates.h"
+#include "game/combat/object_base.h"
+#include "game/core/config_assets.h"
+#include "game/core/game_fixture.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/main_model.h"
+#include "game/player/input_controller.h"
+#include "game/player/player_target.h"
+
+namespace {
+
+// A strip of roof 40 cells long with a wall at its right end, and a girder ledge above.
+constexpr std::string_view kGround = R"({
+  "layer": "ground", "tag": "ground", "position": [-10, -2],
+  "TileCollider": {"size": [40, 2], "cells": [%CELLS%], "cellSize": 1}
+})";
+
+std::string GroundCells() {
+  std::string cells;
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 40; ++column) cells += std::string(cells.empty() ? "" : ",") + "1";
+  }
+  return cells;
+}
+
+class PlayerTest : public GameTest {
+ protected:
+  PlayerTest() {
+    EXPECT_EQ(Assets::MountAll(), "");
+    Make(R"({"tag": "effect"})");
+    ConfigLoader& config = Make(R"({"ConfigLoader": {}})").Add<ConfigLoader>();
+    (void)config;
+    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    std::string ground(kGround);
+    ground.replace(ground.find("%CELLS%"), 7, GroundCells());
+    Make(ground);
+    MainModel::modePlaying = ModeType::Normal;
+    MainModel::InitGameInfo();
+    MainModel::m_currentWeapon = 1;
+    MainModel::m_currentSkin = 1;
+    MainModel::buttonSwap1 = MainModel::buttonSwap2 = false;
+    m_pad = &Make(R"({"InputController": {}})").Add<InputController>();
+    m_player = &Spawn(*Templates::Find("player"), nullptr, {0, 0.05f}).Get<Player>()->object();
+    m_pad->Resume();
+    RunFrames(30);
+  }
+  ~PlayerTest() override { Input::ReleaseAll(); }
+
+  Player& player() const { return *m_player->Get<Player>(); }
+  Rigidbody& body() const { return *m_player->Get<Rigidbody>(); }
+
+  Object* m_player = nullptr;
+  InputController* m_pad = nullptr;
+};
+
+TEST_F(PlayerTest, StandsOnTheRoofAndRunsAtEightUnitsASecond) {
+  EXPECT_TRUE(player().isGround());
+  EXPECT_NEAR(m_player->Position().y, 0, 0.05f);
+  Input::KeyDown("Right");
+  RunSeconds(0.5f);
+  EXPECT_NEAR(body().Velocity().x, 8, 0.01f);
+  EXPECT_EQ(player().Direction(), 1);
+  Input::KeyUp("Right");
+  Input::KeyDown("Left");
+  RunFrames(2);
+  EXPECT_EQ(player().Direction(), -1);
+  Input::KeyUp("Left");
+  RunFrames(1);
+  const float x = m_player->Position().x;
+  RunSeconds(0.5f);
+  EXPECT_NEAR(m_player->Position().x, x, 0.05f) << "a released move stops at once";
+}
+
+TEST_F(PlayerTest, JumpsAboutThreePointSevenUnitsHigh) {
+  float top = 0;
+  Input::KeyDown("Space");
+  RunFrames(1);
+  Input::KeyUp("Space");
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames(1);
+    top = std::max(top, m_player->Position().y);
+  }
+  EXPECT_NEAR(top, 3.7f, 0.2f);
+  EXPECT_TRUE(player().isGround());
+}
+
+TEST_F(PlayerTest, KeysAndTouchGiveTheSameMoves) {
+  Input::KeyDown("Right");
+  RunSeconds(0.3f);
+  Input::KeyUp("Right");
+  const float byKey = body().Velocity().x;
+  RunSeconds(0.3f);
+  Input::FingerDown(1, {10, 10});
+  m_pad->OnRightPointerEnter();
+  RunSeconds(0.3f);
+  EXPECT_FLOAT_EQ(body().Velocity().x, byKey);
+  m_pad->OnRightPointerExit();
+  Input::FingerUp(1, {10, 10});
+}
+
+TEST_F(PlayerTest, FiringSpendsOneShotAVolleyAtTheWeaponsRate) {
+  const int full = MainModel::currentAmmoWeapon.Get(1);
+  ASSERT_EQ(full, 14);
+  Input::KeyDown("J");
+  RunSeconds(1);
+  Input::KeyUp("J");
+  RunSeconds(0.5f);
+  // Three volleys a second for the rivet pistol, the first at once.
+  EXPECT_NEAR(full - MainModel::currentAmmoWeapon.Get(1), 4, 1);
+}
+
+TEST_F(PlayerTest, AHurtGivesHalfASecondOfImmortalityAndASecondOnTheIgnoreHurtLayer) {
+  GameController::UpdateHealth(-10);
+  EXPECT_EQ(MainModel::health, 90);
+  EXPECT_TRUE(player().Immortal());
+  RunFrames(1);
+  EXPECT_EQ(Layers::Name(m_player->Layer()), "ignore-hurt");
+  GameController::UpdateHealth(-10);
+  EXPECT_EQ(MainModel::health, 90) << "refused while immortal";
+  RunSeconds(1.1f);
+  EXPECT_EQ(Layers::Name(m_player->Layer()), "player");
+  EXPECT_FALSE(player().Immortal());
+}
+
+TEST_F(PlayerTest, DiesWhenTheHealthRunsOutAndRespawnsBelowTheSavePoint) {
+  GameController::UpdateHealth(-100);
+  EXPECT_TRUE(player().isDead());
+  RunSeconds(2.5f);
+  MainModel::health = MainModel::S_MAX_HEALTH;
+  GameController::loadSavePointEvent.Raise(Vec2{4, 3});
+  EXPECT_THAT(m_player->Position(), IsNear({4, 2}, 0.01f));
+  RunSeconds(1.5f);
+  EXPECT_TRUE(player().isGround()) << "resumed, it falls back onto the roof";
+}
+
+}  // namespace
