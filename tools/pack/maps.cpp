@@ -19,6 +19,9 @@ constexpr std::string_view kKindSolid = "solid";
 constexpr std::string_view kTemplateProperty = "template";
 constexpr std::string_view kPointsProperty = "points";
 constexpr double kCellSize = 1;  // world units per map cell
+/// The physics layer and tag of solid terrain.
+constexpr std::string_view kGroundLayer = "ground";
+
 // Object properties that set the object itself rather than a component.
 constexpr std::array<std::string_view, 5> kObjectKeys = {"tag", "layer", "active", "scale", "rotation"};
 
@@ -205,6 +208,9 @@ void ConvertTerrain(const pugi::xml_node& layer, int columns, int rows, const st
   tiles.Entry("cells") = std::move(cells);
   tiles.Entry("cellSize") = kCellSize;
   if (anySolid) {
+    // Terrain is ground to everything that walks, shoots or looks, unless the map's layer says otherwise.
+    object.Entry("layer") = std::string(kGroundLayer);
+    object.Entry("tag") = std::string(kGroundLayer);
     Data& collider = object.Entry("TileCollider");
     collider.Entry("size") = Data::List({columns, rows});
     collider.Entry("cells") = std::move(solid);
