@@ -104,8 +104,8 @@ void CameraMovement::UpdateCameraFollowTargetPosition() {
   const float smooth = m_smoothTime * (m_camera->Height() / m_baseSize);
   const float dt = Clock::Delta();
   const Vec2 now = m_cameraFollowTarget->Position();
-  m_cameraFollowTarget->SetPosition({SmoothDamp(now.x, target.x, m_velocity.x, smooth, dt),
-                                     SmoothDamp(now.y, m_targetY, m_velocity.y, smooth, dt)});
+  m_cameraFollowTarget->SetPosition(
+      {SmoothDamp(now.x, target.x, m_velocity.x, smooth, dt), SmoothDamp(now.y, m_targetY, m_velocity.y, smooth, dt)});
 }
 
 void CameraMovement::OnZoom(float ratio, float time) {
@@ -153,8 +153,9 @@ void CameraMovement::OnVirtualCameraActive(VirtualCamera* to, VirtualCamera* /*f
     UpdateParallax(live);
     return;
   }
-  m_tweener = TweenValue(m_currentParallaxSize, live, blend->duration, [this](float value) { UpdateParallax(value); })
-                  .SetEase(Ease::Linear);
+  m_tweener = TweenValue(m_currentParallaxSize, live, blend->duration, [this](float value) {
+                UpdateParallax(value);
+              }).SetEase(Ease::Linear);
   if (!isMain) return;
   m_tweener.OnComplete([this, live] {
     // The other camera has let go: the rig's own zoom comes back, unless a zoom zone holds the camera.

@@ -68,9 +68,7 @@ void DamageEffect::Init(int damge, Object* parent) {
   });
 }
 
-void EffectRedScreen::OnCreate() {
-  GameController::updateHealthEvent.Subscribe(this, &EffectRedScreen::Active);
-}
+void EffectRedScreen::OnCreate() { GameController::updateHealthEvent.Subscribe(this, &EffectRedScreen::Active); }
 
 void EffectRedScreen::Active(float healthPercent, bool /*isPlus*/) {
   const bool low = healthPercent < kLow;

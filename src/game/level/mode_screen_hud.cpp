@@ -69,8 +69,7 @@ void ModeScreenHud::Describe(Fields& f) {
       "m_bossBar", m_bossBar)("m_power", m_power)("m_effectPower", m_effectPower)("m_warningBoss", m_warningBoss)(
       "m_panelBoostItems", m_panelBoostItems)("m_buttonPause", m_buttonPause)("m_panelPause", m_panelPause)(
       "m_buttonSkip", m_buttonSkip)("m_rectButtonSpin", m_rectButtonSpin)("m_panelSpin", m_panelSpin)(
-      "m_boostHealOnKill", m_boostHealOnKill)("coinsInRealTime", coinsInRealTime)("heartsInRealTime",
-                                                                                  heartsInRealTime);
+      "m_boostHealOnKill", m_boostHealOnKill)("coinsInRealTime", coinsInRealTime)("heartsInRealTime", heartsInRealTime);
   f.Action("ShowPanelPauseOnclick", &ModeScreenHud::ShowPanelPauseOnclick)
       .Action("ShowPannelSpinOnclick", &ModeScreenHud::ShowPannelSpinOnclick);
 }
@@ -198,11 +197,11 @@ void ModeScreenHud::OnUpdateCoinAnim(int coin) {
     m_textCoin->SetText(GameUtils::CoinToString(coin));
     return;
   }
-  m_coinTween = TweenValue(static_cast<float>(m_currentCoins), static_cast<float>(coin), kCoinCountSeconds,
-                           [this](float value) {
-                             m_currentCoins = static_cast<int>(std::lround(value));
-                             m_textCoin->SetText(GameUtils::CoinToString(m_currentCoins));
-                           });
+  m_coinTween =
+      TweenValue(static_cast<float>(m_currentCoins), static_cast<float>(coin), kCoinCountSeconds, [this](float value) {
+        m_currentCoins = static_cast<int>(std::lround(value));
+        m_textCoin->SetText(GameUtils::CoinToString(m_currentCoins));
+      });
   if (coinsInRealTime) m_coinTween.InRealTime();
 }
 

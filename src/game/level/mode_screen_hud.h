@@ -6,12 +6,12 @@
 
 #include "engine/render/draw.h"
 #include "engine/scene/component.h"
+#include "engine/ui/alpha_group.h"
 #include "engine/ui/button.h"
 #include "engine/ui/clip_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
-#include "engine/ui/alpha_group.h"
 
 /// The head-up display that every mode screen shares: player panel (avatar, hearts, health), target counter, coins,
 /// door and treasure keys, the notice pill, the boss panel, the lucky-wheel button and the pause button. Each mode

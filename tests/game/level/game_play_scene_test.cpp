@@ -135,7 +135,8 @@ TEST_F(Screen, ACutSceneHidesTheHudAndThePauseButtonComesBackOnlyFromItsLevel) {
   MainModel::SaveMapLevel(0);
   GameController::ActiveUI(true);
   EXPECT_TRUE(screen.object().Find("point")->IsActiveSelf());
-  EXPECT_EQ(screen.object().Find("button-pause")->IsActiveSelf(), MainModel::GetMapLevel() >= RemoteConfig::levelShowButtonPause);
+  EXPECT_EQ(screen.object().Find("button-pause")->IsActiveSelf(),
+            MainModel::GetMapLevel() >= RemoteConfig::levelShowButtonPause);
 }
 
 TEST_F(Screen, CoinsCountUpFromTheValueShown) {

@@ -5,8 +5,8 @@
 
 #include "../core/game_fixture.h"
 #include "engine/core/content.h"
-#include "engine/scene/scene.h"
 #include "engine/platform/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/level_config.h"
