@@ -1,0 +1,86 @@
+#include "game/level/level_effects.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "game/core/game_constant.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/main_model.h"
+
+REGISTER_COMPONENT(CoinEffect);
+REGISTER_COMPONENT(DamageEffect);
+REGISTER_COMPONENT(EffectRedScreen);
+REGISTER_COMPONENT(ExplosionEffect);
+
+namespace {
+
+constexpr float kMinDirection = 1e-5f;
+constexpr float kDriftXMin = 0.5f;
+constexpr float kDriftXMax = 2.5f;
+constexpr float kDriftYMin = 0.5f;
+constexpr float kDriftYMax = 1;
+
+}  // namespace
+
+void CoinEffect::Init(int coin, Object* parent) {
+  object().SetActive(true);
+  Ref<TextRenderer> text = Get<TextRenderer>();
+  Object* icon = object().Find("coin");
+  Ref<SpriteRenderer> sprite = icon ? icon->Get<SpriteRenderer>() : nullptr;
+  if (text) text->text = "+" + std::to_string(coin * GameConstant::COIN_RATIO);
+  object().SetParent(parent, Keep::World);
+  object().SetLocalScale(1);
+  object().SetLocalRotation(0);
+  GameController::UpdateCoin(coin);
+  Animate().Move(Position() + Vec2{0, kRise}, kRiseSeconds).OnComplete([this, text, sprite] {
+    if (sprite) Animate(*sprite).Fade(0, kIconFadeSeconds);
+    if (!text) return object().Destroy();
+    Animate(*text).Fade(0, kTextFadeSeconds).OnComplete([this] {
+      KillTweens(object());
+      object().Destroy();
+    });
+  });
+}
+
+void DamageEffect::OnCreate() {
+  if (!m_textDamage) m_textDamage = Get<TextRenderer>();
+  // The motorbike rider carries the player's tag as well.
+  m_player = Scene::FindTagged(GameConstant::TAG_PLAYER);
+}
+
+void DamageEffect::OnStart() {
+  if (m_textDamage) m_textDamage->order = kInFront;
+}
+
+void DamageEffect::Init(int damge, Object* parent) {
+  if (m_textDamage) m_textDamage->text = "-" + std::to_string(damge);
+  Vec2 away;
+  if (parent && m_player) {
+    const Vec2 d = parent->Position() - m_player->Position();
+    if (d.Length() > kMinDirection) away = d.Normalized();
+  }
+  const float r1 = Random::Float(kDriftXMin, kDriftXMax);
+  const float r2 = Random::Float(kDriftYMin, kDriftYMax);
+  const Vec2 own = Position();
+  const Vec2 target{away.x > 0 ? own.x + r1 : own.x - r1, own.y + r2};
+  Animate().Move(target, kDriftSeconds).SetDelay(kDelay).OnComplete([this] {
+    KillTweens(object());
+    object().Destroy();
+  });
+}
+
+void EffectRedScreen::OnCreate() { GameController::updateHealthEvent.Subscribe(this, &EffectRedScreen::Active); }
+
+void EffectRedScreen::Active(float healthPercent, bool /*isPlus*/) {
+  const bool low = healthPercent < kLow;
+  if (_img) {
+    _img->object().SetActive(low);
+    if (low) _img->SetSprite(healthPercent >= kCritical ? _spriteBloodLight : _spriteBloodStrong);
+  }
+  if (!_anim) return;
+  _anim->SetEnabled(low);
+  if (low && !_anim->IsPlaying()) _anim->Play(std::string(kPulse));
+}
+
+void ExplosionEffect::Init(Vec2 scale) {
+  for (Object* child : object().Children()) child->SetLocalScale(scale);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The offline notice: shown while the level screen finds no network connection.
+class PanelNoInternet : public Component {
+ public:
+  void Describe(Fields& f) override { f("m_content", m_content)("m_mask", m_mask); }
+
+  void OnNoInternet(bool active);
+
+ private:
+  void OnCreate() override;
+
+  Ref<Object> m_content;
+  Ref<Object> m_mask;
+};

@@ -1,0 +1,96 @@
+#include "game/level/camera_movement.h"
+
+#include "level_fixture.h"
+
+namespace {
+
+class Rig : public LevelTest {
+ protected:
+  Rig() {
+    player = &Make(R"({"tag": "Player", "position": [0, 0]})");
+    rig = &Make(R"({"children": {
+      "camera": {"Camera": {}, "CameraBrain": {}, "CameraImpulse": {},
+                 "CameraMovement": {"m_cameraFollowTarget": "../follow", "m_camera": "../player-camera", "m_shaker": "."}},
+      "follow": {},
+      "player-camera": {"VirtualCamera": {"follow": "../follow"}, "CameraConfiner": {"area": "../border"}},
+      "border": {"CameraArea": {"box": [-50, -10, 50, 40]}},
+      "border-2": {"CameraArea": {"box": [100, -10, 200, 40]}}}})");
+    movement = rig->Find("camera")->Get<CameraMovement>();
+    movement->borders = {rig->Find("border")->Get<CameraArea>(), rig->Find("border-2")->Get<CameraArea>()};
+    RunFrames(3);
+  }
+  Vec2 Follow() { return rig->Find("follow")->Position(); }
+  CameraConfiner& Confiner() { return *rig->Find("player-camera")->Get<CameraConfiner>(); }
+
+  Object* player;
+  Object* rig;
+  CameraMovement* movement;
+};
+
+TEST_F(Rig, FollowsADropAtOnceButARiseOnlyFromFourUnits) {
+  EXPECT_EQ(movement->Target(), player);
+  player->SetPosition({0, 3.9f});
+  RunSeconds(1);
+  EXPECT_NEAR(Follow().y, 0, 1e-3f);
+  player->SetPosition({2, CameraMovement::kRiseToFollow});
+  RunSeconds(1.5f);
+  EXPECT_THAT(Follow(), IsNear({2, CameraMovement::kRiseToFollow}, 0.05f));
+  player->SetPosition({2, 3.9f});
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(movement->TargetY(), 3.9f);
+}
+
+TEST_F(Rig, StopsFollowingAtTheFinish) {
+  GameController::Finish({}, {});
+  player->SetPosition({10, 0});
+  RunSeconds(1);
+  EXPECT_THAT(Follow(), IsNear({0, 0}));
+}
+
+TEST_F(Rig, ZoomsFromTheStartSize) {
+  GameController::ZoomCamera(0.5f, 0);
+  EXPECT_FLOAT_EQ(rig->Find("player-camera")->Get<VirtualCamera>()->Height(), movement->StartSize() * 0.5f);
+  GameController::ZoomCamera(0.7f, 1);
+  RunSeconds(0.5f);
+  GameController::ZoomCamera(1, 1);
+  RunSeconds(1.6f);
+  EXPECT_NEAR(rig->Find("player-camera")->Get<VirtualCamera>()->Height(), movement->StartSize(), 1e-3f);
+}
+
+TEST_F(Rig, ATeleportPicksTheBorderAtItsDestinationThreeFramesLater) {
+  CameraArea* authored = Confiner().Area();
+  GameController::MaskTeleClosed({150, 5});
+  RunFrames(2);
+  EXPECT_EQ(Confiner().Area(), authored);
+  RunFrames(2);
+  EXPECT_EQ(Confiner().Area(), rig->Find("border-2")->Get<CameraArea>());
+  GameController::MaskTeleClosed({1000, 5});
+  RunFrames(5);
+  EXPECT_EQ(Confiner().Area(), authored);
+  EXPECT_TRUE(Confiner().IsEnabled());
+}
+
+TEST_F(Rig, ShakesRunAndARespawnEndsThem) {
+  GameController::ShakeCamera();
+  GameController::ShakeCameraWeak();
+  GameController::VibrateCamera(1);
+  EXPECT_EQ(CameraImpulse::Running(), 3);
+  GameController::DoRevival();
+  EXPECT_EQ(CameraImpulse::Running(), 0);
+  GameController::ShakeCameraLoop(1);
+  RunSeconds(1.2f);
+  EXPECT_EQ(CameraImpulse::Running(), 0);
+}
+
+TEST_F(Rig, ARevivalWithoutACheckpointStillBringsTheHeart) {
+  int hearts = 0;
+  GameController::buffHeartEvent.Subscribe(recorder, [&hearts](Vec2) { ++hearts; });
+  MainModel::savePoint.reset();
+  movement->OnUpdateTarget({3, 2});
+  RunSeconds(0.3f);
+  EXPECT_EQ(hearts, 0);
+  RunSeconds(0.4f);
+  EXPECT_EQ(hearts, 1);
+}
+
+}  // namespace

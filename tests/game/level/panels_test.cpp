@@ -1,0 +1,138 @@
+#include "engine/assets/assets.h"
+#include "engine/scene/templates.h"
+#include "game/core/hubs/system_controller.h"
+#include "game/core/sound_manager.h"
+#include "game/core/tracking_manager.h"
+#include "game/level/panel_pause.h"
+#include "game/level/panel_rivive.h"
+#include "game/online/ads_manager.h"
+#include "level_fixture.h"
+#include "services/desktop_videos.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class Revive : public LevelTest {
+ protected:
+  Revive() {
+    ads = &*Make(R"({"AdsManager": {}})").Require<AdsManager>();
+    SystemController::InitAds();
+    EXPECT_TRUE(RunUntil([this] { return ads->IsReady(); }));
+    Make(R"({"GamePlayScene": {}})");
+    RunFrames(1);
+    panel = &*Make(R"({"Rect": {}, "PanelRivive": {"m_textTime": "time"},
+                       "children": {"time": {"Rect": {}, "Label": {}}}})")
+                  .Require<PanelRivive>();
+    GameController::updateRevivalCameraEvent.Subscribe(recorder, [this](Vec2) { ++revived; });
+    MainModel::savePoint = Vec2{3, 1};
+  }
+  std::string Shown() { return panel->object().Find("time")->Get<Label>()->text; }
+
+  AdsManager* ads;
+  PanelRivive* panel;
+  int revived = 0;
+};
+
+TEST_F(Revive, CountsDownInRealTimeWhileTheGameIsHeldThenFails) {
+  panel->SetTime(10);
+  EXPECT_EQ(Shown(), "10");
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  RunSeconds(3.5f);
+  EXPECT_EQ(Shown(), "7");
+  EXPECT_TRUE(quits.empty());
+  RunSeconds(7);
+  EXPECT_THAT(quits, ElementsAre(QuitGameReason::Fail));
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_FALSE(MainModel::levelResult->isComplete);
+}
+
+TEST_F(Revive, NoTimeFailsAtOnce) {
+  panel->SetTime(0);
+  RunFrames(1);
+  EXPECT_THAT(quits, ElementsAre(QuitGameReason::Fail));
+}
+
+TEST_F(Revive, GivingUpHidesThePanelAndQuitsHalfASecondLater) {
+  panel->SetTime(10);
+  RunSeconds(3);
+  panel->CloseOnclick();
+  EXPECT_EQ(panel->object().LocalScale(), Vec2{});
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  RunSeconds(0.3f);
+  EXPECT_TRUE(quits.empty());
+  RunSeconds(0.3f);
+  EXPECT_THAT(quits, ElementsAre(QuitGameReason::Fail));
+}
+
+TEST_F(Revive, AWatchedVideoRevivesAtTheCheckpointWithoutSpendingAHeart) {
+  const int hearts = MainModel::totalHeart;
+  MainModel::mapLevel = 7;
+  panel->SetTime(10);
+  panel->RiviveOnclick();
+  EXPECT_FALSE(panel->IsCounting());
+  RunSeconds(DesktopVideos::kSeconds + 1);
+  EXPECT_EQ(revived, 1);
+  EXPECT_FALSE(panel->object().IsActiveSelf());
+  EXPECT_EQ(MainModel::totalHeart, hearts);
+  EXPECT_THAT(TrackingManager::QueuedNames(), Contains(testing::HasSubstr("WATCH_AD_REVIVE")));
+  EXPECT_TRUE(quits.empty());
+}
+
+TEST_F(Revive, AVideoClosedEarlyLeavesTheOfferOpenWithoutACountdown) {
+  panel->SetTime(10);
+  RunSeconds(2);
+  panel->RiviveOnclick();
+  RunSeconds(1);
+  DesktopVideos::CloseCard();
+  RunSeconds(DesktopVideos::kSeconds + 10);
+  EXPECT_EQ(revived, 0);
+  EXPECT_TRUE(quits.empty());
+  EXPECT_EQ(Shown(), "8");
+  EXPECT_TRUE(panel->object().IsActiveSelf());
+  EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(Revive, HidingThePanelFromOutsideLiftsThePause) {
+  panel->SetTime(10);
+  panel->object().SetActive(false);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_FALSE(MainModel::paused);
+}
+
+/// The pause panel of the normal mode, under a camera so that taps land.
+class Pause : public LevelTest {
+ protected:
+  Pause() {
+    config->levels = {"fixture"};
+    Make(R"({"tag": "Player"})");
+  }
+};
+
+TEST_F(Pause, HoldsTheGameWhileShownAndItsButtonsAnswerTaps) {
+  ASSERT_EQ(Assets::MountAll(), "");
+  ASSERT_TRUE(Templates::Find("mode-normal"));
+  Object& screen = Instantiate(*Templates::Find("mode-normal"));
+  RunFrames(2);
+  const std::string pause = screen.Path() + "/hud/panel-pause";
+  screen.Find("hud/panel-pause")->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  EXPECT_TRUE(MainModel::paused);
+
+  Tap(pause + "/frame/resume");
+  EXPECT_FALSE(screen.Find("hud/panel-pause")->IsActiveSelf());
+  EXPECT_EQ(Clock::TimeScale(), 1);
+
+  screen.Find("hud/panel-pause")->SetActive(true);
+  RunFrames(1);
+  MainModel::mapLevel = 27;
+  Tap(pause + "/frame/restart");
+  EXPECT_TRUE(MainModel::canRivive);
+  EXPECT_THAT(quits, ElementsAre(QuitGameReason::Restart));
+  EXPECT_THAT(TrackingManager::QueuedNames(), Contains("REPLAY_27"));
+}
+
+}  // namespace
