@@ -14,7 +14,7 @@ class CoinMonster : public CoinPickup {
   bool m_isMagnet = false;
 
  protected:
-  static constexpr float kLife = 5.5f;        // seconds before an untaken coin vanishes
+  static constexpr float kLife = 5.5f;          // seconds before an untaken coin vanishes
   static constexpr float kMagnetDelay = 0.25f;  // seconds before the magnet takes its body
 
   void OnCreate() override;

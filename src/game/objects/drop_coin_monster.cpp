@@ -26,8 +26,8 @@ class DropCoinMonster : public Component {
   }
 
  private:
-  static constexpr Vec2 kAbove{0, 1.5f};            // units over the enemy's feet
-  static constexpr float kPushX = 200;              // force, either way
+  static constexpr Vec2 kAbove{0, 1.5f};  // units over the enemy's feet
+  static constexpr float kPushX = 200;    // force, either way
   static constexpr float kPushUpMin = 200, kPushUpMax = 450;
 
   void OnCreate() override { OnInit(); }
@@ -35,9 +35,8 @@ class DropCoinMonster : public Component {
   Routine IDropCoin() {
     for (int i = 0; i < m_coins; ++i) {
       if (m_objectCoin) {
-        Object& coin = Instantiate(*m_objectCoin, object().Parent());
+        Object& coin = Spawn(*m_objectCoin, object().Parent(), Position() + kAbove);
         if (auto* pickup = coin.Get<CoinMonster>()) pickup->m_quantity = m_piece;
-        coin.SetPosition(Position() + kAbove);
         auto* body = coin.Get<Rigidbody>();
         if (!body) body = &coin.Add<Rigidbody>();
         body->AddForce({Random::Float(-kPushX, kPushX), Random::Float(kPushUpMin, kPushUpMax)});

@@ -35,10 +35,9 @@ class DropCoins : public Component {
     const int count = m_pieceCoin > 0 ? m_coins / m_pieceCoin : 0;
     for (int i = 0; i < count; ++i) {
       if (m_objectCoin) {
-        Object& coin = Instantiate(*m_objectCoin, &object());
+        Object& coin = Spawn(*m_objectCoin, &object(), Position() + kAbove);
         auto* pickup = coin.Get<CoinDropEffect>();
         if (pickup) pickup->m_quantity = m_pieceCoin;
-        coin.SetPosition(Position() + kAbove);
         auto* body = coin.Get<Rigidbody>();
         if (!body) body = &coin.Add<Rigidbody>();
         body->AddForce({Random::Float(-kPushX, kPushX), Random::Float(kPushYMin, kPushYMax) * m_dircetion});

@@ -7,8 +7,8 @@
 class ItemExtension : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_active", m_active)("m_value", m_value)("m_force", m_force)("m_item", m_item).Action("Stop",
-                                                                                          &ItemExtension::Stop);
+    f("m_active", m_active)("m_value", m_value)("m_force", m_force)("m_item", m_item)
+        .Action("Stop", &ItemExtension::Stop);
   }
 
   void Stop(bool stop) { m_stop = stop; }
@@ -32,8 +32,7 @@ class ItemExtension : public Component {
         u = {Random::Float(-1, 1), Random::Float(-1, 1)};
       } while (u.x * u.x + u.y * u.y > 1);
       const Vec2 d{u.x, std::abs(u.y)};
-      Object& item = Instantiate(*m_item, object().Parent());
-      item.SetPosition(Position() + d);
+      Object& item = Spawn(*m_item, object().Parent(), Position() + d);
       const float length = std::sqrt(d.x * d.x + d.y * d.y);
       if (auto* body = item.Get<Rigidbody>(); body && length >= kShortest) {
         body->AddForce(d * (static_cast<float>(m_force) / length));

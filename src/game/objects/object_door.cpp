@@ -50,7 +50,8 @@ class ObjectDoor : public Component {
   }
 
   void StartSound() {
-    if (!m_sound) m_sound = SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_DOOR_SWITCH, kHearing, true, Position());
+    if (!m_sound)
+      m_sound = SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_DOOR_SWITCH, kHearing, true, Position());
   }
   void EndSound() {
     if (m_sound) m_sound->Destroy();

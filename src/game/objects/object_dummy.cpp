@@ -28,8 +28,7 @@ class ObjectDummy : public Component {
 
   void Spawn() {
     if (!dummyObject) return;
-    Object& made = Instantiate(*dummyObject, object().Parent());
-    made.SetPosition(Position());
+    Object& made = ::Spawn(*dummyObject, object().Parent(), Position());
     if (!made.HasTag(GameConstant::TAG_KEY_SPECIAL)) return;
     // The treasure key falls to the ground instead of hanging where the carrier flew.
     if (auto* box = made.Get<BoxCollider>()) box->SetTrigger(false);

@@ -17,7 +17,7 @@ class ObjectHelicopter : public Component {
 
   void Describe(Fields& f) override {
     f("m_hitBox", m_hitBox)("m_pathFinishPoint", m_pathFinishPoint)("m_spine", m_spine)("m_skeletonPartRenderer",
-                                                                                          m_skeletonPartRenderer);
+                                                                                        m_skeletonPartRenderer);
   }
 
   void OnArea(bool status) {
@@ -103,9 +103,10 @@ class ObjectHelicopter : public Component {
       const float leg = GetDurationAToB(path[i - 1], path[i]);
       if (auto* controller = held->controller()) controller->FakeMove(path[i - 1].x < path[i].x ? 1 : -1);
       Tween walk = Animate(held->object()).Move(path[i], leg).SetEase(Ease::Linear);
-      if (last) walk.OnComplete([held] {
-        if (held) held->ActiveMeshPlayer(false);
-      });
+      if (last)
+        walk.OnComplete([held] {
+          if (held) held->ActiveMeshPlayer(false);
+        });
       co_await Seconds(leg);
       if (i == 2 && m_skeletonPartRenderer) m_skeletonPartRenderer->order = kInsideOrder;
     }

@@ -12,8 +12,7 @@ class ObjectHome : public Component {
 
   void Describe(Fields& f) override {
     f("m_textStar", m_textStar)("m_hitBox", m_hitBox)("m_finishPoint", m_finishPoint)(
-        "m_startFinishPont", m_startFinishPont)("m_starIcon", m_starIcon)("m_ballIcon", m_ballIcon)("m_spine",
-                                                                                                    m_spine);
+        "m_startFinishPont", m_startFinishPont)("m_starIcon", m_starIcon)("m_ballIcon", m_ballIcon)("m_spine", m_spine);
   }
 
   void OnArea(bool status) {

@@ -13,7 +13,7 @@ class ObjectHome2 : public Component {
  public:
   void Describe(Fields& f) override {
     f("m_key", m_key)("m_skin", m_skin)("m_startFinishPont", m_startFinishPont)("m_door", m_door)("m_skinSpine",
-                                                                                                m_skinSpine);
+                                                                                                  m_skinSpine);
   }
 
   void OnStarUpdate(int value, GameController::Point, int) {
@@ -42,8 +42,7 @@ class ObjectHome2 : public Component {
     if (Ref<TrackEntry> dead = m_door->SetAnimation(0, "dead", false)) {
       dead->onComplete.Subscribe(this, [this](TrackEntry&) {
         m_door->SetAnimation(0, "dead_idle", false);
-        if (m_skinSpine && !m_animWin.empty())
-          m_skinSpine->SetAnimation(0, m_animWin, false);
+        if (m_skinSpine && !m_animWin.empty()) m_skinSpine->SetAnimation(0, m_animWin, false);
         GameController::PlayerWin();
       });
     }

@@ -30,8 +30,8 @@ class ObjectKey : public Component {
   }
 
  private:
-  static constexpr float kPulse = 0.15f;      // units of growth
-  static constexpr float kPulseTime = 0.2f;   // seconds each way
+  static constexpr float kPulse = 0.15f;     // units of growth
+  static constexpr float kPulseTime = 0.2f;  // seconds each way
   static constexpr float kFlight = 0.5f;
   static constexpr float kHearing = 5;
 

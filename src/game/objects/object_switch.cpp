@@ -14,8 +14,8 @@ class ObjectSwitch : public Component {
   static inline Event<Object*> s_masterEvent;
 
   void Describe(Fields& f) override {
-    f("m_keys", m_keys)("m_syncKey", m_syncKey)("m_invert", m_invert)("m_switchJoin", m_switchJoin)(
-        "m_switchIcon", m_switchIcon);
+    f("m_keys", m_keys)("m_syncKey", m_syncKey)("m_invert", m_invert)("m_switchJoin", m_switchJoin)("m_switchIcon",
+                                                                                                    m_switchIcon);
   }
 
   void OnMaster(Object* other) { m_master = other == &object(); }
@@ -59,7 +59,8 @@ class ObjectSwitch : public Component {
       }
     }
     if (m_switchIcon) m_switchIcon->SetLocalRotation(z);
-    if (m_master) s_syncTransformEvent.Raise(m_switchJoin->LocalPosition(), m_switchJoin->LocalRotation(), m_syncKey, m_on);
+    if (m_master)
+      s_syncTransformEvent.Raise(m_switchJoin->LocalPosition(), m_switchJoin->LocalRotation(), m_syncKey, m_on);
   }
 
   void OnTriggerEnter(Collider& other) override {
