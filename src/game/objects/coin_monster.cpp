@@ -1,0 +1,65 @@
+#include "game/objects/coin_monster.h"
+
+#include "engine/scene/layers.h"
+#include "game/core/game_constant.h"
+
+REGISTER_COMPONENT(CoinMonster);
+
+namespace {
+constexpr float kRestSpeed = 0.01f;  // units per second counted as no vertical motion
+constexpr std::string_view kLandedLayer = "item";
+}  // namespace
+
+void CoinMonster::OnCreate() {
+  CoinPickup::OnCreate();
+  m_stop = false;
+  m_isMagnet = false;
+}
+
+void CoinMonster::OnStart() {
+  CoinPickup::OnStart();
+  Run(IVanish());
+}
+
+Routine CoinMonster::IVanish() {
+  co_await Seconds(kLife);
+  object().Destroy();
+}
+
+void CoinMonster::Touch(Collider& other, bool solid) {
+  if (m_stop) return;
+  Object& touched = other.object();
+  if (touched.HasTag(GameConstant::TAG_MAGNET) && !m_target) {
+    m_target = &touched;
+    OnMagnet();
+  } else if (touched.HasTag(GameConstant::TAG_PLAYER) || IsMagnetPet(touched)) {
+    Collect();
+  } else if (solid && touched.HasTag(GameConstant::TAG_GROUND)) {
+    Run(ILanding());
+  }
+}
+
+void CoinMonster::OnMagnet() { Run(IRemoveBody()); }
+
+Routine CoinMonster::IRemoveBody() {
+  if (m_isMagnet) co_return;
+  m_isMagnet = true;
+  co_await Seconds(kMagnetDelay);
+  if (Get<Rigidbody>()) Settle();
+}
+
+Routine CoinMonster::ILanding() {
+  co_await Until([this] {
+    auto* body = Get<Rigidbody>();
+    return body && std::abs(body->Velocity().y) < kRestSpeed;
+  });
+  if (!Get<Rigidbody>()) co_return;
+  m_stop = false;
+  Settle();
+}
+
+void CoinMonster::Settle() {
+  if (auto* body = Get<Rigidbody>()) body->Remove();
+  if (auto* box = Get<Collider>()) box->SetTrigger(true);
+  object().SetLayer(Layers::Index(kLandedLayer));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/physics/rigidbody.h"
+#include "game/objects/coin_pickup.h"
+
+/// A coin that bursts out of a dead enemy: it falls, lands, can be pulled by the magnet, and vanishes after a while.
+class CoinMonster : public CoinPickup {
+ public:
+  void OnReadyPlay() {
+    m_stop = false;
+    m_isMagnet = false;
+  }
+
+  bool m_isMagnet = false;
+
+ protected:
+  static constexpr float kLife = 5.5f;          // seconds before an untaken coin vanishes
+  static constexpr float kMagnetDelay = 0.25f;  // seconds before the magnet takes its body
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnTriggerEnter(Collider& other) override { Touch(other, false); }
+  void OnCollisionEnter(const Collision& hit) override { Touch(*hit.other, true); }
+  void Touch(Collider& other, bool solid);
+  virtual void OnMagnet();
+  virtual Routine ILanding();
+  /// The coin no longer falls: it becomes a trigger on the "item" layer.
+  void Settle();
+  Routine IRemoveBody();
+  Routine IVanish();
+};

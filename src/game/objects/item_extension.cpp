@@ -1,0 +1,48 @@
+#include "engine/core/random.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/templates.h"
+#include "game/core/hubs/game_controller.h"
+
+/// On an enemy of the vehicle modes: when it is destroyed in play, items fly out of it.
+class ItemExtension : public Component {
+ public:
+  void Describe(Fields& f) override {
+    f("m_active", m_active)("m_value", m_value)("m_force", m_force)("m_item", m_item)
+        .Action("Stop", &ItemExtension::Stop);
+  }
+
+  void Stop(bool stop) { m_stop = stop; }
+
+  bool m_stop = false;
+
+ private:
+  static constexpr float kShortest = 0.00001f;
+
+  void OnCreate() override {
+    GameController::quitEvent.Subscribe(this, [this](QuitGameReason) { m_stop = true; });
+    if (!m_active) m_stop = true;
+  }
+  void OnApplicationQuit() override { m_stop = true; }
+
+  void OnDestroy() override {
+    if (m_stop || !object().Parent() || !m_item) return;
+    for (int i = 0; i < m_value; ++i) {
+      Vec2 u;
+      do {
+        u = {Random::Float(-1, 1), Random::Float(-1, 1)};
+      } while (u.x * u.x + u.y * u.y > 1);
+      const Vec2 d{u.x, std::abs(u.y)};
+      Object& item = Spawn(*m_item, object().Parent(), Position() + d);
+      const float length = std::sqrt(d.x * d.x + d.y * d.y);
+      if (auto* body = item.Get<Rigidbody>(); body && length >= kShortest) {
+        body->AddForce(d * (static_cast<float>(m_force) / length));
+      }
+    }
+  }
+
+  bool m_active = false;
+  int m_value = 0;
+  int m_force = 1000;
+  Ref<Object> m_item;
+};
+REGISTER_COMPONENT(ItemExtension);

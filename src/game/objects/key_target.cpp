@@ -1,0 +1,3 @@
+#include "game/objects/key_target.h"
+
+REGISTER_COMPONENT(KeyTarget);
