@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr std::string_view kPlain = "PK\x03\x04 the bytes of a bundle, long enough to wrap the key at least once around";
+constexpr std::string_view kPlain =
+    "PK\x03\x04 the bytes of a bundle, long enough to wrap the key at least once around";
 
 std::string Scrambled(std::string bytes, std::string_view key = EncryptedBundleUtils::GameKey()) {
   return EncryptedBundleUtils::DecryptXOR(bytes, key);
