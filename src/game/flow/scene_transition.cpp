@@ -1,0 +1,218 @@
+#include "game/flow/scene_transition.h"
+
+#include "game/core/hubs/challenge_controller.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/main_model.h"
+#include "game/core/sound_manager.h"
+#include "game/flow/game_asset_manager.h"
+
+REGISTER_COMPONENT(SceneTransition);
+
+namespace {
+
+constexpr std::string_view kFade = "fade";
+constexpr std::string_view kLevelMusic = "music-game-1";
+
+bool ClosesWithCircle(QuitGameReason reason) {
+  return reason == QuitGameReason::Back || reason == QuitGameReason::Fail || reason == QuitGameReason::Win;
+}
+
+}  // namespace
+
+void SceneTransition::OnCreate() {
+  GameController::onMaskSceneInEvent.Subscribe(this, &SceneTransition::OnMaskSceneIn);
+  GameController::onMaskSceneOutEvent.Subscribe(this, &SceneTransition::OnMaskSceneOut);
+  GameController::updatePosMaskEvent.Subscribe(this, &SceneTransition::OnUpdateTargetMask);
+  GameController::onMaskTransitionTeleportEvent.Subscribe(this, &SceneTransition::OnMaskTeleportMask);
+  ChallengeController::onActiveTransferPortEvent.Subscribe(this, &SceneTransition::OnMaskTransferPort);
+}
+
+void SceneTransition::OnStart() {
+  if (m_topMask) m_topMask->object().SetActive(false);
+  if (m_botMask) m_botMask->object().SetActive(false);
+}
+
+void SceneTransition::OnDestroy() {
+  if (m_mask) KillTweens(*m_mask);
+  KillTweens(object());
+}
+
+void SceneTransition::OnLateUpdate() {
+  // The cover's round hole follows the opening's rectangle.
+  if (!m_cover || !m_mask || !m_maskObject || !m_maskObject->IsActive()) return;
+  m_cover->SetHole(m_mask->Position());
+  m_cover->radius = m_mask->Size().x / 2;
+}
+
+float SceneTransition::Half() const { return m_canvas ? m_canvas->Size().y / 2 : 0; }
+
+Object* SceneTransition::Fade() const { return m_maskObject ? m_maskObject->Find(kFade) : nullptr; }
+
+void SceneTransition::SetFade(bool active) const {
+  if (Object* fade = Fade()) fade->SetActive(active);
+}
+
+void SceneTransition::SetMaskActive(bool active) const {
+  if (m_mask) m_mask->object().SetActive(active);
+}
+
+void SceneTransition::ActiveTopBotMask(bool active) {
+  if (m_topMask) m_topMask->object().SetActive(active);
+  if (m_botMask) m_botMask->object().SetActive(active);
+  if (m_lockInput) m_lockInput->raycastTarget = !active;
+  object().SetActive(active);
+}
+
+void SceneTransition::SetBars(float height) {
+  for (Rect* bar : {m_topMask.Get(), m_botMask.Get()}) {
+    if (bar) bar->SetSize({bar->Size().x, height});
+  }
+}
+
+Tween SceneTransition::TweenBars(float height, float seconds, float delay) {
+  Tween last;
+  for (Rect* bar : {m_topMask.Get(), m_botMask.Get()}) {
+    if (!bar) continue;
+    KillTweens(*bar);
+    last = Animate(*bar).Resize({bar->Size().x, height}, seconds).SetDelay(delay).SetEase(Ease::Linear);
+  }
+  return last;
+}
+
+bool SceneTransition::TakeOverBars() {
+  if (m_barsEnd == BarsEnd::Closing) return false;
+  if (m_barsEnd == BarsEnd::Opening) FinishOpening();
+  return true;
+}
+
+void SceneTransition::FinishOpening() {
+  m_barsEnd = BarsEnd::None;
+  for (Rect* bar : {m_topMask.Get(), m_botMask.Get()}) {
+    if (bar) KillTweens(*bar);
+  }
+  SetBars(0);
+  SoundManager::PlaySound(kLevelMusic, true, true);
+  ActiveTopBotMask(false);
+  if (m_maskObject) m_maskObject->SetActive(false);
+  SetFade(true);
+  if (GameConstant::GameCallback callback = std::exchange(m_openingCallback, {})) callback();
+}
+
+void SceneTransition::OnMaskSceneIn(Vec2 position, GameConstant::GameCallback callback) {
+  if (MainModel::fromHome) {
+    Run(IMaskSceneIn(position, std::move(callback)));
+    MainModel::fromHome = false;
+    return;
+  }
+  if (!TakeOverBars()) return;
+  ActiveTopBotMask(true);
+  SetFade(false);
+  SetBars(Half());
+  m_barsEnd = BarsEnd::Opening;
+  m_openingCallback = std::move(callback);
+  TweenBars(0, kBarsSeconds, kBarsDelay).OnComplete([this] { FinishOpening(); });
+}
+
+Routine SceneTransition::IMaskSceneIn(Vec2 position, GameConstant::GameCallback callback) {
+  SetMaskActive(false);
+  co_await EndOfFrame();
+  if (!m_mask) co_return;
+  SetMaskActive(true);
+  SetFade(false);
+  m_mask->object().SetPosition(position);
+  m_mask->SetSize({0, 0});
+  co_await Animate(m_mask).Resize({kCircleMid, kCircleMid}, kCircleFirst).SetEase(Ease::InQuart).InRealTime();
+  co_await RealSeconds(kCircleHold);
+  co_await Animate(m_mask).Resize({kCircleFull, kCircleFull}, kCircleLast).SetEase(Ease::InQuart).InRealTime();
+  SoundManager::PlaySound(kLevelMusic, true, true);
+  if (m_maskObject) m_maskObject->SetActive(false);
+  if (callback) callback();
+}
+
+void SceneTransition::OnMaskSceneOut(QuitGameReason reason) {
+  if (GameAssetManager::api) {
+    GameAssetManager::api->LoadScene(ClosesWithCircle(reason) ? SceneState::Home : SceneState::Game);
+  }
+  if (ClosesWithCircle(reason)) {
+    if (!m_mask || !m_maskObject) return;
+    m_mask->SetSize({kCircleFull, kCircleFull});
+    m_maskObject->SetActive(true);
+    SetMaskActive(true);
+    SetFade(false);
+    Animate(m_mask)
+        .Resize({kCircleMid, kCircleMid}, kCircleFirst)
+        .SetEase(Ease::OutQuart)
+        .InRealTime()
+        .OnComplete([this, reason] {
+          // A tween's delay rather than a routine: the overlay's own object may be off after a bar effect.
+          Animate(m_mask)
+              .Resize({0, 0}, kCircleLast)
+              .SetDelay(kCircleHold)
+              .SetEase(Ease::OutQuart)
+              .InRealTime()
+              .OnComplete([reason] {
+                GameController::UpdateTrySkin();
+                GameController::UpdateTryWeapon();
+                GameController::SceneReady(MainModel::modePlaying, reason);
+              });
+        });
+    return;
+  }
+  if (!TakeOverBars()) return;
+  ActiveTopBotMask(true);
+  SetFade(false);
+  SetMaskActive(false);
+  SetBars(0);
+  m_barsEnd = BarsEnd::Closing;
+  TweenBars(Half(), kBarsSeconds, kBarsDelay).OnComplete([this, reason] {
+    GameController::SceneReady(MainModel::modePlaying, reason);
+    SetMaskActive(true);
+    SetFade(false);
+  });
+}
+
+void SceneTransition::OnUpdateTargetMask(Vec2 position) {
+  if (m_maskObject && m_maskObject->IsActive() && m_mask) m_mask->object().SetPosition(position);
+}
+
+void SceneTransition::OnMaskTeleportMask(Vec2 destination, float duration) {
+  if (!TakeOverBars()) return;
+  ActiveTopBotMask(true);
+  SetMaskActive(false);
+  SetFade(false);
+  SetBars(0);
+  TweenBars(Half(), duration, 0).OnComplete([this, destination, duration] {
+    GameController::MaskTeleClosed(destination);
+    TweenBars(0, duration, duration).OnComplete([this] {
+      ActiveTopBotMask(false);
+      SetFade(true);
+      SetMaskActive(true);
+    });
+  });
+}
+
+void SceneTransition::OnMaskTransferPort(bool active) {
+  if (!m_maskTransferPort) return;
+  SetMaskActive(false);
+  SetFade(false);
+  Image& port = *m_maskTransferPort;
+  port.object().SetActive(true);
+  port.raycastTarget = true;
+  port.color.a = active ? 0 : 1;
+  KillTweens(port);
+  if (active) {
+    GameController::StopPlayer(false);
+    Animate(port).Fade(1, 1).InRealTime().OnComplete([this] {
+      SetMaskActive(true);
+      SetFade(true);
+    });
+    return;
+  }
+  GameController::ResumePlayer();
+  Animate(port).Fade(0, 1).InRealTime().OnComplete([this] {
+    m_maskTransferPort->raycastTarget = false;
+    m_maskTransferPort->object().SetActive(false);
+    SetMaskActive(true);
+    SetFade(true);
+  });
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/cover.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "game/core/enums.h"
+#include "game/core/game_constant.h"
+
+/// The overlay that covers and uncovers the game scene: the circle around the player, the bars, the portal fade and
+/// the cut-scene letterbox. At a level's exit it starts the next scene loading and reports once the view is covered.
+class SceneTransition : public Component {
+ public:
+  static constexpr float kCircleMid = 400;    // canvas units across
+  static constexpr float kCircleFull = 6270;  // wide enough to clear any window
+  static constexpr float kCircleFirst = 0.8f;
+  static constexpr float kCircleHold = 0.5f;
+  static constexpr float kCircleLast = 0.5f;
+  static constexpr float kBarsDelay = 0.4f;
+  static constexpr float kBarsSeconds = 0.5f;
+
+  void Describe(Fields& f) override {
+    f("m_canvas", m_canvas)("m_maskObject", m_maskObject)("m_mask", m_mask)("m_cover", m_cover)("m_topMask", m_topMask)(
+        "m_botMask", m_botMask)("m_maskTransferPort", m_maskTransferPort)("m_lockInput", m_lockInput);
+  }
+
+  void OnMaskSceneIn(Vec2 position, GameConstant::GameCallback callback);
+  void OnMaskSceneOut(QuitGameReason reason);
+  void OnUpdateTargetMask(Vec2 position);
+  void OnMaskTeleportMask(Vec2 destination, float duration);
+  void OnMaskTransferPort(bool active);
+  void ActiveTopBotMask(bool active);
+
+ private:
+  /// A bar effect whose end must run even when a new one cuts it short.
+  enum class BarsEnd { None, Opening, Closing };
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+  void OnLateUpdate() override;
+  Routine IMaskSceneIn(Vec2 position, GameConstant::GameCallback callback);
+  /// Before a new bar effect: finishes an opening at once; says false when a closing has begun and the new effect
+  /// must be dropped.
+  bool TakeOverBars();
+  void FinishOpening();
+  void SetBars(float height);
+  Tween TweenBars(float height, float seconds, float delay);
+  float Half() const;
+  Object* Fade() const;
+  void SetFade(bool active) const;
+  void SetMaskActive(bool active) const;
+
+  Ref<Rect> m_canvas;
+  Ref<Object> m_maskObject;
+  Ref<Rect> m_mask;
+  Ref<Cover> m_cover;
+  Ref<Rect> m_topMask;
+  Ref<Rect> m_botMask;
+  Ref<Image> m_maskTransferPort;
+  Ref<Image> m_lockInput;
+
+  BarsEnd m_barsEnd = BarsEnd::None;
+  GameConstant::GameCallback m_openingCallback;
+};

@@ -1,0 +1,144 @@
+#include "game/flow/encrypted_bundle_provider.h"
+
+#include <atomic>
+
+#include "engine/assets/assets.h"
+#include "engine/core/content.h"
+#include "support/harness.h"
+#include "support/loopback.h"
+
+namespace {
+
+constexpr std::string_view kPlain =
+    "PK\x03\x04 the bytes of a bundle, long enough to wrap the key at least once around";
+
+std::string Scrambled(std::string bytes, std::string_view key = EncryptedBundleUtils::GameKey()) {
+  return EncryptedBundleUtils::DecryptXOR(bytes, key);
+}
+
+/// A bundle server on loopback: every bundle's options in the catalog, and a count of the requests each one had.
+class ProviderTest : public testing::Test {
+ protected:
+  ProviderTest() {
+    const std::uint32_t crc = EncryptedBundleUtils::Crc(kPlain);
+    m_server.Routes().Get("/catalog.json", [crc](const httplib::Request&, httplib::Response& answer) {
+      answer.set_content(fmt::format(R"({{"entries": {{}}, "bundles": {{
+          "good": {{"crc": {0}, "retries": 0, "timeout": 0}},
+          "stalls": {{"crc": {0}, "retries": 1, "timeout": 0.2}},
+          "down": {{"crc": 0, "retries": 2, "timeout": 0}},
+          "damaged": {{"crc": {1}, "retries": 0, "timeout": 0}},
+          "wrong-key": {{"crc": {0}, "retries": 0, "timeout": 0}}}}}})",
+                                     crc, crc + 1),
+                         "application/json");
+    });
+    const auto serve = [this](std::string name, std::string bytes) {
+      m_server.Routes().Get("/" + name + ".bundle", [this, name, bytes](const httplib::Request&, httplib::Response& a) {
+        const int count = ++m_requests[name];
+        if (name == "down") {
+          a.status = 503;
+          return;
+        }
+        // The first attempt at "stalls" hangs past its time-out; the second answers.
+        if (name == "stalls" && count == 1) std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        a.set_content(bytes, "application/octet-stream");
+      });
+    };
+    for (const char* name : {"good", "stalls", "down", "damaged"}) serve(name, Scrambled(std::string(kPlain)));
+    serve("wrong-key", Scrambled(std::string(kPlain), EncryptedBundleUtils::Key("com.someone.else")));
+    m_server.Start();
+    Fetch catalog = m_provider.Get("catalog.json");
+    EXPECT_TRUE(Settle([&] { return catalog.IsDone(); }));
+    EXPECT_FALSE(catalog.Failed()) << catalog.Error();
+  }
+
+  Fetch Get(std::string_view bundle) {
+    Fetch fetch = m_provider.Get(std::string(bundle) + ".bundle");
+    EXPECT_TRUE(Settle([&] { return fetch.IsDone(); }, 10));
+    return fetch;
+  }
+
+  // Answered on the server's threads.
+  std::map<std::string, std::atomic<int>> m_requests = [] {
+    std::map<std::string, std::atomic<int>> counts;
+    for (const char* name : {"good", "stalls", "down", "damaged", "wrong-key"}) counts[name] = 0;
+    return counts;
+  }();
+  LoopbackServer m_server;
+  EncryptedBundleProvider m_provider{m_server.Url()};
+};
+
+}  // namespace
+
+TEST(EncryptedBundleUtilsTest, ScramblesWithTheHexDigestOfThePackageIdAndUndoesItself) {
+  const std::string key = EncryptedBundleUtils::Key("com.brassstorm.game");
+  ASSERT_EQ(key.size(), EncryptedBundleUtils::kKeySize);
+  EXPECT_THAT(key, testing::MatchesRegex("[0-9A-F]{32}"));
+  EXPECT_EQ(EncryptedBundleUtils::Key(""), "D41D8CD98F00B204E9800998ECF8427E");  // the digest of nothing
+
+  std::string bytes(std::string(40, '\0'));
+  EncryptedBundleUtils::DecryptXOR(bytes, key);
+  EXPECT_EQ(bytes.substr(0, 32), key) << "zero bytes show the key itself";
+  EXPECT_EQ(bytes.substr(32), key.substr(0, 8)) << "and it wraps after 32";
+  EncryptedBundleUtils::DecryptXOR(bytes, key);
+  EXPECT_EQ(bytes, std::string(40, '\0'));
+
+  std::string empty;
+  EXPECT_EQ(EncryptedBundleUtils::DecryptXOR(empty), "");
+}
+
+TEST_F(ProviderTest, AGoodBundleArrivesPlain) {
+  const Fetch fetch = Get("good");
+  EXPECT_FALSE(fetch.Failed()) << fetch.Error();
+  EXPECT_EQ(fetch.Bytes(), kPlain);
+}
+
+TEST_F(ProviderTest, AStalledAttemptTimesOutAndIsTriedAgain) {
+  CapturedLog log;
+  const Fetch fetch = Get("stalls");
+  EXPECT_FALSE(fetch.Failed()) << fetch.Error();
+  EXPECT_EQ(fetch.Bytes(), kPlain);
+  EXPECT_EQ(m_requests["stalls"], 2);
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("retrying (0/1)...\nRequest timeout")));
+}
+
+TEST_F(ProviderTest, RetriesRunOutIntoAFailureNamingTheUrl) {
+  CapturedLog log;
+  const Fetch fetch = Get("down");
+  EXPECT_TRUE(fetch.Failed());
+  EXPECT_THAT(fetch.Error(), testing::HasSubstr("Unable to load asset bundle from : " + m_server.Url("/down.bundle")));
+  EXPECT_EQ(m_requests["down"], 3);
+  EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& l) { return l.find("retrying") != l.npos; }), 2);
+}
+
+TEST_F(ProviderTest, ADamagedBundleOrAnotherKeyGivesNothing) {
+  for (const char* name : {"damaged", "wrong-key"}) {
+    const Fetch fetch = Get(name);
+    EXPECT_TRUE(fetch.Failed()) << name;
+    EXPECT_THAT(fetch.Error(), testing::HasSubstr("CRC")) << name;
+    EXPECT_EQ(fetch.Bytes(), "") << name;
+    EXPECT_EQ(m_requests[name], 1) << "no retry for " << name;
+  }
+}
+
+TEST_F(ProviderTest, OnlyBundlesTheCatalogListsAndOnlyPlainNames) {
+  EXPECT_THAT(Get("unlisted").Error(), testing::HasSubstr("without request options"));
+  for (const char* name : {"../catalog.json", "sub/good.bundle", ".hidden"}) {
+    EXPECT_TRUE(m_provider.Get(name).Failed()) << name;
+  }
+}
+
+TEST(ClearLevelBundleTest, UnmountsTheFirstLevelBundleWhoseNameEndsWithTheLevels) {
+  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
+  ASSERT_EQ(Assets::MountAll(), "");
+  ASSERT_TRUE(Assets::IsMounted("level-fixture"));
+  EncryptedBundleProvider::ClearLevelBundle("no-such-level");
+  EXPECT_TRUE(Assets::IsMounted("level-fixture"));
+  EncryptedBundleProvider::ClearLevelBundle("level-fixture");
+  EXPECT_FALSE(Assets::IsMounted("level-fixture"));
+  EXPECT_FALSE(Content::Has("template/level-fixture"));
+
+  const AssetLoad again = Assets::Load("template/level-fixture");
+  EXPECT_TRUE(Settle([&] { return again.IsDone(); }));
+  EXPECT_FALSE(again.Failed()) << again.Error();
+  Assets::Reset();
+}
