@@ -126,7 +126,7 @@ Routine MainScene::SceneIn() {
   }
   m_hasPopup = false;
   if (m_levelResult && m_levelResult->isComplete && M::IsNormal()) {
-    if (M::mapLevel == RemoteConfig::levelShowChallenge + 1) {
+    if (M::GetMapLevel() == RemoteConfig::levelShowChallenge + 1) {
       m_hasPopup = true;
       C::OpenPopup(PopupType::UnlockNewMode);
     }

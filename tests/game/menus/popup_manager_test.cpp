@@ -1,8 +1,8 @@
 #include "game/menus/popup_manager.h"
 
 #include "engine/scene/scene.h"
-#include "game/core/hubs/main_controller.h"
 #include "game/core/game_fixture.h"
+#include "game/core/hubs/main_controller.h"
 
 namespace {
 
