@@ -9,15 +9,9 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/platform/app.h"
-#include "engine/platform/app_first_scene.h"
 #include "engine/platform/store.h"
-
-namespace {
-
-/// Until the game's own boot scene exists, the engine's fixture shows what the engine can do.
-constexpr const char* kFirstScene = "scene-fixture";
-
-}  // namespace
+#include "game/flow/encrypted_bundle_provider.h"
+#include "game/flow/game_asset_manager.h"
 
 #if defined(__has_feature) && __has_feature(address_sanitizer)
 // The GL drivers keep allocations for good from modules they unload, which the leak checker cannot name or tell from
@@ -27,6 +21,8 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 int main() {
   SDL_SetMainReady();
+  // Every bundle ships scrambled.
+  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
   if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
   // A second copy refuses before it opens a window.
   if (const auto refusal = Store::Open("")) {
@@ -38,7 +34,7 @@ int main() {
     return 1;
   }
   Audio::Open();
-  ShowFirstScene(kFirstScene);
+  GameAssetManager::ShowBoot();
   App::Run();
   Store::Close();
   App::Close();

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/content.h"
 #include "engine/render/tile_layer.h"
+#include "game/flow/encrypted_bundle_provider.h"
 #include "packer.h"
 #include "probe.h"
 #include "support/harness.h"
@@ -74,7 +75,9 @@ TEST_F(PackTest, RemovedSourcesTakeTheirBundlesWithThem) {
 
 TEST_F(PackTest, TheGameLoadsWhatWasPacked) {
   Run();
-  Assets::SetProvider(std::make_unique<FolderBundleProvider>((m_folder / "bundles").string()));
+  // The fixture names no package, so its bundles are scrambled with the key of an empty id.
+  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>("file://" + (m_folder / "bundles").string(),
+                                                                EncryptedBundleUtils::Key("")));
   ASSERT_EQ(Assets::MountAll(), "");
 
   EXPECT_EQ(Content::ReadData("config/speeds")["run"].Int(), 8);

@@ -10,6 +10,7 @@
 #include "audio.h"
 #include "bundles.h"
 #include "cache.h"
+#include "game/flow/encrypted_bundle_utils.h"
 #include "maps.h"
 #include "validate.h"
 
@@ -24,6 +25,12 @@ constexpr std::string_view kRigBundle = "rigs";
 constexpr std::string_view kCatalogFile = "catalog.json";
 constexpr std::string_view kBundleExtension = ".bundle";
 constexpr std::string_view kValidatedKey = "validated";
+constexpr std::string_view kCatalogEntries = "entries";
+constexpr std::string_view kCatalogBundles = "bundles";
+constexpr std::string_view kDeploymentFile = "config/deployment.json";
+// What the game may try for each bundle: attempts after the first, and real seconds without an answer.
+constexpr double kRetries = 2;
+constexpr double kTimeoutSeconds = 30;
 
 struct Font {
   std::string_view name;
@@ -260,24 +267,32 @@ class Run {
   void WriteAll() {
     std::error_code error;
     fs::create_directories(m_options.bundles, error);
-    Data catalog = Data::Map();
+    Data catalog =
+        Data::Map({{std::string(kCatalogEntries), Data::Map()}, {std::string(kCatalogBundles), Data::Map()}});
     for (auto& [bundle, entries] : m_bundles) {
       std::ranges::sort(entries, {}, &Entry::name);
       std::string digest;
       for (const Entry& entry : entries) {
         digest += entry.name + Digest(entry.bytes);
-        catalog.Entry(entry.name) = bundle;
+        catalog.Entry(kCatalogEntries).Entry(entry.name) = bundle;
       }
-      digest = Digest(digest);
+      digest = Digest(digest + m_key);
       const fs::path path = m_options.bundles / (bundle + std::string(kBundleExtension));
-      const std::string key = "bundle:" + bundle;
-      if (fs::exists(path) && m_cache.Find(key, digest)) continue;
-      if (const std::string failure = WriteBundle(path, entries); !failure.empty()) {
-        m_problems.Add(path.string(), failure);
-        continue;
+      const std::string key = "scrambled-bundle:" + bundle;
+      if (!fs::exists(path) || !m_cache.Find(key, digest)) {
+        if (const std::string failure = WriteScrambled(path, entries); !failure.empty()) {
+          m_problems.Add(path.string(), failure);
+          continue;
+        }
+        m_cache.Store(key, digest, {});
+        m_result.written.push_back(bundle);
       }
-      m_cache.Store(key, digest, {});
-      m_result.written.push_back(bundle);
+      if (const auto crc = PlainCrc(path)) {
+        catalog.Entry(kCatalogBundles).Entry(bundle) =
+            Data::Map({{"crc", static_cast<double>(*crc)}, {"retries", kRetries}, {"timeout", kTimeoutSeconds}});
+      } else {
+        m_problems.Add(path.string(), "cannot read the bundle back");
+      }
     }
     // Bundles of sources that are gone would otherwise be fetched by nothing and shipped all the same.
     for (const auto& item : fs::directory_iterator(m_options.bundles, error)) {
@@ -289,7 +304,30 @@ class Run {
     if (ReadFile(catalogPath) != text) WriteFile(catalogPath, text);
   }
 
+  /// Writes the bundle scrambled, as the game reads it.
+  std::string WriteScrambled(const fs::path& path, const Entries& entries) const {
+    if (std::string failure = WriteBundle(path, entries); !failure.empty()) return failure;
+    std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) return "cannot read the bundle back";
+    EncryptedBundleUtils::DecryptXOR(*bytes, m_key);
+    return WriteFile(path, *bytes) ? "" : "cannot write the scrambled bundle";
+  }
+
+  std::optional<std::uint32_t> PlainCrc(const fs::path& path) const {
+    std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) return std::nullopt;
+    return EncryptedBundleUtils::Crc(EncryptedBundleUtils::DecryptXOR(*bytes, m_key));
+  }
+
+  /// The scrambling key, from the package id that the game is built with.
+  static std::string ReadKey(const fs::path& assets) {
+    const std::optional<std::string> text = ReadFile(assets / kDeploymentFile);
+    const std::optional<Data> data = text ? Data::Parse(*text) : std::nullopt;
+    return EncryptedBundleUtils::Key(data ? (*data)["packageId"].Text() : std::string());
+  }
+
   const PackOptions& m_options;
+  const std::string m_key = ReadKey(m_options.assets);
   Cache m_cache;
   PackResult m_result;
   Problems m_problems;

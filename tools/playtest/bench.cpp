@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "game/flow/encrypted_bundle_provider.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ constexpr int kSolids = 900;
 
 /// A camera, then 200 moving triggers, 50 rigs, and still sprites of which a thousand or so are solid.
 void BuildScene() {
+  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
   if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Error("{}", problem);
   Sprites::Refresh();
   Content::Add("template/bench-trigger", std::string(kTrigger));

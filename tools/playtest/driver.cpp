@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
-#include "engine/ui/ui.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
+#include "engine/core/content.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/platform/app_first_scene.h"
@@ -19,6 +19,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/ui.h"
+#include "game/flow/encrypted_bundle_provider.h"
+#include "game/flow/game_asset_manager.h"
 #include "snapshot.h"
 
 namespace {
@@ -27,6 +30,10 @@ using Verb = Command::Verb;
 namespace fs = std::filesystem;
 
 constexpr const char* kFirstScene = "scene-fixture";
+constexpr const char* kBootTemplate = "scene-Loading";
+constexpr std::string_view kBootScene = "Loading";
+/// Game seconds after which a boot that has not handed over counts as stuck.
+constexpr double kLongestBoot = 30;
 /// A finger, not the mouse, so that taps never look like a hovering pointer.
 constexpr int kTapFinger = 1;
 
@@ -79,8 +86,7 @@ class Session {
         }
         break;
       case Verb::Boot:
-        ShowFirstScene(kFirstScene);
-        Frames(1);
+        Boot();
         break;
       case Verb::Down:
         Input::KeyDown(command.name);
@@ -133,6 +139,20 @@ class Session {
 
   void Wait(double seconds) { Frames(RoundToEven(seconds / Clock::kPhysicsStep)); }
 
+  /// As a player starts the game, up to the first scene after the boot; the engine's demo without the game's scenes.
+  void Boot() {
+    if (!Content::Has(std::string("template/") + kBootTemplate)) {
+      ShowFirstScene(kFirstScene);
+      Frames(1);
+      return;
+    }
+    GameAssetManager::ShowBoot();
+    Frames(1);
+    const int most = RoundToEven(kLongestBoot / Clock::kPhysicsStep);
+    for (int frame = 0; frame < most && (Scene::Name() == kBootScene || Scene::Name().empty()); ++frame) Frames(1);
+    if (Scene::Name() == kBootScene) throw CommandError("the boot never handed over to a first scene");
+  }
+
   /// Where a finger reaches the widget, through the interface's own hit test.
   static Vec2 WidgetPoint(const std::string& path) {
     std::string problem;
@@ -161,6 +181,7 @@ class Session {
 /// Bundles stay mounted for the life of the process.
 void MountOnce() {
   static const bool mounted = [] {
+    Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
     if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
     return true;
   }();

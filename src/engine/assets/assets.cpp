@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kCatalogFile = "catalog.json";
 constexpr std::string_view kBundleSuffix = ".bundle";
+constexpr std::string_view kCatalogEntries = "entries";
 // Fetches by a provider that never finishes would hang `MountAll` for good; a tool gives up after this many polls.
 constexpr int kMostPolls = 10'000'000;
 
@@ -47,7 +48,11 @@ bool PollCatalog() {
     g_catalog.error = "the catalog is not a JSON map: " + error;
     return true;
   }
-  for (const auto& [entry, bundle] : data->Members()) g_catalog.bundleOf[entry] = bundle.Text();
+  // The entry map stands alone, or as "entries" beside what a provider keeps of each bundle.
+  const Data& entries = (*data)[kCatalogEntries].IsMap() ? (*data)[kCatalogEntries] : *data;
+  for (const auto& [entry, bundle] : entries.Members()) {
+    if (bundle.IsText()) g_catalog.bundleOf[entry] = bundle.Text();
+  }
   return true;
 }
 

@@ -21,6 +21,11 @@ Fetch Fetch::Done(std::string bytes, std::string error) {
   return Fetch(std::move(state));
 }
 
+bool Fetch::IsDone() const {
+  if (m_state && !m_state->done && m_state->advance) m_state->advance(*m_state);
+  return !m_state || m_state->done;
+}
+
 const std::string& Fetch::Error() const { return m_state ? m_state->error : kNoFetch; }
 
 const std::string& Fetch::Bytes() const { return m_state ? m_state->bytes : kNothing; }

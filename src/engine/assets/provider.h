@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ class Fetch {
     std::string bytes;
     /// Empty unless the fetch failed.
     std::string error;
+    /// For a provider that needs polling: moves the fetch on, setting `done` when it is over.
+    std::function<void(State&)> advance;
   };
 
   Fetch() = default;
@@ -19,8 +22,9 @@ class Fetch {
   /// Already over, with these bytes or this error.
   static Fetch Done(std::string bytes, std::string error = {});
 
-  bool IsDone() const { return !m_state || m_state->done; }
-  bool Failed() const { return !m_state || !m_state->error.empty(); }
+  /// Moves the fetch along, so polling it is all it needs.
+  bool IsDone() const;
+  bool Failed() const { return !m_state || (IsDone() && !m_state->error.empty()); }
   const std::string& Error() const;
   const std::string& Bytes() const;
 

@@ -1,0 +1,186 @@
+#include "game/flow/encrypted_bundle_provider.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "engine/core/data.h"
+#include "engine/core/log.h"
+
+namespace {
+
+constexpr std::string_view kBundleSuffix = ".bundle";
+constexpr std::string_view kCatalogBundles = "bundles";
+constexpr std::string_view kTimeoutError = "Request timeout";
+constexpr std::string_view kFileScheme = "file://";
+/// Failures that another attempt would only repeat.
+constexpr std::array<std::string_view, 16> kHopeless = {
+    "Request aborted",
+    "Unable to write data",
+    "Malformed URL",
+    "Out of memory",
+    "Encountered invalid redirect (missing Location header?)",
+    "Cannot modify request at this time",
+    "Unsupported Protocol",
+    "Destination host has an erroneous SSL certificate",
+    "Unable to load SSL Cipher for verification",
+    "SSL CA certificate error",
+    "Unrecognized content-encoding",
+    "Request already transmitted",
+    "Invalid HTTP Method",
+    "Header name contains invalid characters",
+    "Header value contains invalid characters",
+    "Cannot override system-specified headers",
+};
+
+/// Every bundle fetched so far, by the URL it came from, oldest first: what `ClearLevelBundle` can drop.
+std::vector<std::pair<std::string, std::string>> g_bundlesCache;
+
+double RealSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The bundle's name from its file name.
+std::string BundleOf(std::string_view file) { return std::string(file.substr(0, file.size() - kBundleSuffix.size())); }
+
+void Remember(const std::string& url, std::string_view file) {
+  const auto known = std::ranges::find(g_bundlesCache, url, &std::pair<std::string, std::string>::first);
+  if (known != g_bundlesCache.end()) g_bundlesCache.erase(known);
+  g_bundlesCache.emplace_back(url, BundleOf(file));
+}
+
+}  // namespace
+
+EncryptedBundleResource::EncryptedBundleResource(std::string url, const BundleRequestOptions* options, std::string key)
+    : m_url(std::move(url)),
+      m_key(std::move(key)),
+      m_hasOptions(options != nullptr),
+      m_options(options ? *options : BundleRequestOptions{}) {
+  if (m_hasOptions) BeginOperation();
+}
+
+void EncryptedBundleResource::BeginOperation() {
+  m_timedOut = false;
+  m_pollsWaiting = 0;
+  m_startedAt = RealSeconds();
+  HttpOptions options;
+  // The client's own limit only catches what the watch below does not; the watch gives the error its name.
+  if (m_options.timeout > 0) options.timeout = std::max(options.timeout, m_options.timeout * 2);
+  m_request = Http::Get(m_url, options);
+}
+
+void EncryptedBundleResource::Advance(Fetch::State& state) {
+  if (!m_hasOptions) {
+    state.error = "invalid path for a bundle without request options: " + m_url;
+    state.done = true;
+    return;
+  }
+  Http::Poll();
+  if (!m_request.IsDone()) {
+    ++m_pollsWaiting;
+    if (m_options.timeout > 0 && RealSeconds() - m_startedAt >= m_options.timeout && m_pollsWaiting > kStallPolls) {
+      m_timedOut = true;
+      m_request.Cancel();
+    } else {
+      return;
+    }
+  }
+  if (WebRequestOperationCompleted(state)) state.done = true;
+}
+
+bool EncryptedBundleResource::WebRequestOperationCompleted(Fetch::State& state) {
+  if (!m_timedOut && m_request.Succeeded()) {
+    state.bytes = m_request.Body();
+    EncryptedBundleUtils::DecryptXOR(state.bytes, m_key);
+    if (m_options.crc != 0 && EncryptedBundleUtils::Crc(state.bytes) != m_options.crc) {
+      // A wrong key or a damaged file: nothing of it may be read.
+      state.bytes.clear();
+      state.error = fmt::format("{} does not match its CRC {:08x} once unscrambled", m_url, m_options.crc);
+    }
+    return true;
+  }
+  std::string error = m_timedOut                   ? std::string(kTimeoutError)
+                      : !m_request.Error().empty() ? m_request.Error()
+                                                   : fmt::format("HTTP status {}", m_request.Status());
+  if (m_retries < m_options.retryCount && IsRetryable(error)) {
+    Log::Info("Web request failed, retrying ({}/{})...\n{}", m_retries, m_options.retryCount, error);
+    ++m_retries;
+    BeginOperation();
+    return false;
+  }
+  state.error = "Unable to load asset bundle from : " + m_url + " (" + error + ")";
+  return true;
+}
+
+bool EncryptedBundleResource::IsRetryable(std::string_view error) {
+  return std::ranges::find(kHopeless, error) == kHopeless.end();
+}
+
+EncryptedBundleProvider::EncryptedBundleProvider(std::string baseUrl, std::string key)
+    : m_baseUrl(std::move(baseUrl)), m_key(std::move(key)) {}
+
+Fetch EncryptedBundleProvider::Get(std::string_view file) {
+  // Only plain file names that the catalog gave: no name ever reaches outside the bundle folder.
+  if (file.empty() || file.find('/') != std::string_view::npos || file.find('\\') != std::string_view::npos ||
+      file.starts_with(".")) {
+    return Fetch::Done({}, "not a bundle file name: " + std::string(file));
+  }
+  if (m_baseUrl.empty()) {
+    m_baseUrl = std::string(kFileScheme) + std::filesystem::absolute(FolderBundleProvider::DefaultFolder()).string();
+  }
+  if (file == kCatalogFile) return GetCatalog();
+  const std::string url = m_baseUrl + "/" + std::string(file);
+  const auto options = m_options.find(file);
+  auto resource =
+      std::make_shared<EncryptedBundleResource>(url, options == m_options.end() ? nullptr : &options->second, m_key);
+  auto state = std::make_shared<Fetch::State>();
+  state->advance = [resource, url, name = std::string(file)](Fetch::State& fetch) {
+    resource->Advance(fetch);
+    if (fetch.done && fetch.error.empty()) Remember(url, name);
+    if (fetch.done) fetch.advance = nullptr;  // lets go of the resource
+  };
+  return Fetch(std::move(state));
+}
+
+Fetch EncryptedBundleProvider::GetCatalog() {
+  auto state = std::make_shared<Fetch::State>();
+  state->advance = [this, request = Http::Get(m_baseUrl + "/" + std::string(kCatalogFile))](Fetch::State& fetch) {
+    Http::Poll();
+    if (!request.IsDone()) return;
+    if (request.Succeeded()) {
+      fetch.bytes = request.Body();
+      ReadOptions(fetch.bytes);
+    } else {
+      fetch.error = request.Error().empty() ? fmt::format("HTTP status {}", request.Status()) : request.Error();
+    }
+    fetch.done = true;
+    fetch.advance = nullptr;
+  };
+  return Fetch(std::move(state));
+}
+
+void EncryptedBundleProvider::ReadOptions(const std::string& catalog) {
+  m_options.clear();
+  const std::optional<Data> data = Data::Parse(catalog);
+  if (!data || !(*data)[kCatalogBundles].IsMap()) return;
+  for (const auto& [bundle, entry] : (*data)[kCatalogBundles].Members()) {
+    BundleRequestOptions& options = m_options[bundle + std::string(kBundleSuffix)];
+    options.crc = static_cast<std::uint32_t>(entry["crc"].Number());
+    options.retryCount = static_cast<int>(entry["retries"].Number());
+    options.timeout = entry["timeout"].Number();
+  }
+}
+
+void EncryptedBundleProvider::ClearLevelBundle(std::string_view levelName) {
+  for (auto cached = g_bundlesCache.begin(); cached != g_bundlesCache.end(); ++cached) {
+    const std::string stem = std::filesystem::path(cached->first).stem().string();
+    if (!stem.ends_with(levelName)) continue;
+    Assets::Release(cached->second);
+    g_bundlesCache.erase(cached);
+    return;
+  }
+}
