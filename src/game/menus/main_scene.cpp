@@ -16,6 +16,7 @@
 #include "game/core/remote_config.h"
 #include "game/core/sound_manager.h"
 #include "game/core/tracking_manager.h"
+#include "game/flow/game_asset_manager.h"
 #include "game/online/ads_manager.h"
 #include "services/device_services.h"
 
@@ -80,6 +81,7 @@ void MainScene::OnCreate() {
   m_configured = true;
   m_stop = false;
   if (m_noVideoAds) m_startPosNoVideo = m_noVideoAds->LocalPosition();
+  GameAssetManager::completeEvent.Subscribe(this, &MainScene::OnSceneLoaded);
   C::openPopupEvent.Subscribe(this, &MainScene::OnOpenPopup);
   C::showMainUIEvent.Subscribe(this, &MainScene::OnShow);
   C::updateCoinEvent.Subscribe(this, &MainScene::OnUpdateCoin);
@@ -193,7 +195,7 @@ void MainScene::SceneOut(std::optional<Vec2> position) {
   if (position && m_mask) m_mask->SetHole(*position);
   if (m_maskObject) m_maskObject->SetActive(true);
   m_sceneLoaded = false;
-  if (loadScene) loadScene(SceneState::Game);
+  if (GameAssetManager::api) GameAssetManager::api->LoadScene(SceneState::Game);
   MaskTo(position ? kMaskPoint : kMaskHalf, kMaskOutSeconds, Ease::OutQuart).OnComplete([this] {
     MaskTo(kMaskClosed, kMaskInSeconds, Ease::OutQuart).SetDelay(kMaskPause).OnComplete([this] {
       Run(IWaitSceneLoad());
@@ -203,7 +205,7 @@ void MainScene::SceneOut(std::optional<Vec2> position) {
 
 Routine MainScene::IWaitSceneLoad() {
   while (!m_sceneLoaded) co_await EndOfFrame();
-  if (activeScene) activeScene();
+  if (GameAssetManager::api) GameAssetManager::api->ActiveScene();
 }
 
 void MainScene::OnSceneLoaded(SceneState) { m_sceneLoaded = true; }

@@ -22,11 +22,6 @@ class MainScene : public Component {
  public:
   void Describe(Fields& f) override;
 
-  /// The scene loader's part in leaving for a level: a background load of the game scene and its activation. Set
-  /// by the scene flow; the loader says `OnSceneLoaded` when the scene is ready.
-  static inline std::function<void(SceneState)> loadScene;
-  static inline std::function<void()> activeScene;
-
   // Hub handlers
   void OnSceneLoaded(SceneState state);
   void OnOpenPopup(PopupType type, const std::any& data);
@@ -62,6 +57,8 @@ class MainScene : public Component {
   int CurrentCoins() const { return m_currentCoins; }
   const std::optional<LevelResult>& ShownResult() const { return m_levelResult; }
   bool Leaving() const { return m_stop; }
+  /// The game scene has loaded behind the closing circle.
+  bool SceneLoaded() const { return m_sceneLoaded; }
 
   /// The daily reward has been offered in this run of the game.
   static inline bool m_showDaily = false;

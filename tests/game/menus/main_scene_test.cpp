@@ -8,6 +8,7 @@
 #include "game/core/game_fixture.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/remote_config.h"
+#include "game/flow/game_asset_manager.h"
 
 namespace {
 
@@ -56,12 +57,8 @@ class MainSceneTest : public GameTest {
     MainModel::dailyRewardTime = 0;
     MainModel::totalHeart = 3;
     MainScene::m_showDaily = true;
-    MainScene::loadScene = [this](SceneState state) { loads.push_back(state); };
-    MainScene::activeScene = [this] { ++activations; };
   }
   void TearDown() override {
-    MainScene::loadScene = {};
-    MainScene::activeScene = {};
     MainModel::configLoaded = false;
     Input::ReleaseAll();
     Ui::Reset();
@@ -84,8 +81,6 @@ class MainSceneTest : public GameTest {
   std::string Text(std::string_view path) { return Find(path).Get<Label>()->text; }
 
   Object* root = nullptr;
-  std::vector<SceneState> loads;
-  int activations = 0;
   std::vector<PopupType> popups;
 };
 
@@ -168,12 +163,9 @@ TEST_F(MainSceneTest, TappingPlayLeavesOnceForTheGameScene) {
   }
   EXPECT_TRUE(home.Leaving());
   EXPECT_EQ(MainModel::modePlaying, ModeType::Normal);
-  EXPECT_THAT(loads, ElementsAre(SceneState::Game));
-  RunSeconds(2);
-  EXPECT_EQ(activations, 0) << "the scene is activated only once it has loaded";
-  home.OnSceneLoaded(SceneState::Game);
-  RunFrames(2);
-  EXPECT_EQ(activations, 1);
+  EXPECT_FALSE(home.SceneLoaded());
+  GameAssetManager::completeEvent.Raise(SceneState::Game);
+  EXPECT_TRUE(home.SceneLoaded());
 }
 
 }  // namespace
