@@ -1,0 +1,171 @@
+#include "game/menus/main_scene.h"
+
+#include "engine/platform/input.h"
+#include "engine/platform/store.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
+#include "game/core/game_fixture.h"
+#include "game/core/hubs/main_controller.h"
+#include "game/core/remote_config.h"
+#include "game/flow/game_asset_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The home screen's parts that the code touches, without the art.
+constexpr const char* kHome = R"({
+  "children": {
+    "camera": {"Camera": {"height": 10}},
+    "interface": {
+      "Canvas": {},
+      "MainScene": {"m_maskObject": "mask", "m_mask": "mask", "m_mainPanel": "main", "m_objComplete": "main/complete",
+                    "m_objFail": "main/fail", "m_buttonPlay": "main/play", "m_textCoin": "main/coins",
+                    "m_textHeart": "main/hearts", "m_textLevel": "main/level/text",
+                    "m_coinCompletePos": "main/complete/start", "m_coinCompleteHolder": "main/complete/holder",
+                    "m_coinCompleteFinishPos": "main/coins"},
+      "children": {
+        "main": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "children": {
+          "coins": {"Rect": {"anchored": [-700, 450], "size": [200, 80]}, "Label": {}},
+          "hearts": {"Rect": {"anchored": [-400, 450], "size": [200, 80]}, "Label": {}},
+          "level": {"Rect": {"anchored": [0, 450]}, "children": {"text": {"Rect": {}, "Label": {}}}},
+          "play": {"Rect": {"anchored": [0, -400], "size": [400, 150]}, "Image": {}, "Button": {"onClick": "PlayOnclick"}},
+          "complete": {"active": false, "Rect": {}, "children": {
+            "level-reward": {"Rect": {}, "children": {"text-level-value": {"Rect": {}, "Label": {}}}},
+            "button-x2-reward": {"active": false, "Rect": {}, "children": {"hand": {"Rect": {}}}},
+            "button-x2-reward-ads": {"active": false, "Rect": {}},
+            "text-nothanks": {"active": false, "Rect": {}},
+            "start": {"Rect": {"anchored": [300, 0]}},
+            "holder": {"Rect": {"size": [300, 100]}, "children": {"coin": {"active": false, "Rect": {}, "Image": {}}}}}},
+          "fail": {"active": false, "Rect": {}}}},
+        "mask": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "Cover": {"radius": 1600},
+                 "children": {"fade": {"Rect": {}}}}
+      }
+    }
+  }
+})";
+
+class MainSceneTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Screen::SetSize({1920, 1080});
+    MainModel::configLoaded = true;
+    MainModel::modePlaying = ModeType::Normal;
+    MainModel::levelResult.reset();
+    MainModel::keyQuantity = 0;
+    MainModel::dailyRewardTime = 0;
+    MainModel::totalHeart = 3;
+    MainScene::m_showDaily = true;
+  }
+  void TearDown() override {
+    MainModel::configLoaded = false;
+    Input::ReleaseAll();
+    Ui::Reset();
+    Scene::Clear();
+    RunFrames();
+  }
+
+  /// The home scene with the player `passed` levels in and these coins, after the given level result.
+  MainScene& Open(int passed, int coins, std::optional<LevelResult> result = {}) {
+    Store::SetInt("map-level", passed - 1);
+    MainModel::totalCoin = coins;
+    MainModel::levelResult = result;
+    root = &Make(kHome);
+    popups = {};
+    MainController::openPopupEvent.Subscribe(root, [this](PopupType type, const std::any&) { popups.push_back(type); });
+    RunFrames(2);
+    return *root->Find("interface")->Get<MainScene>();
+  }
+  Object& Find(std::string_view path) { return *root->Find("interface/main/" + std::string(path)); }
+  std::string Text(std::string_view path) { return Find(path).Get<Label>()->text; }
+
+  Object* root = nullptr;
+  std::vector<PopupType> popups;
+};
+
+TEST_F(MainSceneTest, WithoutAResultTheLevelAndThePlayButtonShow) {
+  for (const auto& [passed, text] : {std::pair{0, "Tutorial"}, std::pair{7, "Level 7"}}) {
+    Open(passed, 1234);
+    EXPECT_EQ(Text("level/text"), text);
+    EXPECT_EQ(Text("coins"), "1,234");
+    EXPECT_EQ(Text("hearts"), "3");
+    EXPECT_TRUE(Find("play").IsActive());
+    EXPECT_FALSE(Find("complete").IsActive());
+    EXPECT_FALSE(Find("fail").IsActive());
+    Scene::Clear();
+  }
+}
+
+TEST_F(MainSceneTest, AWonLevelCountsItsCoinsUpFromTheOldTotal) {
+  struct Case {
+    int coin;
+    int pieces;  // coin objects that rain
+  };
+  for (const Case c : {Case{7, 7}, Case{30, 20}}) {
+    const int oldCoin = 100;
+    const int total = oldCoin + c.coin * 5;
+    LevelResult won{.isComplete = true, .mapLevel = 3, .realMapLevel = 2, .oldCoin = oldCoin, .coin = c.coin};
+    MainScene& home = Open(3, total, won);
+    EXPECT_EQ(Text("level/text"), "Level 2");
+    EXPECT_EQ(Text("coins"), "100") << "the counter starts from the coins before the level";
+    EXPECT_TRUE(Find("complete").IsActive());
+    EXPECT_FALSE(Find("play").IsActive());
+
+    ASSERT_TRUE(RunUntil([&] { return Find("complete/holder").Children().size() > 1; }, 3));
+    EXPECT_EQ(Text("complete/level-reward/text-level-value"), std::to_string(c.coin * 5));
+    EXPECT_TRUE(Find("complete/button-x2-reward").IsActive()) << "free below the video level";
+    RunSeconds(1);
+    EXPECT_EQ(static_cast<int>(Find("complete/holder").Children().size()), c.pieces + 1);
+
+    std::vector<int> shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (shown.empty() || shown.back() != home.CurrentCoins()) shown.push_back(home.CurrentCoins());
+          return home.CurrentCoins() == total && Find("complete/holder").Children().size() == 1;
+        },
+        10));
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(Text("coins"), std::to_string(total));
+    EXPECT_FALSE(home.ShownResult()) << "the win display runs once";
+    Scene::Clear();
+  }
+}
+
+TEST_F(MainSceneTest, AFailedLevelShowsTheFailPanel) {
+  Open(4, 50, LevelResult{.isComplete = false, .mapLevel = 4, .oldCoin = 50});
+  EXPECT_EQ(Text("level/text"), "Level 4");
+  EXPECT_TRUE(Find("fail").IsActive());
+  EXPECT_FALSE(Find("complete").IsActive());
+}
+
+TEST_F(MainSceneTest, TheArrivalAfterTheChallengeLevelAsksForItsPopupsInOrder) {
+  MainScene::m_showDaily = false;
+  MainModel::keyQuantity = 3;
+  const int reached = RemoteConfig::levelShowChallenge + 1;
+  Open(reached, 0, LevelResult{.isComplete = true, .mapLevel = reached});
+  RunFrames(2);
+  EXPECT_THAT(popups, ElementsAre(PopupType::UnlockNewMode, PopupType::Treasure, PopupType::DailyReward));
+  EXPECT_TRUE(MainScene::m_showDaily);
+}
+
+TEST_F(MainSceneTest, TappingPlayLeavesOnceForTheGameScene) {
+  MainScene& home = Open(2, 0);
+  RunSeconds(2);  // the circle has opened
+  for (int tap = 0; tap < 2; ++tap) {
+    std::string problem;
+    const auto point = Ui::TapPoint(root->Path() + "/interface/main/play", &problem);
+    ASSERT_TRUE(point) << problem;
+    Input::FingerDown(0, *point);
+    RunFrames();
+    Input::FingerUp(0, *point);
+    RunFrames();
+  }
+  EXPECT_TRUE(home.Leaving());
+  EXPECT_EQ(MainModel::modePlaying, ModeType::Normal);
+  EXPECT_FALSE(home.SceneLoaded());
+  GameAssetManager::completeEvent.Raise(SceneState::Game);
+  EXPECT_TRUE(home.SceneLoaded());
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "game/menus/popup_manager.h"
+
+#include "engine/scene/scene.h"
+#include "game/core/game_fixture.h"
+#include "game/core/hubs/main_controller.h"
+
+namespace {
+
+using P = PopupType;
+using testing::ElementsAre;
+
+/// A manager holding five popups, each with the panel that it scales; the pet popup is missing.
+constexpr const char* kManager = R"({
+  "PopupManager": {"m_dailyReward": "daily", "m_treasure": "treasure", "m_unlockNewMode": "mode",
+                   "m_watchAds": "ads", "m_store": "store"},
+  "children": {
+    "daily": {"active": false, "children": {"panel": {}}},
+    "treasure": {"active": false, "children": {"panel": {}}},
+    "mode": {"active": false, "children": {"panel": {}}},
+    "ads": {"active": false, "children": {"panel": {}}},
+    "store": {"active": false, "children": {"panel": {}}}
+  }
+})";
+
+class PopupManagerTest : public GameTest {
+ protected:
+  void SetUp() override {
+    manager = Make(kManager).Get<PopupManager>();
+    MainController::showMainUIEvent.Subscribe(manager, [this] { ++mainShown; });
+    RunFrames();
+  }
+  void TearDown() override {
+    Scene::Clear();
+    RunFrames();
+  }
+
+  bool Shown(const char* name) { return manager->object().Find(name)->IsActive(); }
+  float PanelScale(const char* name) { return manager->object().Find(std::string(name) + "/panel")->LocalScale().x; }
+  std::vector<std::string> Open() {
+    std::vector<std::string> names;
+    for (const auto& popup : manager->Opened()) names.push_back(popup->Name());
+    return names;
+  }
+
+  PopupManager* manager = nullptr;
+  int mainShown = 0;
+};
+
+TEST_F(PopupManagerTest, ArrivalPopupsShowOneByOneAndTheMainPanelReturnsAfterTheLast) {
+  MainController::OpenPopup(P::UnlockNewMode);
+  MainController::OpenPopup(P::Treasure);
+  MainController::OpenPopup(P::DailyReward);
+  EXPECT_THAT(Open(), ElementsAre("mode"));
+  EXPECT_FALSE(Shown("treasure"));
+
+  MainController::ClosePopup(P::UnlockNewMode);
+  RunSeconds(0.1f);
+  EXPECT_THAT(Open(), ElementsAre("mode")) << "still recorded open while its panel shrinks";
+  MainController::OpenPopup(P::Store);
+  RunSeconds(0.3f);
+  EXPECT_THAT(Open(), ElementsAre("treasure"));
+  EXPECT_FALSE(Shown("mode"));
+
+  for (const P type : {P::Treasure, P::DailyReward}) {
+    MainController::ClosePopup(type);
+    RunSeconds(0.3f);
+    EXPECT_EQ(mainShown, 0);
+  }
+  EXPECT_THAT(Open(), ElementsAre("store")) << "a request made while one was closing waited its turn";
+  MainController::ClosePopup(P::Store);
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Open().empty());
+  EXPECT_EQ(mainShown, 1);
+}
+
+TEST_F(PopupManagerTest, PanelsOpenToTheirSizeAtOnceOrWithAnAnimation) {
+  struct Case {
+    P type;
+    const char* name;
+    float size;
+    bool atOnce;
+  };
+  for (const Case& c : {Case{P::DailyReward, "daily", 0.8f, true}, Case{P::UnlockNewMode, "mode", 1, true},
+                        Case{P::Store, "store", 0.8f, false}}) {
+    MainController::OpenPopup(c.type);
+    EXPECT_FLOAT_EQ(PanelScale(c.name), c.atOnce ? c.size : 0) << c.name;
+    RunSeconds(0.3f);
+    EXPECT_NEAR(PanelScale(c.name), c.size, 1e-3) << c.name;
+    MainController::ClosePopup(c.type);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(Shown(c.name));
+  }
+}
+
+TEST_F(PopupManagerTest, WatchAdsOpensOverAnotherAndClosesWithoutTouchingTheQueue) {
+  MainController::OpenPopup(P::Store);
+  MainController::OpenPopup(P::Treasure);
+  MainController::OpenPopup(P::WatchAds);
+  EXPECT_THAT(Open(), ElementsAre("store", "ads"));
+  MainController::ClosePopup(P::WatchAds);
+  RunSeconds(0.3f);
+  EXPECT_THAT(Open(), ElementsAre("store"));
+  EXPECT_FALSE(Shown("treasure"));
+  EXPECT_EQ(mainShown, 0);
+}
+
+TEST_F(PopupManagerTest, ClosingAPopupThatWasNeverOpenStillBringsBackTheMainPanel) {
+  MainController::ClosePopup(P::Treasure);
+  RunSeconds(0.3f);
+  EXPECT_EQ(mainShown, 1);
+}
+
+TEST_F(PopupManagerTest, MissingPopupsAreSkippedWithAWarning) {
+  CapturedLog log;
+  MainController::OpenPopup(P::Pet);
+  EXPECT_TRUE(Open().empty());
+  EXPECT_EQ(mainShown, 1) << "nothing came up, so the home panel must come back";
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_THAT(log.lines[0], testing::HasSubstr("popup-pet"));
+
+  MainController::OpenPopup(P::Store);
+  MainController::OpenPopup(P::Pet);
+  MainController::OpenPopup(P::Treasure);
+  MainController::ClosePopup(P::Store);
+  RunSeconds(0.3f);
+  EXPECT_THAT(Open(), ElementsAre("treasure")) << "the missing popup's turn passed to the next";
+  EXPECT_EQ(log.lines.size(), 1u) << "warned once";
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(PopupManagerTest, TemplateNamesFollowTheType) {
+  EXPECT_EQ(PopupManager::TemplateName(P::DailyReward), "popup-daily-reward");
+  EXPECT_EQ(PopupManager::TemplateName(P::SelectLevelChallenge), "popup-select-level-challenge");
+  EXPECT_EQ(PopupManager::TemplateName(P::Pet), "popup-pet");
+}
+
+}  // namespace
