@@ -35,10 +35,10 @@ class PackTest : public testing::Test {
 
 TEST_F(PackTest, ConvertsOnlyWhatChanged) {
   const PackResult first = Run();
-  EXPECT_THAT(first.converted,
-              UnorderedElementsAre("art/props/box.svg", "art/props/coin.svg", "art/props/ground.svg", "sounds/tick.sox",
-                                   "levels/yard.tmx", "templates/things.json", "config/speeds.json", "rigs/tiny.rig",
-                                   "CherryBomb-Regular.otf", "LeagueSpartan-Regular.otf"));
+  EXPECT_THAT(first.converted, UnorderedElementsAre("art/props/box.svg", "art/props/coin.svg", "art/props/ground.svg",
+                                                    "sounds/tick.sox", "levels/yard.tmx", "templates/things.json",
+                                                    "config/speeds.json", "config/layers.json", "rigs/tiny.rig",
+                                                    "CherryBomb-Regular.otf", "LeagueSpartan-Regular.otf"));
   EXPECT_THAT(first.written, UnorderedElementsAre("art-props", "base", "fonts", "level-yard", "rigs", "sounds"));
 
   const PackResult again = Run();

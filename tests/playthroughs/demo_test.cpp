@@ -23,7 +23,7 @@ Outcome Play(std::string_view text) {
   if (!script) ADD_FAILURE() << error;
   std::ostringstream out;
   std::ostringstream log;
-  const int status = script ? Playtest::Run(*script, {}, out, log) : -1;
+  const int status = script ? Playtest::Run(*script, {.demo = true}, out, log) : -1;
   return {status, out.str(), log.str()};
 }
 

@@ -11,8 +11,6 @@
 #include <set>
 #include <sstream>
 
-#include "engine/scene/layers.h"
-
 namespace {
 
 constexpr std::uint32_t kFlipBits = 0xf0000000u;  // Tiled keeps a tile's flips and rotation in the top bits
@@ -211,7 +209,7 @@ void ConvertTerrain(const pugi::xml_node& layer, int columns, int rows, const st
   tiles.Entry("cellSize") = kCellSize;
   if (anySolid) {
     // Terrain is ground to everything that walks, shoots or looks, unless the map's layer says otherwise.
-    if (Layers::Find(kGroundLayer)) object.Entry("layer") = std::string(kGroundLayer);
+    object.Entry("layer") = std::string(kGroundLayer);
     object.Entry("tag") = std::string(kGroundLayer);
     Data& collider = object.Entry("TileCollider");
     collider.Entry("size") = Data::List({columns, rows});

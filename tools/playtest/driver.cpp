@@ -37,6 +37,9 @@ constexpr double kLongestBoot = 30;
 /// A finger, not the mouse, so that taps never look like a hovering pointer.
 constexpr int kTapFinger = 1;
 
+/// The run's `PlaytestOptions::demo`.
+bool g_demo = false;
+
 /// A command that could not be carried out.
 struct CommandError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -141,7 +144,7 @@ class Session {
 
   /// As a player starts the game, up to the first scene after the boot; the engine's demo without the game's scenes.
   void Boot() {
-    if (!Content::Has(std::string("template/") + kBootTemplate)) {
+    if (g_demo || !Content::Has(std::string("template/") + kBootTemplate)) {
       ShowFirstScene(kFirstScene);
       Frames(1);
       return;
@@ -204,6 +207,7 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
   int status = 0;
   try {
     Random::Seed(options.seed);
+    g_demo = options.demo;
     Input::ReleaseAll();
     Screen::SetSize({OffscreenWindow::kWidth, OffscreenWindow::kHeight});
     MountOnce();

@@ -10,6 +10,8 @@ struct PlaytestOptions {
   std::uint64_t seed = 0;
   /// The store's folder; empty for a throw-away one that is removed afterwards.
   std::string profile;
+  /// `boot` shows the engine's demo scene instead of the game's boot.
+  bool demo = false;
 };
 
 /// Runs scripts as `playtest run` does: on a fixed 60 Hz clock as fast as it can, without a window, drawing only for

@@ -16,8 +16,7 @@ namespace {
 class BootTest : public GameTest {
  protected:
   BootTest() {
-    Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
-    EXPECT_EQ(Assets::MountAll(), "");
+    EXPECT_EQ(MountPackedContent(), "");
     MainModel::configLoaded = false;
     RemoteConfig::forcePlayBegin = true;
   }

@@ -1,3 +1,4 @@
+#include "../core/game_fixture.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/templates.h"
 #include "game/core/hubs/system_controller.h"
@@ -112,7 +113,7 @@ class Pause : public LevelTest {
 };
 
 TEST_F(Pause, HoldsTheGameWhileShownAndItsButtonsAnswerTaps) {
-  ASSERT_EQ(Assets::MountAll(), "");
+  ASSERT_EQ(MountPackedContent(), "");
   ASSERT_TRUE(Templates::Find("mode-normal"));
   Object& screen = Instantiate(*Templates::Find("mode-normal"));
   RunFrames(2);

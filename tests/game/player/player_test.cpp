@@ -31,7 +31,7 @@ std::string GroundCells() {
 class PlayerTest : public GameTest {
  protected:
   PlayerTest() {
-    EXPECT_EQ(Assets::MountAll(), "");
+    EXPECT_EQ(MountPackedContent(), "");
     Make(R"({"tag": "effect"})");
     ConfigLoader& config = Make(R"({"ConfigLoader": {}})").Add<ConfigLoader>();
     (void)config;
