@@ -2,7 +2,8 @@
 
 REGISTER_COMPONENT(CoinDropEffect);
 
-void CoinDropEffect::OnStart() { CoinPickup::OnStart(); }
+// A dropped coin starts as any placed coin does, without the burst of a monster's coin.
+void CoinDropEffect::OnStart() { CoinPickup::OnStart(); }  // NOLINT(bugprone-parent-virtual-call)
 
 Routine CoinDropEffect::ILanding() {
   co_await Seconds(kLandingWait);
