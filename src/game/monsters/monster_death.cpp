@@ -14,7 +14,9 @@ constexpr std::array<std::string_view, 3> kCries = {"enemy_die_1", "enemy_die_2"
 constexpr std::array<std::string_view, 2> kBlasts = {"explode_1", "explode_2"};
 }  // namespace
 
-void PlayCry(Vec2 position, float distance) { SoundManager::PlaySound3D(Random::Pick(kCries), distance, false, position); }
+void PlayCry(Vec2 position, float distance) {
+  SoundManager::PlaySound3D(Random::Pick(kCries), distance, false, position);
+}
 
 void PlayExplosion(Vec2 position, float distance) {
   SoundManager::PlaySound3D(Random::Pick(kBlasts), distance, false, position);

@@ -5,8 +5,8 @@
 /// The pieces that the monsters' death sequences share.
 namespace MonsterDeath {
 
-inline constexpr float kCryDistance = 50;      // hearing range of a walker's death cry
-inline constexpr float kQuietDistance = 1;     // a death cry meant to be barely heard
+inline constexpr float kCryDistance = 50;       // hearing range of a walker's death cry
+inline constexpr float kQuietDistance = 1;      // a death cry meant to be barely heard
 inline constexpr float kExplodeDistance = 100;  // hearing range of the blast a third into "dead"
 inline constexpr float kNearExplodeDistance = 10;
 inline constexpr float kDestroyMargin = 0.1f;  // seconds the object outlives its "dead" clip

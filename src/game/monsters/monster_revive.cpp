@@ -39,8 +39,7 @@ Routine IReborn(Vec2 position, Batch batch) {
     if (batch.effect) {
       Object& puff = Spawn(*batch.effect, copy->Parent(), copy->Position());
       puff.SetLocalScale(kEffectScale);
-      Log::Info("[DEBUG] - Name Summon = {} - Position = ({}, {})", copy->Name(), puff.Position().x,
-                puff.Position().y);
+      Log::Info("[DEBUG] - Name Summon = {} - Position = ({}, {})", copy->Name(), puff.Position().x, puff.Position().y);
       puff.Destroy(kEffectLife);
     }
     co_await NextFrame();
