@@ -5,15 +5,17 @@
 #include "engine/ui/clip_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_renderer.h"
+#include "game/combat/effect_popups.h"
 
 // Small feedback of a level: coin and damage numbers that rise from enemies, the red edge of low health, and death
 // explosions sized to their enemy.
 
 /// "+15" over a killed enemy: it credits the coins, rises a unit and fades.
-class CoinEffect : public Component {
+class CoinEffect : public CoinPopup {
  public:
   /// `coin` level coins, each shown as five; the effect moves under `parent` so it outlives the enemy.
   void Init(int coin, Object* parent);
+  void Init(int coin, Object& parent) override { Init(coin, &parent); }
 
  private:
   static constexpr float kRise = 1;  // world units
@@ -23,10 +25,11 @@ class CoinEffect : public Component {
 };
 
 /// "-30" that drifts away from the player's side of a hit enemy.
-class DamageEffect : public Component {
+class DamageEffect : public DamageNumber {
  public:
   void Describe(Fields& f) override { f("m_textDamage", m_textDamage); }
   void Init(int damge, Object* parent);
+  void Init(int damage, Object& parent) override { Init(damage, &parent); }
 
  private:
   static constexpr int kInFront = 1000;
