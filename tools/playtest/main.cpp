@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench.h"
+#include "campaign.h"
 #include "driver.h"
 #include "gallery.h"
 
@@ -21,7 +22,8 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: playtest run FILE|- [--profile DIR] [--seed N]\n"
     "       playtest bench-engine\n"
-    "       playtest gallery DIR\n";
+    "       playtest gallery DIR\n"
+    "       playtest campaign [FIRST [LAST]]\n";
 
 int Usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "playtest: " << problem << "\n";
@@ -71,5 +73,15 @@ int main(int argc, char** argv) {
   if (args[0] == "run") return RunScript({args.begin() + 1, args.end()});
   if (args[0] == "bench-engine" && args.size() == 1) return BenchEngine(std::cout);
   if (args[0] == "gallery" && args.size() == 2) return Gallery(std::string(args[1]), std::cout);
+  if (args[0] == "campaign" && args.size() <= 3) {
+    std::optional<int> bounds[2];
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      int level = 0;
+      const auto [end, problem] = std::from_chars(args[i].data(), args[i].data() + args[i].size(), level);
+      if (problem != std::errc() || end != args[i].data() + args[i].size()) return Usage("a level is a whole number");
+      bounds[i - 1] = level;
+    }
+    return Campaign(BRASS_ROUTES, bounds[0], bounds[1], std::cout);
+  }
   return Usage("unknown command " + std::string(args[0]));
 }
