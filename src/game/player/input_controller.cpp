@@ -23,9 +23,9 @@ constexpr std::string_view kKeyLeft = "Left";
 constexpr std::string_view kKeyRight = "Right";
 constexpr std::string_view kKeyJump = "Space";
 constexpr std::string_view kKeyUp = "Up";
-constexpr std::string_view kKeyFire = "J";
+constexpr std::string_view kKeyFire = "S";
+constexpr std::string_view kKeyWheelie = "J";
 constexpr std::string_view kKeyAuto = "A";
-constexpr std::string_view kKeyReload = "S";
 constexpr std::string_view kLowAmmoTag = "<color=\"red\">";
 constexpr std::string_view kAutoImpression = "IMPRESSION_AUTO_SHOOT_ON";
 
@@ -165,9 +165,8 @@ void InputController::OnUpdate() {
   } else {
     jumpAction.Raise(false);
   }
-  wheelieAction.Raise(m_wheelieEnter && touching);
+  wheelieAction.Raise((m_wheelieEnter && touching) || Input::Held(kKeyWheelie));
   if (Input::Pressed(kKeyAuto) && Input::Held(kKeyAuto)) OnAutoShootPointerClick();
-  if (Input::Pressed(kKeyReload) && Input::Held(kKeyReload)) OnReloadPointerClick();
   // The fire key holds the fire control as a held button would, and lets go of it once when released.
   if (Input::Held(kKeyFire)) {
     m_keyShoot = true;

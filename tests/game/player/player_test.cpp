@@ -106,9 +106,9 @@ TEST_F(PlayerTest, KeysAndTouchGiveTheSameMoves) {
 TEST_F(PlayerTest, FiringSpendsOneShotAVolleyAtTheWeaponsRate) {
   const int full = MainModel::currentAmmoWeapon.Get(1);
   ASSERT_EQ(full, 14);
-  Input::KeyDown("J");
+  Input::KeyDown("S");
   RunSeconds(1);
-  Input::KeyUp("J");
+  Input::KeyUp("S");
   RunSeconds(0.5f);
   // Three volleys a second for the rivet pistol, the first at once.
   EXPECT_NEAR(full - MainModel::currentAmmoWeapon.Get(1), 4, 1);
