@@ -32,11 +32,12 @@ constexpr const char* kFade = "fade";
 constexpr const char* kToastText = "text";
 constexpr const char* kTutorialText = "Tutorial";
 constexpr const char* kLevelText = "Level ";
-constexpr const char* kRewardValue = "level-reward/text-level-value";
-constexpr const char* kX2Free = "button-x2-reward";
-constexpr const char* kX2Ads = "button-x2-reward-ads";
+// Under the level-complete panel's frame.
+constexpr const char* kRewardValue = "panel/level-reward/text-level-value";
+constexpr const char* kX2Free = "panel/button-x2-reward";
+constexpr const char* kX2Ads = "panel/button-x2-reward-ads";
 constexpr const char* kHand = "hand";
-constexpr const char* kNoThanks = "text-nothanks";
+constexpr const char* kNoThanks = "panel/text-nothanks";
 constexpr const char* kBossBoard = "board-avatar-boss";
 constexpr const char* kBossImage = "board-avatar-boss/boder/avatar";
 constexpr const char* kIcon = "icon";
