@@ -1,0 +1,72 @@
+// The levels played from a fresh profile through the player's own controls, as the routes under tests/routes do.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "driver.h"
+#include "script.h"
+#include "support/harness.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::vector<nlohmann::json> states;
+  std::string log;
+};
+
+std::string ReadRoute(const std::string& name) {
+  std::ifstream file(std::string(ROUTES) + "/" + name + ".txt");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+/// Plays the text and keeps every `state` line it printed.
+Outcome Play(const std::string& text, const std::string& name, const PlaytestOptions& options = {}) {
+  std::string error;
+  const std::optional<Script> script = ParseScript(text, name, &error);
+  if (!script) ADD_FAILURE() << error;
+  std::ostringstream out;
+  std::ostringstream log;
+  const int status = script ? Playtest::Run(*script, options, out, log) : -1;
+  Outcome outcome{status, {}, log.str()};
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
+  }
+  return outcome;
+}
+
+// The route ends at the house; the home screen then shows the won level's coins and the next level is the second.
+TEST(Levels, TheFirstRoofIsWonThroughItsRoute) {
+  const Outcome played = Play(ReadRoute("roof-1") + "wait 4\nstate\n", "roof-1");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_FALSE(played.states.empty());
+  const nlohmann::json& last = played.states.back();
+  EXPECT_EQ(last["scene"], "Home");
+  // "map-level" holds the last level won: the first one.
+  EXPECT_EQ(last["store"]["map-level"], 0);
+  EXPECT_GE(last["store"]["user-coin"].get<int>(), 100) << "the route passes most of the level's coins";
+}
+
+TEST(Levels, ProgressSurvivesARestart) {
+  const std::filesystem::path profile = std::filesystem::temp_directory_path() / "brass-storm-restart-profile";
+  std::filesystem::remove_all(profile);
+  std::filesystem::create_directories(profile);
+  const Outcome first = Play(ReadRoute("roof-1") + "wait 4\nstate\n", "roof-1", {.profile = profile.string()});
+  ASSERT_EQ(first.status, 0) << first.log;
+  const int coins = first.states.back()["store"]["user-coin"].get<int>();
+
+  const Outcome again = Play("boot\nwait 8\nstate\n", "restart", {.profile = profile.string()});
+  ASSERT_EQ(again.status, 0) << again.log;
+  const nlohmann::json& store = again.states.back()["store"];
+  EXPECT_EQ(store["map-level"], 0);
+  EXPECT_EQ(store["user-coin"], coins);
+  std::filesystem::remove_all(profile);
+}
+
+}  // namespace
