@@ -32,10 +32,11 @@ constexpr const char* kHome = R"({
           "level": {"Rect": {"anchored": [0, 450]}, "children": {"text": {"Rect": {}, "Label": {}}}},
           "play": {"Rect": {"anchored": [0, -400], "size": [400, 150]}, "Image": {}, "Button": {"onClick": "PlayOnclick"}},
           "complete": {"active": false, "Rect": {}, "children": {
-            "level-reward": {"Rect": {}, "children": {"text-level-value": {"Rect": {}, "Label": {}}}},
-            "button-x2-reward": {"active": false, "Rect": {}, "children": {"hand": {"Rect": {}}}},
-            "button-x2-reward-ads": {"active": false, "Rect": {}},
-            "text-nothanks": {"active": false, "Rect": {}},
+            "panel": {"Rect": {}, "children": {
+              "level-reward": {"Rect": {}, "children": {"text-level-value": {"Rect": {}, "Label": {}}}},
+              "button-x2-reward": {"active": false, "Rect": {}, "children": {"hand": {"Rect": {}}}},
+              "button-x2-reward-ads": {"active": false, "Rect": {}},
+              "text-nothanks": {"active": false, "Rect": {}}}},
             "start": {"Rect": {"anchored": [300, 0]}},
             "holder": {"Rect": {"size": [300, 100]}, "children": {"coin": {"active": false, "Rect": {}, "Image": {}}}}}},
           "fail": {"active": false, "Rect": {}}}},
@@ -113,8 +114,8 @@ TEST_F(MainSceneTest, AWonLevelCountsItsCoinsUpFromTheOldTotal) {
     EXPECT_FALSE(Find("play").IsActive());
 
     ASSERT_TRUE(RunUntil([&] { return Find("complete/holder").Children().size() > 1; }, 3));
-    EXPECT_EQ(Text("complete/level-reward/text-level-value"), std::to_string(c.coin * 5));
-    EXPECT_TRUE(Find("complete/button-x2-reward").IsActive()) << "free below the video level";
+    EXPECT_EQ(Text("complete/panel/level-reward/text-level-value"), std::to_string(c.coin * 5));
+    EXPECT_TRUE(Find("complete/panel/button-x2-reward").IsActive()) << "free below the video level";
     RunSeconds(1);
     EXPECT_EQ(static_cast<int>(Find("complete/holder").Children().size()), c.pieces + 1);
 
