@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
+#include "game/combat/object_base.h"
 
 namespace {
 
@@ -25,10 +26,12 @@ void AddObjects(Object& object, std::string_view component, Data& list) {
     Data components = Data::List();
     for (Component* each : object.Components()) components.Append(std::string(each->TypeName()));
     const Vec2 position = object.Position();
-    list.Append(Data::Map({{"path", object.Path()},
-                           {"components", std::move(components)},
-                           {"x", Rounded(position.x)},
-                           {"y", Rounded(position.y)}}));
+    Data entry = Data::Map({{"path", object.Path()},
+                            {"components", std::move(components)},
+                            {"x", Rounded(position.x)},
+                            {"y", Rounded(position.y)}});
+    if (const ObjectBase* damageable = object.Get<ObjectBase>()) entry.Entry("health") = damageable->CurrentHp();
+    list.Append(std::move(entry));
   }
   for (Object* child : object.Children()) AddObjects(*child, component, list);
 }

@@ -33,6 +33,8 @@ class ObjectBase : public Component {
   virtual Routine IHurt();
 
   bool isDead() const { return m_currentHp <= 0; }
+  /// Hit points left.
+  int CurrentHp() const { return m_currentHp; }
   /// 1 at full health, 0 when dead.
   float remainHp() const { return static_cast<float>(m_currentHp) / static_cast<float>(health); }
   const std::optional<Vec2>& baseSpineScale() const { return m_baseSpineScale; }

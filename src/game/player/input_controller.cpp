@@ -26,7 +26,7 @@ constexpr std::string_view kKeyUp = "Up";
 constexpr std::string_view kKeyFire = "S";
 constexpr std::string_view kKeyWheelie = "J";
 constexpr std::string_view kKeyAuto = "A";
-constexpr std::string_view kLowAmmoTag = "<color=\"red\">";
+constexpr std::string_view kLowAmmoTag = "<color=#d9523c>";  // the rust red of harm
 constexpr std::string_view kAutoImpression = "IMPRESSION_AUTO_SHOOT_ON";
 
 enum DetailTap { TapLeft = 0, TapRight = 1, TapJump = 2, TapShoot = 3 };
