@@ -1,6 +1,7 @@
 #include "game/flow/scene_transition.h"
 
 #include "game/core/hubs/challenge_controller.h"
+#include "game/core/hubs/cut_scene_controller.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
 #include "game/core/sound_manager.h"
@@ -25,6 +26,8 @@ void SceneTransition::OnCreate() {
   GameController::updatePosMaskEvent.Subscribe(this, &SceneTransition::OnUpdateTargetMask);
   GameController::onMaskTransitionTeleportEvent.Subscribe(this, &SceneTransition::OnMaskTeleportMask);
   ChallengeController::onActiveTransferPortEvent.Subscribe(this, &SceneTransition::OnMaskTransferPort);
+  CutSceneController::transitionEvent.Subscribe(this, &SceneTransition::OnCutSceneTransition);
+  CutSceneController::finishEvent.Subscribe(this, &SceneTransition::OnCutSceneFinish);
 }
 
 void SceneTransition::OnStart() {
@@ -215,4 +218,89 @@ void SceneTransition::OnMaskTransferPort(bool active) {
     SetMaskActive(true);
     SetFade(true);
   });
+}
+
+RoutineHandle SceneTransition::IDelayCall(float delayTime, std::function<void()> action) {
+  return After(delayTime, [action = std::move(action)] {
+    if (action) action();
+  });
+}
+
+Tween SceneTransition::TweenLetterbox(float height, float seconds, float delay) {
+  Tween top;
+  if (m_botMask) {
+    KillTweens(*m_botMask);
+    Animate(m_botMask).Resize({m_botMask->Size().x, height}, seconds).SetDelay(delay);
+  }
+  if (m_topMask) {
+    KillTweens(*m_topMask);
+    top = Animate(m_topMask).Resize({m_topMask->Size().x, height}, seconds).SetDelay(delay).SetEase(Ease::Linear);
+  }
+  return top;
+}
+
+void SceneTransition::OpenLetterbox(float seconds) {
+  // The cut scene starts as the bars begin to part.
+  TweenBars(kLetterbox, seconds, kLetterboxDelay).OnComplete([this] { ActiveTopBotMask(false); });
+  CutSceneController::NextCutSceneAction();
+}
+
+void SceneTransition::OnCutSceneTransition(bool isFull, float duration, bool finish) {
+  if (!TakeOverBars()) return;
+  ActiveTopBotMask(true);
+  SetBars(0);
+  const float step = duration * kLetterboxShare;
+  SetMaskActive(false);
+  SetFade(false);
+  StopRoutines();
+  for (Rect* bar : {m_topMask.Get(), m_botMask.Get()}) {
+    if (bar) KillTweens(*bar);
+  }
+
+  if (!finish && !isFull) {
+    TweenLetterbox(kLetterbox, step, 0).OnComplete([this] {
+      CutSceneController::NextCutSceneAction();
+      m_isClose = false;
+    });
+  } else if (!finish && m_isClose) {
+    OpenLetterbox(step);
+    m_isClose = false;
+  } else if (!finish) {
+    TweenLetterbox(Half(), step, 0).OnComplete([this, step] { OpenLetterbox(step); });
+  } else if (!isFull) {
+    CutSceneController::NextCutSceneAction();
+  } else if (m_isClose) {
+    IDelayCall(kLetterboxDelay, [this] {
+      CutSceneController::NextCutSceneAction();
+      ActiveTopBotMask(false);
+    });
+  } else {
+    TweenLetterbox(Half(), step, kLetterboxDelay).OnComplete([this] {
+      CutSceneController::NextCutSceneAction();
+      m_isClose = true;
+    });
+  }
+}
+
+void SceneTransition::OnCutSceneFinish() {
+  if (!TakeOverBars()) return;
+  ActiveTopBotMask(true);
+  if (!m_topMask) return;
+  const float width = m_topMask->Size().x;
+  if (m_botMask) {
+    KillTweens(*m_botMask);
+    Animate(m_botMask).Resize({width, 0}, kLetterboxEndSeconds).SetDelay(kLetterboxDelay).SetEase(Ease::Linear);
+  }
+  KillTweens(*m_topMask);
+  Animate(m_topMask)
+      .Resize({width, 0}, kLetterboxEndSeconds)
+      .SetDelay(kLetterboxDelay)
+      .SetEase(Ease::Linear)
+      .OnComplete([this] {
+        CutSceneController::NextCutSceneAction();
+        m_isClose = false;
+        ActiveTopBotMask(false);
+        SetMaskActive(true);
+        SetFade(true);
+      });
 }

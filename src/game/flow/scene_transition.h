@@ -18,6 +18,10 @@ class SceneTransition : public Component {
   static constexpr float kCircleLast = 0.5f;
   static constexpr float kBarsDelay = 0.4f;
   static constexpr float kBarsSeconds = 0.5f;
+  static constexpr float kLetterbox = 120;         // canvas units: each bar's height around a cut scene
+  static constexpr float kLetterboxShare = 0.25f;  // of a cut-scene step's duration spent moving the bars
+  static constexpr float kLetterboxDelay = 0.1f;
+  static constexpr float kLetterboxEndSeconds = 0.5f;
 
   void Describe(Fields& f) override {
     f("m_canvas", m_canvas)("m_maskObject", m_maskObject)("m_mask", m_mask)("m_cover", m_cover)("m_topMask", m_topMask)(
@@ -29,7 +33,12 @@ class SceneTransition : public Component {
   void OnUpdateTargetMask(Vec2 position);
   void OnMaskTeleportMask(Vec2 destination, float duration);
   void OnMaskTransferPort(bool active);
+  void OnCutSceneTransition(bool isFull, float duration, bool finish);
+  void OnCutSceneFinish();
   void ActiveTopBotMask(bool active);
+  /// Whether the letterbox bars cover the whole screen; true at first, so a level's first cut scene opens straight to
+  /// the letterbox.
+  bool IsClose() const { return m_isClose; }
 
  private:
   /// A bar effect whose end must run even when a new one cuts it short.
@@ -40,6 +49,11 @@ class SceneTransition : public Component {
   void OnDestroy() override;
   void OnLateUpdate() override;
   Routine IMaskSceneIn(Vec2 position, GameConstant::GameCallback callback);
+  RoutineHandle IDelayCall(float delayTime, std::function<void()> action);
+  /// Tweens the bars as a cut-scene step does, the top one linear and the bottom one on the default curve; gives the
+  /// top one's tween, whose end moves the cut scene on.
+  Tween TweenLetterbox(float height, float seconds, float delay);
+  void OpenLetterbox(float seconds);
   /// Before a new bar effect: finishes an opening at once; says false when a closing has begun and the new effect
   /// must be dropped.
   bool TakeOverBars();
@@ -59,6 +73,7 @@ class SceneTransition : public Component {
   Ref<Rect> m_botMask;
   Ref<Image> m_maskTransferPort;
   Ref<Image> m_lockInput;
+  bool m_isClose = true;
 
   BarsEnd m_barsEnd = BarsEnd::None;
   GameConstant::GameCallback m_openingCallback;
