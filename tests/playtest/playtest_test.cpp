@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "driver.h"
@@ -95,7 +96,12 @@ TEST(PlaytestScript, NamesTheLineAndTheReason) {
       {"tap 1 2x", "moves.txt:1: y must be a number, not \"2x\""},
       {"tap a b c", "moves.txt:1: usage: tap PATH or tap X Y"},
       {"state now", "moves.txt:1: usage: state"},
-      {"level 3", "moves.txt:1: \"level\" needs the game, which is not built in yet"},
+      {"challenge 3", "moves.txt:1: \"challenge\" needs the game, which is not built in yet"},
+      {"level", "moves.txt:1: usage: level N or level NAME"},
+      {"level -2", "moves.txt:1: map levels count from 0, the tutorial"},
+      {"remote", "moves.txt:1: usage: remote FILE or remote none"},
+      {"popup Jukebox", "moves.txt:1: unknown popup \"Jukebox\""},
+      {"home now", "moves.txt:1: usage: home"},
   };
   for (const auto& [text, message] : cases) {
     std::string error;
@@ -140,7 +146,84 @@ TEST_F(PlaytestTest, StateHasEveryKeyBeforeTheGameExists) {
   EXPECT_GE(state["time"].Number(), 0.5);
   EXPECT_EQ(state["timeScale"], Data(1));
   EXPECT_TRUE(state["store"].IsMap());
-  for (const char* later : {"mode", "health", "player", "analytics"}) EXPECT_TRUE(state[later].IsNull()) << later;
+  EXPECT_TRUE(state["mode"].IsText());
+  EXPECT_TRUE(state["analytics"].IsList());
+}
+
+/// The names of the levels in play, from an `objects` line.
+std::vector<std::string> LevelsInPlay(const Data& objects) {
+  std::vector<std::string> names;
+  for (const Data& object : objects.Items()) {
+    const std::string& path = object["path"].Text();
+    if (const std::size_t at = path.rfind("/level/level-"); at != path.npos && path.find('/', at + 7) == path.npos) {
+      names.push_back(path.substr(at + 7));
+    }
+  }
+  return names;
+}
+
+TEST_F(PlaytestTest, LevelBootsIntoThatMapLevelWithTheControlsOn) {
+  // Map level 1 is the list's second entry: the tutorial, level 0, plays the first.
+  const Outcome run = RunScript("level 1\nstate\nobjects\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<Data> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  const Data& state = lines[0];
+  EXPECT_EQ(state["scene"], Data("Game"));
+  EXPECT_EQ(state["mode"], Data("Normal"));
+  EXPECT_EQ(state["store"]["map-level"], Data(0));
+  EXPECT_GT(state["health"].Number(), 0);
+  ASSERT_TRUE(state["player"].IsMap());
+  EXPECT_TRUE(state["player"]["x"].IsNumber());
+  EXPECT_THAT(state["analytics"].Items(), testing::Contains(Data("LEVEL_START_1")));
+  EXPECT_THAT(LevelsInPlay(lines[1]), testing::ElementsAre("level-roof-2"));
+}
+
+TEST_F(PlaytestTest, LevelByNamePlaysThatAssetInPlaceOfTheListsAndRefusesAMissingOne) {
+  // A fresh profile starts on the list's first level, roof-1.
+  const Outcome run = RunScript("level roof-2\nobjects\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_THAT(LevelsInPlay(Lines(run.out).at(0)), testing::ElementsAre("level-roof-2"));
+
+  const Outcome missing = RunScript("level nowhere\n");
+  EXPECT_EQ(missing.status, Playtest::kFailed);
+  EXPECT_THAT(missing.log, testing::HasSubstr("there is no level \"nowhere\""));
+}
+
+TEST_F(PlaytestTest, HomeBootsToTheHomeScreenAndPopupAsksItsManager) {
+  const Outcome run = RunScript("home\nstate\npopup Store\nstate\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<Data> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["scene"], Data("Home"));
+  EXPECT_TRUE(lines[0]["health"].IsNull()) << "not in a level";
+  EXPECT_TRUE(lines[0]["player"].IsNull());
+  // The home screen has no store yet; its manager says so, which shows the request reached it.
+  EXPECT_THAT(run.log, testing::HasSubstr("\"popup-store\""));
+}
+
+TEST_F(PlaytestTest, RemoteServesThatFileOrAFailingFetch) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "playtest-remote-test.json";
+  {
+    std::ofstream out(file);
+    out << R"({"LEVEL_SHOW_LUCKY_SPIN": 42})";
+  }
+  const auto luckySpin = [](const Outcome& run) {
+    const std::vector<Data> lines = Lines(run.out);
+    return lines.empty() ? Data() : lines[0]["store"]["LEVEL_SHOW_LUCKY_SPIN"];
+  };
+  // The failing fetch first: the settings' statics outlive a run in this process.
+  const Outcome none = RunScript("remote none\nboot\nstate\n");
+  const Outcome served = RunScript("remote " + file.string() + "\nboot\nstate\n");
+  std::filesystem::remove(file);
+  ASSERT_EQ(served.status, 0) << served.log;
+  ASSERT_EQ(none.status, 0) << none.log;
+  EXPECT_EQ(luckySpin(served), Data(42));
+  EXPECT_NE(luckySpin(none), Data(42));
+
+  for (const char* script : {"boot\nremote none\n", "remote no-such-file.json\n"}) {
+    EXPECT_EQ(RunScript(script).status, Playtest::kFailed) << script;
+  }
 }
 
 TEST_F(PlaytestTest, AnErrorFailsTheRunWhereItHappens) {

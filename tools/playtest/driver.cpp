@@ -20,8 +20,16 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui.h"
+#include "game/core/enums.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/hubs/main_controller.h"
+#include "game/core/level_config.h"
+#include "game/core/main_model.h"
+#include "game/core/remote_config.h"
 #include "game/flow/encrypted_bundle_provider.h"
 #include "game/flow/game_asset_manager.h"
+#include "services/deployment.h"
+#include "services/desktop_remote_settings.h"
 #include "snapshot.h"
 
 namespace {
@@ -32,8 +40,13 @@ namespace fs = std::filesystem;
 constexpr const char* kFirstScene = "scene-fixture";
 constexpr const char* kBootTemplate = "scene-Loading";
 constexpr std::string_view kBootScene = "Loading";
+constexpr std::string_view kHomeScene = "Home";
+constexpr std::string_view kLevelPrefix = "level-";
+constexpr std::string_view kFileScheme = "file://";
 /// Game seconds after which a boot that has not handed over counts as stuck.
 constexpr double kLongestBoot = 30;
+/// Game seconds from the start to a level's controls, boot included.
+constexpr double kLongestLevelStart = 60;
 /// A finger, not the mouse, so that taps never look like a hovering pointer.
 constexpr int kTapFinger = 1;
 
@@ -81,15 +94,29 @@ class Session {
   void Execute(const Command& command) {
     switch (command.verb) {
       case Verb::Set:
-        if (Clock::Frame() > m_firstFrame) throw CommandError("set comes before the first frame");
+        BeforeTheStart("set");
         if (command.value.IsText()) {
           Store::SetText(command.name, command.value.Text());
         } else {
           Store::SetInt(command.name, long(command.value.Number()));
         }
         break;
+      case Verb::Remote:
+        BeforeTheStart("remote");
+        Remote(command.name);
+        break;
       case Verb::Boot:
         Boot();
+        break;
+      case Verb::Home:
+        BootHome();
+        break;
+      case Verb::Level:
+        BootLevel(command);
+        break;
+      case Verb::Popup:
+        MainController::OpenPopup(*EnumFromName<PopupType>(command.name));
+        Frames(1);
         break;
       case Verb::Down:
         Input::KeyDown(command.name);
@@ -133,8 +160,34 @@ class Session {
   }
 
  private:
+  void BeforeTheStart(std::string_view word) const {
+    if (Clock::Frame() > m_firstFrame) throw CommandError(std::string(word) + " comes before the first frame");
+  }
+
+  static void Remote(const std::string& file) {
+    if (file.empty()) {
+      DesktopRemoteSettings::ServeFrom(std::nullopt);
+      return;
+    }
+    std::error_code problem;
+    const fs::path path = fs::absolute(file, problem);
+    if (problem || !fs::is_regular_file(path)) throw CommandError("no remote settings file " + file);
+    DesktopRemoteSettings::ServeFrom(std::string(kFileScheme) + path.string());
+  }
+
+  /// The run's own settings, put back before every frame since the remote settings may arrive at any time.
+  void Override() const {
+    if (m_forcePlay) RemoteConfig::forcePlayBegin = *m_forcePlay;
+    if (m_testLevel && LevelConfig::instance) {
+      const LevelConfig& levels = *LevelConfig::instance;
+      RemoteConfig::testLevels.Set(levels.GetLevelName(levels.GetRealLevelIndex(MainModel::GetMapLevel())),
+                                   *m_testLevel);
+    }
+  }
+
   void Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+      Override();
       Input::BeginFrame();
       Engine::RunFrame(Clock::kPhysicsStep);
     }
@@ -154,6 +207,37 @@ class Session {
     const int most = RoundToEven(kLongestBoot / Clock::kPhysicsStep);
     for (int frame = 0; frame < most && (Scene::Name() == kBootScene || Scene::Name().empty()); ++frame) Frames(1);
     if (Scene::Name() == kBootScene) throw CommandError("the boot never handed over to a first scene");
+  }
+
+  void BootHome() {
+    m_forcePlay = false;
+    Boot();
+    const int most = RoundToEven(kLongestBoot / Clock::kPhysicsStep);
+    for (int frame = 0; frame < most && Scene::Name() != kHomeScene; ++frame) Frames(1);
+    if (Scene::Name() != kHomeScene) throw CommandError("the home screen never came");
+  }
+
+  void BootLevel(const Command& command) {
+    BeforeTheStart("level");
+    m_forcePlay = true;
+    if (command.level >= 0) {
+      Store::SetInt(GameConstant::PLAYER_PREF_MAP_LEVEL, command.level - 1);
+    } else {
+      std::string name = command.name;
+      if (name.starts_with(kLevelPrefix)) name.erase(0, kLevelPrefix.size());
+      if (!Content::Has("template/" + std::string(kLevelPrefix) + name)) {
+        throw CommandError("there is no level \"" + command.name + "\"");
+      }
+      m_testLevel = name;
+    }
+    struct Probe : Tracked {};
+    Probe probe;
+    bool ready = false;
+    GameController::readyPlayEvent.Subscribe(&probe, [&ready] { ready = true; });
+    Boot();
+    const int most = RoundToEven(kLongestLevelStart / Clock::kPhysicsStep);
+    for (int frame = 0; frame < most && !ready; ++frame) Frames(1);
+    if (!ready) throw CommandError("the level's controls never came on");
   }
 
   /// Where a finger reaches the widget, through the interface's own hit test.
@@ -177,6 +261,8 @@ class Session {
   }
 
   std::ostream& m_out;
+  std::optional<bool> m_forcePlay;
+  std::optional<std::string> m_testLevel;
   const std::int64_t m_firstFrame = Clock::Frame();
   const double m_startedAt = Clock::RealNow();
 };
@@ -208,6 +294,10 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
   try {
     Random::Seed(options.seed);
     g_demo = options.demo;
+    // Each run starts from the game's own settings, whatever a run before it in this process chose.
+    DesktopRemoteSettings::ServeFrom(Deployment::Get().remoteSettingsUrl);
+    RemoteConfig::forcePlayBegin = true;
+    RemoteConfig::testLevels.Clear();
     Input::ReleaseAll();
     Screen::SetSize({OffscreenWindow::kWidth, OffscreenWindow::kHeight});
     MountOnce();

@@ -7,18 +7,23 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/enum_names.h"
+#include "game/core/enums.h"
+
 namespace {
 
 using Verb = Command::Verb;
 
 /// Words of the full game that this build cannot run yet.
-constexpr std::string_view kLaterWords[] = {"remote", "level", "home", "challenge", "popup"};
+constexpr std::string_view kLaterWords[] = {"challenge"};
+constexpr std::string_view kNoRemote = "none";
 
 const std::map<std::string_view, Verb, std::less<>>& Verbs() {
   static const std::map<std::string_view, Verb, std::less<>> verbs = {
-      {"set", Verb::Set},     {"boot", Verb::Boot}, {"down", Verb::Down},   {"up", Verb::Up},
-      {"hold", Verb::Hold},   {"tap", Verb::Tap},   {"wait", Verb::Wait},   {"clock", Verb::Clock},
-      {"spawn", Verb::Spawn}, {"shot", Verb::Shot}, {"state", Verb::State}, {"objects", Verb::Objects},
+      {"set", Verb::Set},       {"boot", Verb::Boot}, {"down", Verb::Down},   {"up", Verb::Up},
+      {"hold", Verb::Hold},     {"tap", Verb::Tap},   {"wait", Verb::Wait},   {"clock", Verb::Clock},
+      {"spawn", Verb::Spawn},   {"shot", Verb::Shot}, {"state", Verb::State}, {"objects", Verb::Objects},
+      {"remote", Verb::Remote}, {"home", Verb::Home}, {"level", Verb::Level}, {"popup", Verb::Popup},
   };
   return verbs;
 }
@@ -99,7 +104,29 @@ Command ParseLine(std::string_view line) {
       command.name = words[1];
       command.value = StoreValue(words[2]);
       break;
+    case Verb::Remote:
+      Expect(words, 2, "remote FILE or remote none");
+      if (words[1] != kNoRemote) command.name = words[1];
+      break;
+    case Verb::Level: {
+      Expect(all, 2, "level N or level NAME");
+      int number = 0;
+      const auto [end, problem] = std::from_chars(all[1].data(), all[1].data() + all[1].size(), number);
+      if (problem == std::errc() && end == all[1].data() + all[1].size()) {
+        if (number < 0) throw LineError("map levels count from 0, the tutorial");
+        command.level = number;
+      } else {
+        command.name = all[1];
+      }
+      break;
+    }
+    case Verb::Popup:
+      Expect(all, 2, "popup NAME");
+      if (!EnumFromName<PopupType>(all[1])) throw LineError("unknown popup \"" + std::string(all[1]) + "\"");
+      command.name = all[1];
+      break;
     case Verb::Boot:
+    case Verb::Home:
     case Verb::State:
       Expect(all, 1, word);
       break;

@@ -10,13 +10,32 @@
 
 /// One line of a playtest script.
 struct Command {
-  enum class Verb { Set, Boot, Down, Up, Hold, Tap, Wait, Clock, Spawn, Shot, State, Objects };
+  enum class Verb {
+    Set,
+    Remote,
+    Boot,
+    Home,
+    Level,
+    Popup,
+    Down,
+    Up,
+    Hold,
+    Tap,
+    Wait,
+    Clock,
+    Spawn,
+    Shot,
+    State,
+    Objects
+  };
 
   Verb verb = Verb::Wait;
   /// From 1, for messages.
   int line = 0;
-  /// The key, template, file or component named on the line; empty if none.
+  /// The key, template, file, level, popup or component named on the line; empty if none (`remote none`, `level N`).
   std::string name;
+  /// For `level N`: the map level as the home screen numbers it (0 is the tutorial); -1 for a level by name.
+  int level = -1;
   /// For `set`: an integer or a text.
   Data value;
   double seconds = 0;

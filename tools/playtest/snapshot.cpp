@@ -5,14 +5,20 @@
 #include <string>
 
 #include "engine/core/clock.h"
+#include "engine/core/enum_names.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
 #include "game/combat/object_base.h"
+#include "game/core/game_constant.h"
+#include "game/core/main_model.h"
+#include "game/core/tracking_manager.h"
 
 namespace {
 
 /// Positions are printed to a tenth of a millimetre of world space, which keeps the lines short.
 constexpr double kPositionGrain = 1e-4;
+
+constexpr std::string_view kGameScene = "Game";
 
 Data Rounded(float value) { return Data(std::round(value / kPositionGrain) * kPositionGrain); }
 
@@ -39,15 +45,20 @@ void AddObjects(Object& object, std::string_view component, Data& list) {
 }  // namespace
 
 Data StateSnapshot(double startedAt) {
+  const Object* player = Scene::FindTagged(GameConstant::TAG_PLAYER);
+  const bool inLevel = player && Scene::Name() == kGameScene;
+  Data analytics = Data::List();
+  for (const std::string& name : TrackingManager::QueuedNames()) analytics.Append(name);
   return Data::Map({
       {"scene", Scene::Name().empty() ? Data() : Data(Scene::Name())},
-      {"mode", Data()},
+      {"mode", Data(std::string(EnumName(MainModel::modePlaying)))},
       {"time", Data(Clock::RealNow() - startedAt)},
       {"timeScale", Data(double(Clock::TimeScale()))},
-      {"health", Data()},
-      {"player", Data()},
+      {"health", inLevel ? Data(MainModel::health) : Data()},
+      {"player",
+       player ? Data::Map({{"x", Rounded(player->Position().x)}, {"y", Rounded(player->Position().y)}}) : Data()},
       {"store", StoreSnapshot()},
-      {"analytics", Data()},
+      {"analytics", std::move(analytics)},
   });
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/data.h"
 
-/// What `state` prints: the keys that exist before the game does, and null for the others.
+/// What `state` prints; `health` is null outside a level and `player` without a player.
 Data StateSnapshot(double startedAt);
 
 /// What `objects` prints: every active object in hierarchy order, with its path, component names and world position;
