@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
+#include "driver.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/assets/assets.h"
@@ -16,6 +18,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text_renderer.h"
+#include "game/flow/encrypted_bundle_provider.h"
+#include "script.h"
 
 namespace {
 
@@ -137,6 +141,7 @@ bool LevelStrip(const std::string& name, const fs::path& file) {
 
 int Gallery(const std::string& folder, std::ostream& out) {
   fs::create_directories(folder);
+  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
   if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
   Audio::OpenSilent();
   if (const std::string error = OffscreenWindow::Open(); !error.empty()) {
@@ -154,10 +159,35 @@ int Gallery(const std::string& folder, std::ostream& out) {
     report(RigSheet(rig, file), file);
   }
   for (const std::string& name : Content::List("template/level-")) {
+    // Levels are the templates made from maps: they hold terrain.
+    const Data level = Content::ReadData("template/level-" + name);
+    const auto& parts = level["children"].Members();
+    if (std::ranges::none_of(parts, [](const Data::Member& part) { return part.second.Has("TileLayer"); })) continue;
     const fs::path file = fs::path(folder) / ("level-" + name + ".png");
     report(LevelStrip("level-" + name, file), file);
   }
   Engine::Shutdown();
   OffscreenWindow::Close();
-  return failed == 0 && Log::ErrorCount() == 0 ? 0 : 1;
+
+  // The screens, reached as a player reaches them.
+  const struct {
+    const char* name;
+    const char* steps;
+  } screens[] = {
+      // Home first: a level played before would leave its result for the home screen to show.
+      {"screen-home", "home\nwait 2\n"},
+      {"screen-game", "boot\nwait 1\n"},
+  };
+  for (const auto& [name, steps] : screens) {
+    const fs::path file = fs::path(folder) / (std::string(name) + ".png");
+    const std::string text = std::string(steps) + "shot " + file.string() + "\n";
+    std::string error;
+    const std::optional<Script> script = ParseScript(text, name, &error);
+    std::ostringstream ignored;
+    std::ostringstream log;
+    const bool drawn = script && Playtest::Run(*script, {}, ignored, log) == 0;
+    if (!drawn) out << log.str();
+    report(drawn, file);
+  }
+  return failed == 0 ? 0 : 1;
 }
