@@ -103,7 +103,6 @@ int BenchEngine(std::ostream& out) {
   int drawCallsMax = 0;
   for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
     const auto start = std::chrono::steady_clock::now();
-    Input::BeginFrame();
     Engine::RunFrame(Clock::kPhysicsStep);
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     Renderer::DrawFrame();

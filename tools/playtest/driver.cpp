@@ -188,7 +188,6 @@ class Session {
   void Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
       Override();
-      Input::BeginFrame();
       Engine::RunFrame(Clock::kPhysicsStep);
     }
   }

@@ -92,7 +92,6 @@ void App::Run() {
     const float seconds = std::chrono::duration<float>(now - last).count();
     last = now;
 
-    Input::BeginFrame();
     Engine::RunFrame(seconds);
     Renderer::DrawFrame();
     SDL_RenderPresent(g_renderer);
