@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,6 +68,24 @@ TEST(Levels, ProgressSurvivesARestart) {
   EXPECT_EQ(store["map-level"], 0);
   EXPECT_EQ(store["user-coin"], coins);
   std::filesystem::remove_all(profile);
+}
+
+// After the win the panel's doubled reward is taken with a tap; Play then starts the second level.
+TEST(Levels, TheDoubledRewardLeadsToPlayAndTheSecondLevel) {
+  const std::string home =
+      "wait 4\nstate\ntap interface/main-panel/complete/panel/button-x2-reward\nwait 2\nstate\n"
+      "tap interface/main-panel/button-play\nwait 6\nstate\n";
+  const Outcome played = Play(ReadRoute("roof-1") + home, "x2 reward");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 3u);
+  const int won = played.states[0]["store"]["user-coin"].get<int>();
+  EXPECT_EQ(played.states[1]["scene"], "Home");
+  EXPECT_EQ(played.states[1]["store"]["user-coin"].get<int>(), 2 * won) << "the reward is the level's coins again";
+  const nlohmann::json& game = played.states[2];
+  EXPECT_EQ(game["scene"], "Game");
+  EXPECT_EQ(game["analytics"].back(), "LEVEL_START");
+  EXPECT_NE(std::ranges::find(game["analytics"], "LEVEL_START_1"), game["analytics"].end());
+  EXPECT_FALSE(game["player"].is_null());
 }
 
 }  // namespace
