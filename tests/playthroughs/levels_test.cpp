@@ -88,4 +88,27 @@ TEST(Levels, TheDoubledRewardLeadsToPlayAndTheSecondLevel) {
   EXPECT_FALSE(game["player"].is_null());
 }
 
+// A beetle put on the hero's own roof, six units ahead, falls to a few seconds of the first pistol.
+TEST(Levels, APistolKillsABeetleAheadOnTheSameRoof) {
+  const std::string script =
+      "boot\nwait 6\nspawn monster-beetle 9 4\nwait 0.3\nobjects ObjectMonsterMoveFlat\n"
+      "down S\nwait 4\nup S\nobjects ObjectMonsterMoveFlat\n";
+  std::string error;
+  const std::optional<Script> parsed = ParseScript(script, "beetle", &error);
+  ASSERT_TRUE(parsed) << error;
+  std::ostringstream out;
+  std::ostringstream log;
+  ASSERT_EQ(Playtest::Run(*parsed, {}, out, log), 0) << log.str();
+  std::istringstream lines(out.str());
+  std::vector<int> spawned;
+  for (std::string line; std::getline(lines, line);) {
+    int count = 0;
+    for (const nlohmann::json& object : nlohmann::json::parse(line)) {
+      if (object["path"] == "monster-beetle") ++count;
+    }
+    spawned.push_back(count);
+  }
+  EXPECT_EQ(spawned, (std::vector<int>{1, 0})) << "the spawned beetle is there, then gone";
+}
+
 }  // namespace
