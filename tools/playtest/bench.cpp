@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
-#include "engine/platform/input.h"
 #include "engine/render/draw.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"

@@ -12,7 +12,6 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "engine/platform/input.h"
 #include "engine/platform/window_events.h"
 #include "engine/render/renderer.h"
 
