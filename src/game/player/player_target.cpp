@@ -54,11 +54,14 @@ void PlayerTarget::CheckMonster() {
 bool PlayerTarget::CanSee(ObjectBase& candidate) const {
   const Vec2 d = candidate.Position() - player->Position();
   const Vec2 origin = player->GetGunHead(d);
-  const float length = Distance(origin, CenterOf(candidate));
-  const RaycastHit hit = Physics::Raycast(origin, d, length, m_groundLayer);
+  // Along the path a shot takes, from the gun to the enemy's centre: a line from feet to feet can pass over a roof's
+  // edge that every shot would strike.
+  const Vec2 path = CenterOf(candidate) - origin;
+  const float length = path.Length();
+  const RaycastHit hit = Physics::Raycast(origin, path, length, m_groundLayer);
   if (!hit) return true;
   if (!hit.collider->object().HasTag(GameConstant::TAG_GROUND_HIDDEN) || !hit.collider->IsTrigger()) return false;
-  for (const RaycastHit& each : Physics::RaycastAll(origin, d, length, m_groundLayer)) {
+  for (const RaycastHit& each : Physics::RaycastAll(origin, path, length, m_groundLayer)) {
     if (!each.collider->object().HasTag(GameConstant::TAG_GROUND_HIDDEN)) return false;
   }
   return true;

@@ -138,4 +138,19 @@ TEST_F(PlayerTest, DiesWhenTheHealthRunsOutAndRespawnsBelowTheSavePoint) {
   EXPECT_TRUE(player().isGround()) << "resumed, it falls back onto the roof";
 }
 
+TEST_F(PlayerTest, AnEnemyIsOnlyAimedAtWhenAShotFromTheGunCouldReachIt) {
+  // Its centre is high above its feet: a roof's edge can hide it from the gun while its feet look clear.
+  Object& enemy = Make(R"({"position": [6, 2], "layer": "enemy", "BoxCollider": {"size": [1, 6], "offset": [0, 3]},
+                           "ObjectBase": {"health": 50, "center": "centre"}, "children": {"centre": {"position": [0, 3]}}})");
+  Object& edge =
+      Make(R"({"position": [4.5, 4], "layer": "ground", "tag": "ground", "BoxCollider": {"size": [0.6, 1]}})");
+  PlayerTarget& targeting = *m_player->GetInChildren<PlayerTarget>();
+  RunFrames(10);
+  EXPECT_EQ(targeting.Target(), nullptr);
+
+  edge.DestroyNow();
+  RunFrames(10);
+  EXPECT_EQ(targeting.Target(), enemy.Get<ObjectBase>());
+}
+
 }  // namespace
