@@ -54,6 +54,17 @@ TEST(Levels, TheFirstRoofIsWonThroughItsRoute) {
   EXPECT_GE(last["store"]["user-coin"].get<int>(), 100) << "the route passes most of the level's coins";
 }
 
+// The second roof from a profile that has passed the first.
+TEST(Levels, TheSecondRoofIsWonThroughItsRoute) {
+  const Outcome played = Play("set map-level 0\n" + ReadRoute("roof-2") + "wait 4\nstate\n", "roof-2");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_FALSE(played.states.empty());
+  const nlohmann::json& last = played.states.back();
+  EXPECT_EQ(last["scene"], "Home");
+  EXPECT_EQ(last["store"]["map-level"], 1);
+  EXPECT_GE(last["store"]["user-coin"].get<int>(), 150);
+}
+
 TEST(Levels, ProgressSurvivesARestart) {
   const std::filesystem::path profile = std::filesystem::temp_directory_path() / "brass-storm-restart-profile";
   std::filesystem::remove_all(profile);
