@@ -122,4 +122,42 @@ TEST(Levels, APistolKillsABeetleAheadOnTheSameRoof) {
   EXPECT_EQ(spawned, (std::vector<int>{1, 0})) << "the spawned beetle is there, then gone";
 }
 
+// Two beetles set on the hero where the first roof begins, who stands still until they have worn it down.
+constexpr std::string_view kDeath =
+    "boot\nwait 6\nspawn monster-beetle 5 4.1\nspawn monster-beetle 2 4.1\nwait 20\nstate\n";
+constexpr std::string_view kRevivePanel = "game-scene-manager/mode-normal/hud/panel-rivive/frame/";
+
+TEST(Dying, WithHeartsLeftAHeartIsSpentAndThePlayGoesOn) {
+  const Outcome played = Play(std::string(kDeath) + "wait 3\nstate\n", "hearts");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 2u);
+  EXPECT_LT(played.states[0]["store"]["user-heart"].get<int>(), 3);
+  EXPECT_EQ(played.states[1]["scene"], "Game");
+  EXPECT_EQ(played.states[1]["health"], 100);
+  EXPECT_EQ(played.states[1]["timeScale"], 1);
+}
+
+TEST(Dying, WithoutHeartsAWatchedVideoRevives) {
+  const Outcome played = Play(
+      "set user-heart 0\n" + std::string(kDeath) + "tap " + std::string(kRevivePanel) + "button-video\nwait 7\nstate\n",
+      "video");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 2u);
+  EXPECT_EQ(played.states[0]["health"], 0);
+  EXPECT_EQ(played.states[0]["timeScale"], 0) << "the revive offer holds the game";
+  EXPECT_EQ(played.states[1]["health"], 100);
+  EXPECT_EQ(played.states[1]["timeScale"], 1);
+  EXPECT_EQ(played.states[1]["store"]["user-heart"], 0);
+}
+
+TEST(Dying, GivingUpFailsTheLevelAndGoesHome) {
+  const Outcome played = Play(
+      "set user-heart 0\n" + std::string(kDeath) + "tap " + std::string(kRevivePanel) + "button-close\nwait 4\nstate\n",
+      "give-up");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 2u);
+  EXPECT_EQ(played.states[1]["scene"], "Home");
+  EXPECT_FALSE(played.states[1]["store"].contains("map-level")) << "nothing was passed";
+}
+
 }  // namespace
