@@ -177,6 +177,14 @@ int Gallery(const std::string& folder, std::ostream& out) {
       // Home first: a level played before would leave its result for the home screen to show.
       {"screen-home", "home\nwait 2\n"},
       {"screen-game", "boot\nwait 1\n"},
+      // The pause button shows from the fourth level on.
+      {"panel-pause", "set map-level 3\nboot\nwait 1\ntap game-scene-manager/mode-normal/hud/button-pause\nwait 1\n"},
+      // Worn down by two beetles with no hearts left: the revive offer, then the video card it leads to.
+      {"panel-revive",
+       "set user-heart 0\nboot\nwait 6\nspawn monster-beetle 5 4.1\nspawn monster-beetle 2 4.1\nwait 20\n"},
+      {"video-card",
+       "set user-heart 0\nboot\nwait 6\nspawn monster-beetle 5 4.1\nspawn monster-beetle 2 4.1\nwait 20\n"
+       "tap game-scene-manager/mode-normal/hud/panel-rivive/frame/button-video\nwait 2\n"},
   };
   for (const auto& [name, steps] : screens) {
     const fs::path file = fs::path(folder) / (std::string(name) + ".png");
