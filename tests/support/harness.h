@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/content.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 
@@ -26,6 +27,18 @@ Data Json(std::string_view text);
 std::string Wav(float seconds);
 /// Builds an object's definition into the scene.
 Object& Make(std::string_view definition, Object* parent = nullptr);
+
+/// An entry that stands over the mounted ones for as long as it lives, such as a test's own layer table.
+class ScopedEntry {
+ public:
+  ScopedEntry(std::string name, std::string bytes) : m_source(Content::Add(std::move(name), std::move(bytes))) {}
+  ~ScopedEntry() { Content::Unmount(m_source); }
+  ScopedEntry(const ScopedEntry&) = delete;
+  ScopedEntry& operator=(const ScopedEntry&) = delete;
+
+ private:
+  const ContentSource* m_source;
+};
 
 /// Takes the log's lines for as long as it lives.
 class CapturedLog {

@@ -36,8 +36,11 @@ void Content::Unmount(const ContentSource* source) {
   std::erase_if(g_sources, [source](const auto& mounted) { return mounted.get() == source; });
 }
 
-void Content::Add(std::string name, std::string bytes) {
-  Mount(std::make_shared<SingleEntry>(std::move(name), std::move(bytes)));
+const ContentSource* Content::Add(std::string name, std::string bytes) {
+  auto entry = std::make_shared<SingleEntry>(std::move(name), std::move(bytes));
+  const ContentSource* added = entry.get();
+  Mount(std::move(entry));
+  return added;
 }
 
 bool Content::Has(std::string_view name) { return SourceOf(name) != nullptr; }

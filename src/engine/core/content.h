@@ -23,8 +23,8 @@ class Content {
  public:
   static void Mount(std::shared_ptr<const ContentSource> source);
   static void Unmount(const ContentSource* source);
-  /// Mounts a single entry.
-  static void Add(std::string name, std::string bytes);
+  /// Mounts a single entry; what it gives can be unmounted again.
+  static const ContentSource* Add(std::string name, std::string bytes);
 
   static bool Has(std::string_view name);
   static std::optional<std::string> Read(std::string_view name);

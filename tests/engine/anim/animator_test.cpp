@@ -37,6 +37,7 @@ class Animators : public testing::Test {
       entered.push_back(std::to_string(layer) + " " + state.name);
     });
   }
+  ~Animators() override { hero.DestroyNow(); }
 
   std::string_view State(int layer = 0) const { return animator.CurrentState(layer)->name; }
   std::string_view Playing(int track) const {

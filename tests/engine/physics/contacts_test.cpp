@@ -86,7 +86,7 @@ TEST(Triggers, FireBetweenAnyTwoCollidersWithOrWithoutBodies) {
 }
 
 TEST(Triggers, StayEveryStepAndEnterOnEnableSpawnAndRelayer) {
-  Content::Add("config/layers", R"({"world": ["world"], "ghost": []})");
+  const ScopedEntry layers("config/layers", R"({"world": ["world"], "ghost": []})");
   Object& zone = Make(R"({"BoxCollider": {"size": [2, 2], "trigger": true}, "Ear": {}})");
   zone.SetName("zone");
   Object& visitor = Make(R"({"BoxCollider": {}})");

@@ -82,7 +82,7 @@ TEST_F(Queries, SteppingPerFrameLastsUntilTheSceneChanges) {
 }
 
 TEST(Tiles, GroundIsTracedIntoLoopsThatCarryBodiesAcrossSeams) {
-  Content::Add("config/layers", R"({"ground": ["props"], "props": ["props"]})");
+  const ScopedEntry layers("config/layers", R"({"ground": ["props"], "props": ["props"]})");
   // A flat run over an uneven underside, with a step up at the right.
   Make(R"({"TileCollider": {"size": [8, 3], "cells": [0, 0, 0, 0, 0, 0, 0, 1,
                                                       1, 1, 1, 1, 1, 1, 1, 1,

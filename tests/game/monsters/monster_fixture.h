@@ -36,11 +36,13 @@ inline constexpr const char* kBarChildren = R"(
 
 /// A level with ground and a hero at full health; counts the kills the challenge hub hears.
 class MonsterTest : public GameTest {
+  // The game's own layers, as far as monsters meet them.
+  ScopedEntry m_layers{"config/layers",
+                       R"({"ground": ["ground", "wall", "player", "enemy"], "wall": ["player", "enemy"],
+        "player": ["enemy"], "enemy": []})"};
+
  protected:
   MonsterTest() {
-    // The game's own layers, as far as monsters meet them.
-    Content::Add("config/layers", R"({"ground": ["ground", "wall", "player", "enemy"], "wall": ["player", "enemy"],
-        "player": ["enemy"], "enemy": []})");
     // A rig with the clips the hit reaction and the death wait on.
     Content::Add("rig/test-monster", R"(bone root
 bone body parent=root

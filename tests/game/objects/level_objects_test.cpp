@@ -10,10 +10,11 @@ using testing::ElementsAre;
 
 /// A level's objects with a stand-in hero: a body tagged "Player" that the test carries about.
 class LevelObjectsTest : public GameTest {
+  ScopedEntry m_layers{"config/layers", R"({"default": ["default", "ground"], "ground": ["ground", "player"],
+      "player": ["pickup", "zone"], "pickup": [], "zone": ["ground"], "item": []})"};
+
  protected:
   LevelObjectsTest() {
-    Content::Add("config/layers", R"({"default": ["default", "ground"], "ground": ["ground", "player"],
-      "player": ["pickup", "zone"], "pickup": [], "zone": ["ground"], "item": []})");
     MainModel::levelCoin = 0;
     MainModel::keys.clear();
     MainModel::savePoint.reset();
