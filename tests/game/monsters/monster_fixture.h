@@ -39,7 +39,7 @@ class MonsterTest : public GameTest {
   // The game's own layers, as far as monsters meet them.
   ScopedEntry m_layers{"config/layers",
                        R"({"ground": ["ground", "wall", "player", "enemy"], "wall": ["player", "enemy"],
-        "player": ["enemy"], "enemy": []})"};
+        "player": ["enemy"], "enemy": ["player-bullet"], "player-bullet": []})"};
 
  protected:
   MonsterTest() {

@@ -33,11 +33,7 @@ void Shoot(Vec2 from, Vec2 direction) {
   shot.Get<PlayerBullet>()->Init(direction, nullptr, nullptr, pistol);
 }
 
-/// Monsters on the game's own layer table, shots included.
-class ShotBrutes : public MonsterTest {
-  ScopedEntry m_layers{"config/layers", R"({"ground": ["ground", "player", "enemy", "player-bullet"],
-      "player": ["enemy"], "enemy": ["player-bullet"], "player-bullet": []})"};
-};
+using ShotBrutes = MonsterTest;
 
 TEST_F(ShotBrutes, AKettleShotWhileItRestsOrRollsLosesHealthAndDies) {
   struct Case {
