@@ -123,7 +123,10 @@ void Rigidbody::Follow() {
   const BodyPose pose = World::PoseOf(object());
   if (m_drawn && pose.IsNear(*m_drawn)) return;
   m_drawn.reset();
-  if (!pose.IsNear(PoseOf(*m_handle))) m_handle->SetTransform(ToB2(pose.position), Radians(pose.degrees));
+  if (pose.IsNear(PoseOf(*m_handle))) return;
+  m_handle->SetTransform(ToB2(pose.position), Radians(pose.degrees));
+  // A body put somewhere new must not stay asleep in mid-air.
+  m_handle->SetAwake(true);
 }
 
 void Rigidbody::BeforeStep(float seconds) {

@@ -49,6 +49,18 @@ TEST(Bodies, WritingTheTransformTeleportsAndKeepsTheVelocity) {
   EXPECT_THAT(body.SimulatedPosition(), IsNear(ball.Position()));
 }
 
+TEST(Bodies, ABodyThatCameToRestFallsAgainWhenLiftedByItsTransform) {
+  Object& ground = Make(R"({"position": [0, -1], "BoxCollider": {"size": [10, 1]}})");
+  Object& crate = Make(R"({"Rigidbody": {}, "BoxCollider": {"size": 0.5}})");
+  RunSeconds(3);  // long enough for the solver to put it to sleep
+  const float resting = crate.Position().y;
+  crate.SetPosition({0, resting + 4});
+  RunSeconds(0.5f);
+  EXPECT_LT(crate.Position().y, resting + 3.5f);
+  crate.DestroyNow();
+  ground.DestroyNow();
+}
+
 TEST(Bodies, InterpolateForDrawingBetweenSteps) {
   Object& ball = Make(R"({"Rigidbody": {"gravityScale": 0, "interpolate": true}, "CircleCollider": {}})");
   Rigidbody& body = *ball.Get<Rigidbody>();

@@ -92,6 +92,18 @@ TEST_F(LeverTest, RestsLeaningLeftUntilTheHeroRunsIntoItThenOpensTheDoorOnce) {
   EXPECT_TRUE(DoorOpen());
 }
 
+TEST_F(LeverTest, TheFallenArmCanBeStoodOn) {
+  Run("Right", 1.5f);
+  ASSERT_TRUE(DoorOpen());
+  const Vec2 pivot = m_lever->Find("arm")->Position();
+  m_player->SetPosition({pivot.x + 0.6f, pivot.y + 2});
+  RunSeconds(1.5f);
+  EXPECT_NEAR(m_player->Position().x, pivot.x + 0.6f, 0.2f);
+  EXPECT_GT(m_player->Position().y, pivot.y) << "the hero stands on the arm, not on the roof below it";
+  EXPECT_LT(m_player->Position().y, pivot.y + 0.5f);
+  EXPECT_THAT(raised, testing::ElementsAre("gate on")) << "his weight does not lift the arm";
+}
+
 TEST_F(LeverTest, SwingingTheArmBackUpClosesTheDoor) {
   Run("Right", 1.5f);
   ASSERT_TRUE(DoorOpen());
