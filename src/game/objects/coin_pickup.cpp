@@ -18,7 +18,7 @@ void CoinPickup::Describe(Fields& f) {
 void CoinPickup::OnCreate() { GameController::activeCoinEvent.Subscribe(this, &CoinPickup::OnActive); }
 
 void CoinPickup::OnStart() {
-  // The pickup's own sprite is only a placeholder for the level editor; the spinning coin is a child.
+  // The pickup's own sprite only marks it in the level editor; the spinning coin is a child.
   if (auto* sprite = Get<SpriteRenderer>()) sprite->color = {0, 0, 0, 0};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/text_renderer.h"
 #include "game/core/game_constant.h"
 #include "game/core/level_config.h"
 #include "game/core/main_model.h"
@@ -12,6 +13,24 @@ inline bool ExitGateOpen() {
   const bool boss = LevelConfig::instance && LevelConfig::instance->IsBossLevel(MainModel::mapLevel);
   return !boss || MainModel::levelCoin >= 0;
 }
+
+/// The goals an exit shows over its door, the stars or balls still to take, and hides when a boss comes on.
+struct ExitGoals {
+  Ref<TextRenderer> text;
+  Ref<Object> starIcon;
+  Ref<Object> ballIcon;
+
+  void Describe(Fields& f) { f("m_textStar", text)("m_starIcon", starIcon)("m_ballIcon", ballIcon); }
+  void Count(int left) const {
+    if (text) text->text = std::to_string(left);
+  }
+  void Hide() const {
+    for (Object* hidden : {starIcon.Get(), ballIcon.Get()}) {
+      if (hidden) hidden->SetActive(false);
+    }
+    if (text) text->object().SetActive(false);
+  }
+};
 
 /// The area in front of an exit: says, at every physics step, that the player stands in it, and when it leaves.
 template <class Exit>

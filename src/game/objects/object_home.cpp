@@ -1,6 +1,5 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/physics/box_collider.h"
-#include "engine/ui/text_renderer.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/objects/exit_gate.h"
@@ -11,8 +10,8 @@ class ObjectHome : public Component {
   static inline Event<bool> areaEvent;
 
   void Describe(Fields& f) override {
-    f("m_textStar", m_textStar)("m_hitBox", m_hitBox)("m_finishPoint", m_finishPoint)(
-        "m_startFinishPont", m_startFinishPont)("m_starIcon", m_starIcon)("m_ballIcon", m_ballIcon)("m_spine", m_spine);
+    m_goals.Describe(f);
+    f("m_hitBox", m_hitBox)("m_finishPoint", m_finishPoint)("m_startFinishPont", m_startFinishPont)("m_spine", m_spine);
   }
 
   void OnArea(bool status) {
@@ -20,10 +19,10 @@ class ObjectHome : public Component {
     if (status && !m_opened && ExitGateOpen()) Open();
   }
   void OnStarUpdate(int value, GameController::Point, int) {
-    if (m_textStar) m_textStar->text = std::to_string(value);
+    m_goals.Count(value);
     if (value <= 0 && m_area && ExitGateOpen()) Open();
   }
-  void OnActiveBoss(const Sprite*, bool) { HideGoals(); }
+  void OnActiveBoss(const Sprite*, bool) { m_goals.Hide(); }
 
   void Open() {
     SoundManager::PlaySound3D(GameConstant::AUDIO_HOME_OPEN, kHearing, false, Position());
@@ -55,13 +54,7 @@ class ObjectHome : public Component {
     GameController::activeBossEvent.Subscribe(this, &ObjectHome::OnActiveBoss);
     areaEvent.Subscribe(this, &ObjectHome::OnArea);
     if (m_hitBox) m_hitBox->SetEnabled(false);
-    HideGoals();
-  }
-  void HideGoals() {
-    for (Object* hidden : {m_starIcon.Get(), m_ballIcon.Get()}) {
-      if (hidden) hidden->SetActive(false);
-    }
-    if (m_textStar) m_textStar->object().SetActive(false);
+    m_goals.Hide();
   }
 
   void OnTriggerEnter(Collider& other) override {
@@ -72,12 +65,10 @@ class ObjectHome : public Component {
                             m_finishPoint ? m_finishPoint->Position() : Position());
   }
 
-  Ref<TextRenderer> m_textStar;
+  ExitGoals m_goals;
   Ref<Collider> m_hitBox;
   Ref<Object> m_finishPoint;
   Ref<Object> m_startFinishPont;
-  Ref<Object> m_starIcon;
-  Ref<Object> m_ballIcon;
   Ref<SkeletonAnimation> m_spine;
   Ref<Object> m_soundWheel;
 };

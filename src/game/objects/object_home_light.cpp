@@ -1,4 +1,3 @@
-#include "engine/ui/text_renderer.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/objects/exit_gate.h"
 
@@ -8,11 +7,12 @@ class ObjectHomeLight : public Component {
   static inline Event<bool> areaEvent;
 
   void Describe(Fields& f) override {
-    f("m_textStar", m_textStar)("m_hitBox", m_hitBox)("m_starIcon", m_starIcon)("m_ballIcon", m_ballIcon);
+    m_goals.Describe(f);
+    f("m_hitBox", m_hitBox);
   }
 
   void OnStarUpdate(int value, GameController::Point, int) {
-    if (m_textStar) m_textStar->text = std::to_string(value);
+    m_goals.Count(value);
     if (value <= 0 && m_hitBox) m_hitBox->SetEnabled(true);
   }
   void OnArea(bool status) { m_area = status; }
@@ -20,15 +20,9 @@ class ObjectHomeLight : public Component {
  private:
   void OnCreate() override {
     GameController::updatePointEvent.Subscribe(this, &ObjectHomeLight::OnStarUpdate);
-    GameController::activeBossEvent.Subscribe(this, [this](const Sprite*, bool) { HideGoals(); });
+    GameController::activeBossEvent.Subscribe(this, [this](const Sprite*, bool) { m_goals.Hide(); });
     areaEvent.Subscribe(this, &ObjectHomeLight::OnArea);
-    HideGoals();
-  }
-  void HideGoals() {
-    for (Object* hidden : {m_starIcon.Get(), m_ballIcon.Get()}) {
-      if (hidden) hidden->SetActive(false);
-    }
-    if (m_textStar) m_textStar->object().SetActive(false);
+    m_goals.Hide();
   }
 
   void OnTriggerEnter(Collider& other) override {
@@ -38,10 +32,8 @@ class ObjectHomeLight : public Component {
     GameController::CompleteLevel(CompleteAction::NextLevel);
   }
 
-  Ref<TextRenderer> m_textStar;
+  ExitGoals m_goals;
   Ref<Collider> m_hitBox;
-  Ref<Object> m_starIcon;
-  Ref<Object> m_ballIcon;
   bool m_stop = false;
   bool m_area = false;
 };
