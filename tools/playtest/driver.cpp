@@ -297,6 +297,8 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     DesktopRemoteSettings::ServeFrom(Deployment::Get().remoteSettingsUrl);
     RemoteConfig::forcePlayBegin = true;
     RemoteConfig::testLevels.Clear();
+    // A level played by an earlier run would leave its result for the home screen.
+    MainModel::levelResult.reset();
     Input::ReleaseAll();
     Screen::SetSize({OffscreenWindow::kWidth, OffscreenWindow::kHeight});
     MountOnce();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "driver.h"
@@ -139,7 +140,7 @@ bool LevelStrip(const std::string& name, const fs::path& file) {
 
 }  // namespace
 
-int Gallery(const std::string& folder, std::ostream& out) {
+int Gallery(const std::string& folder, const std::string& screens, std::ostream& out) {
   fs::create_directories(folder);
   Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
   if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
@@ -169,31 +170,24 @@ int Gallery(const std::string& folder, std::ostream& out) {
   Engine::Shutdown();
   OffscreenWindow::Close();
 
-  // The screens, reached as a player reaches them.
-  const struct {
-    const char* name;
-    const char* steps;
-  } screens[] = {
-      // Home first: a level played before would leave its result for the home screen to show.
-      {"screen-home", "home\nwait 2\n"},
-      {"screen-game", "boot\nwait 1\n"},
-      // The pause button shows from the fourth level on.
-      {"panel-pause", "set map-level 3\nboot\nwait 1\ntap game-scene-manager/mode-normal/hud/button-pause\nwait 1\n"},
-      // Worn down by two beetles with no hearts left: the revive offer, then the video card it leads to.
-      {"panel-revive",
-       "set user-heart 0\nboot\nwait 6\nspawn monster-beetle 5 4.1\nspawn monster-beetle 2 4.1\nwait 20\n"},
-      {"video-card",
-       "set user-heart 0\nboot\nwait 6\nspawn monster-beetle 5 4.1\nspawn monster-beetle 2 4.1\nwait 20\n"
-       "tap game-scene-manager/mode-normal/hud/panel-rivive/frame/button-video\nwait 2\n"},
-  };
-  for (const auto& [name, steps] : screens) {
-    const fs::path file = fs::path(folder) / (std::string(name) + ".png");
-    const std::string text = std::string(steps) + "shot " + file.string() + "\n";
+  // The screens and popups, each reached by a script as a player reaches it.
+  std::vector<fs::path> scripts;
+  for (const auto& entry : fs::directory_iterator(screens)) {
+    if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
+  }
+  std::ranges::sort(scripts);
+  for (const fs::path& source : scripts) {
+    const fs::path file = fs::path(folder) / (source.stem().string() + ".png");
+    std::ifstream in(source);
+    std::stringstream steps;
+    steps << in.rdbuf();
+    const std::string text = steps.str() + "\nshot " + file.string() + "\n";
     std::string error;
-    const std::optional<Script> script = ParseScript(text, name, &error);
+    const std::optional<Script> script = ParseScript(text, source.string(), &error);
     std::ostringstream ignored;
     std::ostringstream log;
     const bool drawn = script && Playtest::Run(*script, {}, ignored, log) == 0;
+    if (!script) out << error << std::endl;
     if (!drawn) out << log.str();
     report(drawn, file);
   }

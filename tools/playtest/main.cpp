@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return Usage("");
   if (args[0] == "run") return RunScript({args.begin() + 1, args.end()});
   if (args[0] == "bench-engine" && args.size() == 1) return BenchEngine(std::cout);
-  if (args[0] == "gallery" && args.size() == 2) return Gallery(std::string(args[1]), std::cout);
+  if (args[0] == "gallery" && args.size() == 2) return Gallery(std::string(args[1]), BRASS_GALLERY, std::cout);
   if (args[0] == "campaign" && args.size() <= 3) {
     std::optional<int> bounds[2];
     for (std::size_t i = 1; i < args.size(); ++i) {
