@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Makes a copy of a flyer's shot under the flyer's parent, switches it on and launches it from its muzzle.
+void FireFlyerShot(Component& shooter, Object* shot, int damage, float speed, int direction);
