@@ -22,10 +22,10 @@ class ShooterTest : public MonsterTest {
   ScopedEntry m_rig{"rig/test-shooter", R"(bone root
 bone body parent=root at=0,0.5
 bone aim parent=root at=1.5,1
-bone tt_3_1 parent=body at=0.6,0.6
-bone tp_3_1 parent=body at=0.6,0.3
-bone bone_fire_L parent=body at=0.6,0.6
-bone bone_fire_R parent=body at=0.6,0.3
+bone tt_3_1 parent=body at=0.6,0.5
+bone tp_3_1 parent=body at=0.6,0.5
+bone bone_fire_L parent=body at=0.6,0.5
+bone bone_fire_R parent=body at=0.6,0.5
 bone bone_fire parent=body at=0.6,0.5
 box weapon bone=body 0.3,0 1.3,0 1.3,1 0.3,1
 clip idle length=1
