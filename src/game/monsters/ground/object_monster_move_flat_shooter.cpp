@@ -41,6 +41,12 @@ void ObjectMonsterMoveFlatShooter::OnCreate() {
 
 void ObjectMonsterMoveFlatShooter::OnEnable() { Run(IDelayStart()); }
 
+void ObjectMonsterMoveFlatShooter::OnDisable() {
+  // Enabled again, it starts afresh: blind until its start has run.
+  if (m_rangeFollow) m_rangeFollow->SetActive(false);
+  if (m_rangeShoot) m_rangeShoot->SetActive(false);
+}
+
 void ObjectMonsterMoveFlatShooter::OnDestroy() {
   ObjectBase::OnDestroy();
   if (spine) {

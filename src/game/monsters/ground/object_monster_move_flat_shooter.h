@@ -57,6 +57,7 @@ class ObjectMonsterMoveFlatShooter : public ObjectBase {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

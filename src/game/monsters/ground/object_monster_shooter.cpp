@@ -41,6 +41,8 @@ void ObjectMonsterShooter::OnCreate() {
 void ObjectMonsterShooter::OnEnable() { Run(IDelayStart()); }
 
 Routine ObjectMonsterShooter::IDelayStart() {
+  // Blind again until this start has run, or the idle it ends with would cut short an attack begun before.
+  m_isInit = false;
   m_eyeState = EyeState::Known;
   m_bodyState = BodyState::Idle;
   m_targetObject = nullptr;

@@ -17,8 +17,8 @@ class ShooterTest : public MonsterTest {
       "player": ["enemy", "enemy-shot", "hazard", "pickup", "zone", "range"],
       "ignore-hurt": ["pickup", "zone", "range"],
       "enemy": ["player-bullet", "targeting", "zone", "sensor"],
-      "player-bullet": ["enemy-shot"], "enemy-shot": [], "hazard": [], "pickup": [], "zone": ["ground"],
-      "range": [], "targeting": [], "sensor": []})"};
+      "player-bullet": ["enemy-shot"], "enemy-shot": [], "hazard": [], "pickup": ["magnet"], "magnet": [],
+      "zone": ["ground"], "range": [], "targeting": [], "sensor": [], "inert": []})"};
   ScopedEntry m_rig{"rig/test-shooter", R"(bone root
 bone body parent=root at=0,0.5
 bone aim parent=root at=1.5,1
