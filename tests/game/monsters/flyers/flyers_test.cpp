@@ -12,148 +12,7 @@
 
 namespace {
 
-/// A path flyer kind, as the shared tests see it.
-struct Kind {
-  const char* name;
-  /// The component and its own fields; the path, the shot's timing and the rest come from the test.
-  const char* component;
-  const char* fields;
-  /// The root's collider and items, and its body child.
-  const char* root;
-  const char* body;
-  int contactDamage;
-  int shotDamage;
-  bool countsKill;    // heard by the challenge hub
-  bool dropsCoins;    // bursts coins as it dies
-  bool dropsItems;    // leaves items when its object goes
-  bool slowsOnHit;    // its patrol halves its pace while it reacts
-  bool helicopter;    // the helicopter hub reaches it
-  const char* range;  // its sight relay, if it has a sight
-};
-
-constexpr const char* kTrigger = R"("BoxCollider": {"size": [1, 1], "trigger": true},)";
-constexpr const char* kItems = R"("ItemExtension": {"m_active": true, "m_value": 2, "m_item": "item"},)";
-
-const Kind kBiter{"Fly2",
-                  "ObjectMonsterFly2",
-                  R"("m_moveTime": 2, "m_body": "body", "m_rigidbody": ".", "m_dropCoinMonster": "drop")",
-                  "",
-                  R"({"layer": "enemy", "BoxCollider": {"size": [1, 1], "trigger": true},
-                      "ObjectMonsterFly2Body": {"_monster": ".."}})",
-                  20,
-                  0,
-                  true,
-                  true,
-                  false,
-                  true,
-                  false,
-                  "ObjectMonsterFly2Range"};
-const Kind kCarrier{"Fly3",
-                    "ObjectMonsterFly3",
-                    R"("m_moveTime": 2, "m_body": "body", "m_bullet": "shot", "m_dropCoinMonster": "drop")",
-                    kTrigger,
-                    R"({"layer": "enemy"})",
-                    20,
-                    20,
-                    true,
-                    true,
-                    false,
-                    true,
-                    false,
-                    ""};
-const Kind kTwin{"Fly4",
-                 "ObjectMonsterFly4",
-                 R"("m_moveTime": 2, "m_body": "body", "m_bullet": "shot", "m_dropCoinMonster": "drop")",
-                 kTrigger,
-                 R"({"layer": "enemy"})",
-                 20,
-                 20,
-                 true,
-                 true,
-                 false,
-                 true,
-                 false,
-                 ""};
-const Kind kBigGun{"FlyBigGun",
-                   "ObjectMonsterFlyBigGun",
-                   R"("m_moveSpeed": 2, "m_healthReduce": 10, "m_body": "body", "m_bullet": "shot",
-                      "m_rigidbody": ".")",
-                   kItems,
-                   R"({"layer": "enemy", "BoxCollider": {"size": [1, 1], "trigger": true},
-                       "ObjectMonsterFlyBigGunBody": {"m_monster": ".."}})",
-                   10,
-                   5,
-                   false,
-                   false,
-                   true,
-                   false,
-                   true,
-                   "ObjectMonsterFlyBigGunRange"};
-const Kind kFun{"FlyFun",
-                "ObjectMonsterFlyFun",
-                R"("m_moveTime": 2, "m_healthReduce": 10, "m_bullet": "shot", "m_rigidbody": ".")",
-                kItems,
-                R"({"layer": "enemy", "BoxCollider": {"size": [1, 1], "trigger": true},
-                    "ObjectMonsterFlyFunBody": {"m_monster": ".."}})",
-                10,
-                5,
-                false,
-                false,
-                true,
-                false,
-                true,
-                "ObjectMonsterFlyFunRange"};
-const Kind kHugBomb{"FlyHugBomb",
-                    "ObjectMonsterFlyHugBomb",
-                    R"("m_moveSpeed": 2, "m_body": "body", "m_bullet": "shot")",
-                    R"("BoxCollider": {"size": [1, 1], "trigger": true},
-                       "ItemExtension": {"m_active": true, "m_value": 2, "m_item": "item"},)",
-                    R"({"layer": "enemy"})",
-                    20,
-                    20,
-                    true,
-                    false,
-                    true,
-                    true,
-                    false,
-                    ""};
-
-const Kind kPathKinds[] = {kBiter, kCarrier, kTwin, kBigGun, kFun, kHugBomb};
-const Kind kShooters[] = {kCarrier, kTwin, kBigGun, kFun, kHugBomb};
-const Kind kVehicleKinds[] = {kBigGun, kFun, kHugBomb};
-
-/// A flyer of `kind` at `at` with `fields` added, its path from `at` to four units right of it unless `fields`
-/// gives one; with a sight of radius 4 if the kind has one, and `children` besides.
-struct Options {
-  float timeShoot = 0;  // for the kinds that shoot
-  bool follow = false;  // for the kinds that chase
-  bool path = true;     // else it hangs where it is
-  Vec2 scale{1, 1};
-  std::string_view children;
-};
-
-Object& Flyer(const Kind& kind, Vec2 at, const Options& options = {}) {
-  std::string all = options.path ? fmt::format(R"("m_path": [[{}, {}], [{}, {}]])", at.x, at.y, at.x + 4, at.y)
-                                 : std::string(R"("m_path": [])");
-  if (kind.shotDamage > 0) all += fmt::format(R"(, "m_timeShoot": {})", options.timeShoot);
-  if (*kind.range) all += fmt::format(R"(, "m_isFollowPlayer": {})", options.follow);
-  const Vec2 scale = options.scale;
-  const std::string_view children = options.children;
-  std::string extra(children);
-  if (*kind.range) {
-    extra +=
-        fmt::format(R"(, "sight": {{"layer": "enemy", "CircleCollider": {{"radius": 4, "trigger": true}},
-        "{}": {{"{}": ".."}}}})",
-                    kind.range, kind.range == std::string_view("ObjectMonsterFly2Range") ? "_monster" : "m_monster");
-  }
-  return Make(fmt::format(R"({{"layer": "enemy", "position": [{}, {}], "scale": [{}, {}],
-      "Rigidbody": {{"type": "Kinematic"}}, {}
-      "{}": {{{}, {}, {}}},
-      "children": {{{}{}}}}})",
-                          at.x, at.y, scale.x, scale.y, kind.root, kind.component, FlyerTest::kCommon, kind.fields, all,
-                          FlyerTest::Parts(kind.body), extra),
-              &FlyerTest::Level());
-}
+using namespace FlyerKinds;
 
 ObjectBase& Base(Object& flyer) { return *flyer.Get<ObjectBase>(); }
 
@@ -409,10 +268,7 @@ TEST_F(Flyers, TheSimpleFlyerFallsToAWeaponAndExplodesWhereItLands) {
 }
 
 TEST_F(Flyers, TheBiterChasesBesideThePlayerBitesAtItsEventAndGoesBackWhenThePlayerDies) {
-  Object& flyer = Flyer(kBiter, {0, 5}, {.follow = true, .children = R"(,
-      "reach": {"layer": "enemy", "CircleCollider": {"radius": 1.2, "trigger": true},
-        "Trigger2DHelper": {"m_onTriggerEnter2D": [{"gameObject": "..", "method": "OnAttackTriggerEnter"}],
-          "m_onTriggerExit2D": [{"gameObject": "..", "method": "OnAttackTriggerExit"}]}})"});
+  Object& flyer = Flyer(kBiter, {0, 5}, {.follow = true});
   RunSeconds(0.5f);
   const Vec2 paused = flyer.Position();
   Object& hero = Hero({paused.x + 3, 2});
@@ -436,24 +292,6 @@ TEST_F(Flyers, TheBiterChasesBesideThePlayerBitesAtItsEventAndGoesBackWhenThePla
   hero.DestroyNow();
   RunFrames(2);
   EXPECT_TRUE(flyer.Find("sight")->Get<Collider>()->IsEnabled()) << "its sight is armed again";
-}
-
-/// A flying bomb at `at`, homing when `follow`, with its sight of radius 4 and its fuse circle of 1.
-Object& Bomb(Vec2 at, bool follow) {
-  return Make(fmt::format(R"({{"layer": "enemy", "position": [{}, {}], "Rigidbody": {{"type": "Kinematic"}},
-      "ItemExtension": {{"m_active": true, "m_value": 2, "m_item": "item"}},
-      "ObjectMonsterFlyBomb": {{{}, "m_isFollowPlayer": {}, "m_body": "body", "m_rigidbody": ".",
-        "m_colliderRangeFollow": "sight", "m_colliderRangeBomb": "fuse", "m_bombExplosion": "blast"}},
-      "children": {{{},
-        "sight": {{"layer": "enemy", "CircleCollider": {{"radius": 4, "trigger": true}},
-          "ObjectMonsterFlyBombRange": {{"m_monster": ".."}}}},
-        "fuse": {{"layer": "enemy", "CircleCollider": {{"radius": 1, "trigger": true}},
-          "ObjectMonsterFlyBombBody": {{"m_monster": ".."}}}},
-        "blast": {{"active": false, "layer": "enemy", "CircleCollider": {{"radius": 2.5, "trigger": true}},
-          "ObjectMonsterFlyBombExplosion": {{"m_effectExplosion": "flash"}}}},
-        "flash": {{"active": false}}}}}})",
-                          at.x, at.y, FlyerTest::kCommon, follow, FlyerTest::Parts()),
-              &FlyerTest::Level());
 }
 
 TEST_F(Flyers, TheFlyingBombHomesLightsItsFuseOnceAndItsBlastHurtsOnce) {
