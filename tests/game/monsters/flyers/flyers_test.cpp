@@ -9,12 +9,19 @@
 #include "game/monsters/flyers/object_monster_fly_bomb.h"
 #include "game/monsters/flyers/object_monster_fly_bullet.h"
 #include "game/monsters/flyers/object_monster_fly_hug_bomb.h"
+#include "game/monsters/shots/object_monster_fire_bullet.h"
 
 namespace {
 
 using namespace FlyerKinds;
 
 ObjectBase& Base(Object& flyer) { return *flyer.Get<ObjectBase>(); }
+
+/// A fireball or a vehicle-mode shot that has burst.
+bool Spent(const Object& shot) {
+  if (auto* fireball = shot.Get<ObjectMonsterFireBullet>()) return fireball->IsSpent();
+  return shot.Get<ObjectMonsterFlyBullet>()->IsSpent();
+}
 
 std::string_view Clip(Object& flyer) {
   TrackEntry* playing = Base(flyer).spine->Current(0);
@@ -87,7 +94,7 @@ TEST_F(Flyers, ShootOncePerAttackAlongTheirFacingAndTheShotHurtsOnce) {
     EXPECT_EQ(Clip(flyer), "fly");
     RunSeconds(0.6f);
     EXPECT_EQ(MainModel::health, MainModel::S_MAX_HEALTH - kind.shotDamage);
-    EXPECT_TRUE(shot->Get<ObjectMonsterFlyBullet>()->IsSpent());
+    EXPECT_TRUE(Spent(*shot));
     RunSeconds(0.7f);
     EXPECT_FALSE(shot) << "the burst is over";
     EXPECT_EQ(Shots().size(), 1u) << "the next round's";
