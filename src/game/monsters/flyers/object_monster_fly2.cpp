@@ -4,6 +4,7 @@
 
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
+#include "game/core/sound_manager.h"
 #include "game/monsters/flyers/flyer_death.h"
 #include "game/monsters/flyers/flyer_target.h"
 #include "game/monsters/monster_death.h"
@@ -11,6 +12,11 @@
 REGISTER_COMPONENT(ObjectMonsterFly2);
 REGISTER_COMPONENT(ObjectMonsterFly2Body);
 REGISTER_COMPONENT(ObjectMonsterFly2Range);
+
+namespace {
+constexpr std::string_view kBiteSound = "fly_bite";
+constexpr float kBiteHearing = 30;  // units
+}  // namespace
 
 void ObjectMonsterFly2::Describe(Fields& f) {
   ObjectBase::Describe(f);
@@ -130,7 +136,9 @@ Routine ObjectMonsterFly2::IWaitCompleted(float duration) {
 }
 
 void ObjectMonsterFly2::OnEventAttack(TrackEntry& /*entry*/, const RigEvent& event) {
-  if (event.name == ANIM_ATTACK && m_attack) GameController::UpdateHealth(-m_healthReduce);
+  if (event.name != ANIM_ATTACK) return;
+  SoundManager::PlaySound3D(kBiteSound, kBiteHearing, false, Position());
+  if (m_attack) GameController::UpdateHealth(-m_healthReduce);
 }
 
 void ObjectMonsterFly2::AdjustRange() {

@@ -4,6 +4,7 @@
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/helicopter_controller.h"
 #include "game/core/hubs/moto_controller.h"
+#include "game/core/sound_manager.h"
 #include "game/monsters/flyers/flyer_death.h"
 #include "game/monsters/flyers/flyer_target.h"
 #include "game/monsters/monster_death.h"
@@ -14,6 +15,9 @@ REGISTER_COMPONENT(ObjectMonsterFlyBombBody);
 REGISTER_COMPONENT(ObjectMonsterFlyBombExplosion);
 
 namespace {
+constexpr std::string_view kFuseSound = "fly_bomb_fuse";
+constexpr float kFuseHearing = 30;  // units
+
 /// The rider of the motorbike, as opposed to the player's character.
 bool IsRider(const Object& target) {
   for (Component* component : target.Components()) {
@@ -101,6 +105,7 @@ Routine ObjectMonsterFlyBomb::IFollowRider(Ref<Object> target, std::function<voi
 
 Routine ObjectMonsterFlyBomb::ISuicideBombing() {
   if (isDead() || m_stop) co_return;
+  SoundManager::PlaySound3D(kFuseSound, kFuseHearing, false, Position());
   float fuse = 0;
   if (spine) {
     if (Ref<TrackEntry> hit = spine->SetAnimation(0, ANIM_HIT, false)) fuse = hit->EndTime();
