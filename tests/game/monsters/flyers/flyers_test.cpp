@@ -11,6 +11,14 @@
 #include "game/monsters/flyers/object_monster_fly_hug_bomb.h"
 #include "game/monsters/shots/object_monster_fire_bullet.h"
 
+/// The motorbike's rider as the flying bomb sees it.
+class FlyerTestRider : public Component, public PlayerState {
+ public:
+  bool Immortal() const override { return false; }
+  bool IsRider() const override { return true; }
+};
+REGISTER_COMPONENT(FlyerTestRider);
+
 namespace {
 
 using namespace FlyerKinds;
@@ -318,6 +326,18 @@ TEST_F(Flyers, TheFlyingBombHomesLightsItsFuseOnceAndItsBlastHurtsOnce) {
   EXPECT_EQ(Loose("item"), 0) << "a bomb that goes off leaves nothing";
   EXPECT_EQ(waves, 0);
   EXPECT_EQ(Loose("flash"), 1);
+}
+
+TEST_F(Flyers, TheFlyingBombHomesOnAPointAheadOfTheRider) {
+  Object& bomb = Bomb({0, 5}, true);
+  // Seen from three units away, behind it: the point four ahead of the rider is half a unit in front of the bomb.
+  Object& rider = Make(R"({"layer": "player", "tag": "Player", "position": [-3.5, 4],
+      "Rigidbody": {"type": "Kinematic"}, "BoxCollider": {"size": [0.8, 2], "offset": [0, 1]},
+      "FlyerTestRider": {}})");
+  RunFrames(3);
+  EXPECT_LT(bomb.LocalScale().x, 0) << "turned toward the point ahead";
+  RunSeconds(1);
+  EXPECT_NEAR((bomb.Position() - (rider.Position() + Vec2{4, 1})).Length(), 0, 0.1f);
 }
 
 TEST_F(Flyers, AFlyingBombShotDuringItsFuseOrStoppedSetsOffNoBlast) {
