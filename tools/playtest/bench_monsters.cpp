@@ -31,9 +31,9 @@ constexpr std::uint64_t kSeed = 1;
 constexpr float kSpacing = 4;      // units between two monsters on the strip
 constexpr float kHeroAhead = 2.5;  // units from a monster to the stand-in hero it attacks
 constexpr float kHealth = 1e6f;    // nobody dies while it is timed
-constexpr std::array<std::string_view, 8> kKinds = {"monster-stove", "monster-gunner", "monster-acid",
+constexpr std::array<std::string_view, 8> kKinds = {"monster-stove",   "monster-gunner", "monster-acid",
                                                     "monster-twingun", "monster-sentry", "monster-staff",
-                                                    "monster-rifle", "monster-caller"};
+                                                    "monster-rifle",   "monster-caller"};
 
 /// A long floor closed by walls, the effects layer, and a monster every few units with a target beside it.
 Object* s_level = nullptr;
@@ -48,7 +48,7 @@ void BuildScene() {
   Instantiate("effects", Json(R"({"tag": "effect"})"));
   Instantiate("floor", Json(fmt::format(R"({{"layer": "ground", "tag": "ground", "position": [{}, -0.5],
       "BoxCollider": {{"size": [{}, 1]}}}})",
-                                               length / 2, length + kSpacing * 2)));
+                                        length / 2, length + kSpacing * 2)));
   Object& level = Instantiate("level", Json("{}"));
   s_level = &level;
   for (int i = 0; i < kMonsters; ++i) {
@@ -61,7 +61,7 @@ void BuildScene() {
     const float side = kKinds[i % kKinds.size()] == "monster-stove" ? -1.0f : 1.0f;
     Instantiate("target", Json(fmt::format(R"({{"layer": "player", "tag": "Player", "position": [{}, 0],
         "Rigidbody": {{"type": "Kinematic"}}, "BoxCollider": {{"size": [0.8, 2], "offset": [0, 1]}}}})",
-                                                  x + side * kHeroAhead)));
+                                           x + side * kHeroAhead)));
   }
 }
 
