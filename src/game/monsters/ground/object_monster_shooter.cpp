@@ -157,7 +157,8 @@ Routine ObjectMonsterShooter::IHurt() {
 }
 
 void ObjectMonsterShooter::OnKillMonster() {
-  if (!Killable()) return;
+  // The hubs' kill leaves the hit points alone, so a dying turret is told apart by its body.
+  if (!Killable() || m_bodyState == BodyState::Dead) return;
   m_stop = true;
   object().Send("Stop", true);
   // The hub's kill shows a blast of its own besides the one of the death.
