@@ -144,6 +144,8 @@ struct Options {
   std::string_view children;
   std::string_view rig = "test-flyer";
   Object* level = nullptr;
+  /// More fields of the flyer's component.
+  std::string_view fields;
 };
 
 /// A flyer of `kind` at `at`; with a sight of radius 4 if the kind has one, and, when it follows, a reach of 1.2
@@ -153,6 +155,7 @@ inline Object& Flyer(const Kind& kind, Vec2 at, const Options& options = {}) {
                                     : std::string(R"("m_path": [])");
   if (kind.shotDamage > 0) fields += fmt::format(R"(, "m_timeShoot": {})", options.timeShoot);
   if (*kind.range) fields += fmt::format(R"(, "m_isFollowPlayer": {})", options.follow);
+  if (!options.fields.empty()) fields += fmt::format(", {}", options.fields);
   std::string children(options.children);
   if (*kind.range) {
     children +=

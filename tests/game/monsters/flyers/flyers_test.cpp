@@ -112,6 +112,19 @@ TEST_F(Flyers, ShootOncePerAttackAlongTheirFacingAndTheShotHurtsOnce) {
   }
 }
 
+TEST_F(Flyers, TheCarrierLetsItsPrizeGoAsItDies) {
+  Object& flyer = Flyer(kCarrier, {0, 5},
+                        {.children = R"(, "dummy": {"ObjectDummy": {"dummyObject": "prize", "m_isDestroy": false}},
+                             "prize": {"active": false})",
+                         .fields = R"("m_objectDummy": "dummy")"});
+  RunFrames(3);
+  Base(flyer).Hurt(100);
+  int prizes = 0;
+  for (Object* child : flyer.Children()) prizes += child->Name() == "prize" && child->IsActive() ? 1 : 0;
+  EXPECT_EQ(prizes, 1) << "at once, not when the carrier goes";
+  EXPECT_EQ(flyer.Find("drop")->Get<MonsterTestDrop>()->dropped, 4);
+}
+
 TEST_F(Flyers, EnabledAgainTheyListenOnceAndKeepOnePatrol) {
   for (const Kind& kind : kShooters) {
     SCOPED_TRACE(kind.name);
