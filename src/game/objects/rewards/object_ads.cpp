@@ -25,7 +25,7 @@ class ObjectAds : public AdsStand {
 
  private:
   static constexpr int kShownPerUnit = 5;
-  static constexpr int kLookDelay = 3;    // frames
+  static constexpr int kLookDelay = 3;      // frames
   static constexpr float kTextRise = 1.5f;  // units over the stand
 
   void OnStart() override {

@@ -120,9 +120,11 @@ class ObjectChest : public ObjectBase {
 
   /// Coins thrown by the chest ride with it: any not yet collected are credited before it goes, so none is lost.
   void CreditWaitingCoins() {
+    // Their own timers would take them a second time.
+    if (m_dropCoins) m_dropCoins->StopRoutines();
     std::vector<Ref<CoinPickup>> waiting;
     object().Visit([&waiting](Object& child) {
-      auto* coin = child.Get<CoinPickup>();
+      auto* coin = child.IsActive() ? child.Get<CoinPickup>() : nullptr;
       auto* box = coin ? coin->Get<Collider>() : nullptr;
       if (coin && box && box->IsEnabled()) waiting.emplace_back(coin);
     });

@@ -80,8 +80,7 @@ Routine ObjectDemoWeapon::IShoot(WeaponInfo weapon) {
     const Vec2 origin = m_gunHead ? m_gunHead->Position() : Position();
     const float step = weapon.rays >= 2 ? weapon.angle / static_cast<float>(weapon.rays - 1) : 0;
     for (int i = 0; i < weapon.rays; ++i) {
-      const float angle =
-          weapon.rays >= 2 ? step * static_cast<float>(weapon.rays - 1 - i) - weapon.angle / 2 : 0;
+      const float angle = weapon.rays >= 2 ? step * static_cast<float>(weapon.rays - 1 - i) - weapon.angle / 2 : 0;
       if (!bullet) continue;
       Object& shot = Instantiate(*bullet, m_layerEffect.Get());
       shot.SetActive(true);

@@ -59,7 +59,8 @@ void ObjectLaser::OnStart() {
 void ObjectLaser::OnDestroy() { m_rotation.Kill(); }
 
 void ObjectLaser::UpdateSwitchState() {
-  if (m_switchState == SwitchTime::Time && (m_timeStateOn <= 0 || m_timeStateOff <= 0)) m_switchState = SwitchTime::None;
+  if (m_switchState == SwitchTime::Time && (m_timeStateOn <= 0 || m_timeStateOff <= 0))
+    m_switchState = SwitchTime::None;
   if (m_switchState == SwitchTime::Auto && m_timeSwitchState <= 0) m_switchState = SwitchTime::None;
 }
 

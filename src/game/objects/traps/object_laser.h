@@ -24,7 +24,7 @@ class ObjectLaser : public Component {
   void UpdateSwitchState();
 
  private:
-  static constexpr float kFade = 0.2f;          // seconds
+  static constexpr float kFade = 0.2f;            // seconds
   static constexpr float kUnblockedLength = 100;  // units drawn when a beam meets nothing
 
   void OnCreate() override;

@@ -13,7 +13,6 @@ class ObjectMace : public Component {
   int GetDamage() const { return m_healthReduce; }
 
  private:
-
   void OnStart() override;
   void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;

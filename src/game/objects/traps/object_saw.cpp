@@ -36,10 +36,8 @@ class ObjectSaw : public Component {
       points.push_back(m_path.front());
       m_tween = Animate(m_saw).FollowPath(points, m_moveTime).SetEase(Ease::Linear).SetLoops(Tween::kForever);
     } else {
-      m_tween = Animate(m_saw)
-                    .FollowPath(points, m_moveTime)
-                    .SetEase(Ease::Linear)
-                    .SetLoops(Tween::kForever, LoopType::Yoyo);
+      m_tween =
+          Animate(m_saw).FollowPath(points, m_moveTime).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
     }
   }
 
