@@ -31,11 +31,13 @@ clip Free-form length=1
         "BoxCollider#2": {{"size": [1.4, 1.4], "offset": [0, 0.7], "trigger": true}},
         "DropCoins": {{"m_objectCoin": "coin"}},
         "ObjectChest": {{"m_health": 20, "m_rigidbody2D": ".", "m_boxCollider": ".", "healthProgress": "bar/hp-progress",
-          "spine": "skeleton", "m_objectSkin": "skin"{}}},
+          "spine": "skeleton", "m_objectSkin": "skin", "m_objectShard": "shard"{}}},
         "children": {{{},
           "skeleton": {{"SkeletonAnimation": {{"rig": "test-chest", "clip": "idle"}}}},
           "skin": {{"active": false, "SkeletonAnimation": {{"rig": "test-chest"}}}},
-          "coin": {{"active": false, "layer": "default", "CircleCollider": {{"radius": 0.2}}, "CoinDropEffect": {{}}}}}}}})",
+          "coin": {{"active": false, "layer": "default", "CircleCollider": {{"radius": 0.2}}, "CoinDropEffect": {{}}}},
+          "shard": {{"active": false, "layer": "default", "Rigidbody": {{}}, "BoxCollider": {{"size": [0.3, 0.3]}},
+            "DropShards": {{}}}}}}}})",
                                       settings, kBar));
     RunSeconds(0.5f);
     return chest;
@@ -77,6 +79,17 @@ TEST_F(RewardTest, CoinsStillWaitingWhenTheChestGoesAreCreditedFirst) {
   EXPECT_TRUE(RunUntil([&] { return !alive; }, 6));
   RunFrames(2);
   EXPECT_EQ(MainModel::levelCoin, 100) << "a hundred pickups thrown one a frame: the last ones outlast the chest";
+}
+
+TEST_F(RewardTest, AShardChestThrowsItsShardsWhichCollectThemselves) {
+  int shards = 0;
+  MainController::updateShardEvent.Subscribe(&m_listener, [&](const auto&) { ++shards; });
+  Object& chest = Chest(R"(, "m_typeChest": "Shard", "m_quantity": 3)");
+  chest.Get<ObjectBase>()->Hurt(20);
+  RunSeconds(1.2f);
+  EXPECT_EQ(shards, 0);
+  RunSeconds(2.1f);
+  EXPECT_EQ(shards, 3) << "each on its own 2 s after it was thrown";
 }
 
 TEST_F(RewardTest, ASkinChestGivesItsSkinOnceEvenToTwoCollidersInOneStep) {
