@@ -56,8 +56,14 @@ class ObjectTriggerVirtualCamera : public Component {
  private:
   void OnCreate() override { GameController::triggerEvent.Subscribe(this, &ObjectTriggerVirtualCamera::OnKey); }
 
+  /// The level's hero; the object tagged as the player where no hero is found.
+  static Object* FindPlayer() {
+    if (Player* player = Scene::Find<Player>()) return &player->object();
+    return Scene::FindTagged(GameConstant::TAG_PLAYER);
+  }
+
   void OnStart() override {
-    if (Player* player = Scene::Find<Player>()) m_player = &player->object();
+    m_player = FindPlayer();
     m_movingCamera = false;
     m_loopCount = m_activeState == StateActive::Counter ? m_loopCounter : -1;
     if (m_boxCollider2D) m_boxCollider2D->SetEnabled(m_virtualState == VirtualState::Area);
@@ -74,9 +80,7 @@ class ObjectTriggerVirtualCamera : public Component {
   }
 
   void SwitchBack() {
-    if (!m_player) {
-      if (Player* player = Scene::Find<Player>()) m_player = &player->object();
-    }
+    if (!m_player) m_player = FindPlayer();
     GameController::UpdateTargetVirtualCamera(m_player);
     ResetTarget();
   }

@@ -22,7 +22,10 @@ void ChangePlayer::OnCreate() { GameController::stopPlayerEvent.Subscribe(this, 
 void ChangePlayer::OnStart() { Init(MainModel::currentTeam()); }
 
 void ChangePlayer::OnWin(bool isFinish) {
-  if (isFinish) canSwap = false;
+  if (!isFinish) return;
+  // A cool-down still running must not hand the button back after the win.
+  StopRoutines();
+  canSwap = false;
 }
 
 void ChangePlayer::OnDisable() {
