@@ -75,7 +75,7 @@ void InputController::OnCreate() {
 
 void InputController::ShowPad(bool show) {
   for (Object* child : object().Children()) {
-    if (child != m_buttonAuto.Get()) child->SetActive(show);
+    if (child != m_buttonAuto.Get()) child->SetActive(show && Allowed(child));
   }
   if (show && !m_shown) ResetInput();
   m_shown = m_shown || show;
@@ -101,9 +101,24 @@ void InputController::OnActive(bool active) {
   ShowPad(active);
 }
 
+bool InputController::Allowed(const Object* button) const {
+  if (!m_gated) return true;
+  if (button == m_buttonRight.Get()) return m_allowRight;
+  if (button == m_buttonLeft.Get()) return m_allowLeft;
+  if (button == m_buttonJump.Get()) return m_allowJump;
+  if (button == m_buttonShoot.Get()) return m_allowShoot;
+  return true;
+}
+
 void InputController::OnActiveButtonUI(bool right, bool left, bool jump, bool shoot, bool autoFire) {
   if (MainModel::mapLevel != 0) return;
   autoFire = autoFire && RemoteConfig::showAutoShoot;
+  // The pad shown again after a cut scene keeps to the buttons the tutorial has reached.
+  m_gated = true;
+  m_allowRight = right;
+  m_allowLeft = left;
+  m_allowJump = jump;
+  m_allowShoot = shoot;
   if (m_buttonRight) m_buttonRight->SetActive(right);
   if (m_buttonLeft) m_buttonLeft->SetActive(left);
   if (m_buttonJump) m_buttonJump->SetActive(jump);

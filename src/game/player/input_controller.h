@@ -84,6 +84,8 @@ class InputController : public Component {
   void OnAutoFight(bool on);
 
   void ShowPad(bool show);
+  /// On the first level, whether the tutorial has let this button in yet.
+  bool Allowed(const Object* button) const;
   void ResetInput();
   void ResetAutoReload();
   void StartAutoReload();
@@ -117,6 +119,11 @@ class InputController : public Component {
   bool m_autoShoot = false;
   bool m_firstTouch = false;
   bool m_reload = false;
+  bool m_gated = false;
+  bool m_allowRight = true;
+  bool m_allowLeft = true;
+  bool m_allowJump = true;
+  bool m_allowShoot = true;
   HandTutorialPos m_stateHandTutorial = HandTutorialPos::None;
   bool m_hasTutorial = false;
   RoutineHandle m_bonusShootTimer;

@@ -1,4 +1,5 @@
 #include "engine/scene/component.h"
+#include "game/core/hubs/cut_scene_controller.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/main_model.h"
 
@@ -41,3 +42,27 @@ class LockCutscene : public Component {
   }
 };
 REGISTER_COMPONENT(LockCutscene);
+
+/// A timeline step that lends the player a team for this level: the swap bar shows it.
+class CutSceneTeam : public Component {
+ public:
+  void Describe(Fields& f) override {
+    f("m_team", m_team);
+    f.Action("OnTeam", &CutSceneTeam::OnTeam);
+  }
+
+  void OnTeam() { MainController::TryTeam(m_team); }
+
+ private:
+  int m_team = 1;
+};
+REGISTER_COMPONENT(CutSceneTeam);
+
+/// A timeline step that begins the end of its cut scene, as a board's stop does: the end step of the letterbox runs
+/// (the swap bar's hand and the reload hear it), then the timeline plays on to its last signal.
+class CutSceneEnding : public Component {
+ public:
+  void Describe(Fields& f) override { f.Action("OnEnding", &CutSceneEnding::OnEnding); }
+  void OnEnding() { CutSceneController::BeginFinish(); }
+};
+REGISTER_COMPONENT(CutSceneEnding);
