@@ -1,6 +1,7 @@
 #include "game/monsters/object_monster_static.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/templates.h"
 #include "game/core/hubs/challenge_controller.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/monsters/monster_death.h"
@@ -30,6 +31,11 @@ void ObjectMonsterStatic::Dead() {
   }
   const Vec2 at = center ? center->Position() : Position();
   MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, {1, 1});
-  if (coinEffect && object().Parent()) coinEffect->Init(coin, *object().Parent());
+  // The coin popup is a template: a copy rises, so the next death still has one to copy.
+  if (coinEffect && object().Parent()) {
+    if (auto* popup = Instantiate(coinEffect->object(), object().Parent()).Get<CoinPopup>()) {
+      popup->Init(coin, *object().Parent());
+    }
+  }
   object().Destroy();
 }
