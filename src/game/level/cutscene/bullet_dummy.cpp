@@ -56,10 +56,11 @@ void BulletDummy::Init(Vec2 direction, float range, Object* bullet, Object* effe
   const Vec2 d = direction.Length() < kTiny ? Vec2{} : direction.Normalized();
   const float seconds = weapon.moveSpeed > 0 ? range / weapon.moveSpeed : 0;
   m_move = Animate().Move(Position() + d * range, seconds).SetEase(Ease::Linear).OnComplete([this] {
-    if (std::abs(m_explodeAoe) <= kTiny) {
-      object().Destroy();
-    } else {
+    // A blast shows its effect where the shot stops; a shot with nothing to show there just goes.
+    if (std::abs(m_explodeAoe) > kTiny && m_effect) {
       Collide();
+    } else {
+      object().Destroy();
     }
   });
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_constant.h"
 #include "game/core/hubs/challenge_controller.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/player/player.h"
@@ -68,7 +69,7 @@ class CameraMovementNormal : public Component {
   }
 
   void OnUpdateTarget(Vec2 checkpoint) {
-    if (m_target) m_target->object().SetPosition(checkpoint);
+    if (m_target) m_target->SetPosition(checkpoint);
     m_targetY = checkpoint.y;
     After(kRevivalDelay, [] { GC::BuffHeart(); });
   }
@@ -96,14 +97,14 @@ class CameraMovementNormal : public Component {
   void OnLateUpdate() override {
     if (!m_target) {
       Player* player = Scene::Find<Player>();
-      if (!player) return;
-      m_target = player;
+      m_target = player ? &player->object() : Scene::FindTagged(GameConstant::TAG_PLAYER);
+      if (!m_target) return;
     }
     if (!m_camera) return;
     const float a = m_camera->height / 2;
     const Bounds view = m_camera->View();
     const float w = (view.max.x - view.min.x) / 2;
-    const Vec2 p = m_state == State::Player ? m_target->object().Position() : m_targetPoint;
+    const Vec2 p = m_state == State::Player ? m_target->Position() : m_targetPoint;
     const Vec2 here = m_placed ? m_followed : object().Position();
     m_placed = true;
     Lock(here, a, w);
@@ -153,7 +154,7 @@ class CameraMovementNormal : public Component {
   float smoothTime = 0.3f;  // seconds at the base size
   Ref<Camera> m_camera;
 
-  Ref<Player> m_target;
+  Ref<Object> m_target;  // the hero's object
   State m_state = State::Player;
   float m_targetY = 0;
   float m_lockMinX = -kFree;
