@@ -1,7 +1,7 @@
-#include "engine/scene/component.h"
 #include <string>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "game/core/hubs/cut_scene_controller.h"
 
 /// A choice in a cut scene: a timeline signal asks for the board, and the answer continues the scene, switches on

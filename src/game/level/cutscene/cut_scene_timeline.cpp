@@ -88,9 +88,9 @@ void CutSceneTimeline::Verify(FieldReader& report) {
     report.Expect(static_cast<bool>(track.target), "a target object", Data(track.kind));
     report.Expect(track.keys.IsList(), "a list of [time, value] keys", track.keys);
     if (track.target && track.kind == kField) {
-      report.Expect(WriteField(*track.target, track.field, track.keys.Items().empty() ? Data(false)
-                                                                                       : KeyValue(track.keys[0])),
-                    "a bool or number field of a component on the target", Data(track.field));
+      report.Expect(
+          WriteField(*track.target, track.field, track.keys.Items().empty() ? Data(false) : KeyValue(track.keys[0])),
+          "a bool or number field of a component on the target", Data(track.field));
     }
     if (track.target && track.kind == kClip) {
       report.Expect(track.target->Get<SkeletonAnimation>() != nullptr, "a rig on the target", Data(track.kind));

@@ -16,8 +16,9 @@ constexpr std::string_view kFinishAction = "OnFinish";
 }  // namespace
 
 void ObjectActions::Verify(FieldReader& report) {
-  CutSceneTimeline* timeline = m_playable ? m_playable.Get() : report.Owner() ? report.Owner()->Get<CutSceneTimeline>()
-                                                                               : nullptr;
+  CutSceneTimeline* timeline = m_playable       ? m_playable.Get()
+                               : report.Owner() ? report.Owner()->Get<CutSceneTimeline>()
+                                                : nullptr;
   if (!report.Expect(timeline != nullptr, "a timeline beside it or in m_playable", Data("m_playable"))) return;
   Fields fields(timeline);
   timeline->Describe(fields);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "game/core/enums.h"
@@ -11,8 +11,8 @@
 class ChangePlayer : public Component {
  public:
   void Describe(Fields& f) override {
-    f("type", type)("avatar", avatar)("countdownImage", countdownImage)("fx", fx)("swapSound", swapSound)(
-        "countdown", countdown);
+    f("type", type)("avatar", avatar)("countdownImage", countdownImage)("fx", fx)("swapSound", swapSound)("countdown",
+                                                                                                          countdown);
     f.Action("SwapOnClick", &ChangePlayer::SwapOnClick);
   }
 

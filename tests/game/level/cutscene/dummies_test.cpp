@@ -75,7 +75,8 @@ TEST_F(DummiesTest, AShotWithoutABlastVanishesAtTheEndOfItsRangeAndARocketBursts
   ASSERT_TRUE(RunUntil([this] { return !Shots().empty(); }, 2));
   Ref<Object> rocket = Shots().front();
   ASSERT_TRUE(RunUntil([&rocket] { return !rocket; }, 1));
-  const auto blasts = std::ranges::count_if(effects->Children(), [](Object* child) { return !child->Get<BulletDummy>(); });
+  const auto blasts =
+      std::ranges::count_if(effects->Children(), [](Object* child) { return !child->Get<BulletDummy>(); });
   EXPECT_EQ(blasts, 1) << "the rocket's blast stands where it stopped";
 }
 

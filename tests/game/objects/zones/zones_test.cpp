@@ -14,8 +14,9 @@ class ZonesTest : public GameTest {
     GameController::updateTargetVirtualCameraEvent.Subscribe(&m_listener, [this](Object* target) {
       followed.push_back(!target ? "none" : target->HasTag("Player") ? "hero" : target->Name());
     });
-    GameController::zoomCameraEvent.Subscribe(&m_listener,
-                                              [this](float ratio, float time) { zooms.push_back({ratio, time}); });
+    GameController::zoomCameraEvent.Subscribe(&m_listener, [this](float ratio, float time) {
+      zooms.push_back({ratio, time});
+    });
     hero = &Make(R"({"tag": "Player", "layer": "player", "position": [-50, 0],
       "Rigidbody": {"type": "Kinematic"}, "BoxCollider": {"size": [0.8, 1.8], "offset": [0, 0.9]}})");
   }
@@ -115,9 +116,11 @@ TEST_F(ZonesTest, OneTimeZonesActOnTheFirstEntryAndGo) {
   GameController::activeUIInputEvent.Subscribe(&m_listener, [&calls](bool right, bool left, bool jump, bool, bool) {
     calls.push_back(std::string("buttons ") + (right ? "R" : "") + (left ? "L" : "") + (jump ? "J" : ""));
   });
-  GameController::onActiveHandTutorialInputEvent.Subscribe(
-      &m_listener, [&calls](HandTutorialPos hand) { calls.push_back("hand " + std::to_string(static_cast<int>(hand))); });
-  Ref<Object> panel = &Make(R"({"layer": "zone", "BoxCollider": {"size": [4, 4], "trigger": true}, "ObjectTutorial": {}})");
+  GameController::onActiveHandTutorialInputEvent.Subscribe(&m_listener, [&calls](HandTutorialPos hand) {
+    calls.push_back("hand " + std::to_string(static_cast<int>(hand)));
+  });
+  Ref<Object> panel =
+      &Make(R"({"layer": "zone", "BoxCollider": {"size": [4, 4], "trigger": true}, "ObjectTutorial": {}})");
   Ref<Object> input = &Make(R"({"layer": "zone", "BoxCollider": {"size": [4, 4], "trigger": true},
     "ObjectTutorialInput": {"m_activeRight": true, "m_activeJump": true, "m_handPos": "Jump"}})");
   Ref<Object> tracking = &Make(R"({"layer": "zone", "BoxCollider": {"size": [4, 4], "trigger": true},

@@ -1,3 +1,5 @@
+#include "game/player/team/team.h"
+
 #include "engine/platform/input.h"
 #include "game/core/config_assets.h"
 #include "game/core/game_fixture.h"
@@ -5,7 +7,6 @@
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/main_model.h"
-#include "game/player/team/team.h"
 
 namespace {
 
