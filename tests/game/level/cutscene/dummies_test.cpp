@@ -80,4 +80,24 @@ TEST_F(DummiesTest, AShotWithoutABlastVanishesAtTheEndOfItsRangeAndARocketBursts
   EXPECT_EQ(blasts, 1) << "the rocket's blast stands where it stopped";
 }
 
+TEST_F(DummiesTest, AnEffectStandInShowsItsWeaponsImpactAndAZoomStandInZoomsWhileOn) {
+  std::vector<Vec2> zooms;
+  Tracked listener;
+  GameController::zoomCameraEvent.Subscribe(&listener, [&zooms](float ratio, float time) {
+    zooms.push_back({ratio, time});
+  });
+  Object& scene = Make(R"({"children": {
+    "figure": {"template": "dummy-hero"},
+    "effect": {"EffectBulletExplosionDummy": {"m_skin": 11, "m_sync": false, "m_bulletEffects": ["figure/effects/effect-bullet-11"]}},
+    "zoom": {"active": false, "ObjectZoomDummy": {}}}})");
+  RunFrames(2);
+  ASSERT_EQ(scene.Find("effect")->Children().size(), 1u);
+  EXPECT_TRUE(scene.Find("effect")->Children().front()->IsActive());
+  scene.Find("zoom")->SetActive(true);
+  EXPECT_TRUE(MainModel::cameraIsZooming);
+  scene.Find("zoom")->SetActive(false);
+  EXPECT_FALSE(MainModel::cameraIsZooming);
+  EXPECT_THAT(zooms, testing::ElementsAre(IsNear({1.5f, 2}), IsNear({1, 2})));
+}
+
 }  // namespace
