@@ -85,9 +85,11 @@ void Team::OnSwapTeam(int team) {
 }
 
 void Team::OnCutScene(bool /*isFull*/, float /*duration*/, bool finish) {
-  if (finish && MainModel::mapLevel == 0 && hand) hand->SetActive(true);
+  // Once the player has swapped, a later cut scene does not bring the lesson back.
+  if (finish && MainModel::mapLevel == 0 && hand && !m_swapped) hand->SetActive(true);
 }
 
 void Team::UpdateHandTutorial() {
+  m_swapped = true;
   if (hand) hand->SetActive(false);
 }

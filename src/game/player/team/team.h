@@ -26,4 +26,5 @@ class Team : public Component {
   Ref<ChangePlayer> p1;
   Ref<ChangePlayer> p2;
   Ref<Object> hand;
+  bool m_swapped = false;
 };

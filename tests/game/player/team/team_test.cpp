@@ -118,6 +118,8 @@ TEST_F(TeamTest, ATrialTeamShowsTheFirstLevelsBarAndItsHandAfterTheCutScene) {
   EXPECT_TRUE(hand->IsActiveSelf());
   p2->SwapOnClick();
   EXPECT_FALSE(hand->IsActiveSelf()) << "the first swap sends the hand away";
+  CutSceneController::DoCutSceneTransition(true, 1, true);
+  EXPECT_FALSE(hand->IsActiveSelf()) << "and it stays away after the next cut scene";
 }
 
 }  // namespace
