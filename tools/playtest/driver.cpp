@@ -307,6 +307,9 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     RemoteConfig::testLevels.Clear();
     // A level played by an earlier run would leave its result for the home screen.
     MainModel::levelResult.reset();
+    // Nor a skin or team lent for a level that an earlier run left unfinished.
+    MainModel::m_trySkin = -1;
+    MainModel::m_tryTeam = -1;
     Input::ReleaseAll();
     Screen::SetSize({OffscreenWindow::kWidth, OffscreenWindow::kHeight});
     MountOnce();
