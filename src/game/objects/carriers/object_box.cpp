@@ -21,10 +21,6 @@ void ObjectBoxChild::OnStart() {
   }
 }
 
-void ObjectBoxChild::OnDestroy() {
-  // A box that goes while ridden leaves the hero standing in the level.
-  if (m_player && m_player->object().Parent() == &object()) Carrying::Alight(*m_player);
-}
 
 void ObjectBoxChild::Reset() {
   object().SetParent(parent.Get());

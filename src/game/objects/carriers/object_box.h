@@ -32,7 +32,6 @@ class ObjectBoxChild : public Component {
   static constexpr float kSlide = 2;  // units per second
 
   void OnStart() override;
-  void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   void BindPush();

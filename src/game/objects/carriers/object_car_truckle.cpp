@@ -40,10 +40,6 @@ class ObjectCarTruckle : public Component {
     m_start = true;
   }
 
-  void OnDestroy() override {
-    // A trolley that goes while ridden leaves the hero standing in the level.
-    if (m_player && m_player->object().IsInside(object())) Carrying::Alight(*m_player);
-  }
 
   void OnTriggerEnter(Collider& other) override {
     Player* player = Carrying::Rider(other);

@@ -47,9 +47,6 @@ class ObjectElevatorPath : public Component {
   void OnDestroy() override {
     m_tween.Kill();
     KillTweens(object());
-    for (Object* rider : std::vector<Object*>(object().Children())) {
-      if (m_homes.contains(rider) || rider->Get<Player>() || rider->Get<ObjectBoxChild>()) PutBack(*rider);
-    }
   }
 
   void OnTrigger(const std::string& key, bool state) {

@@ -45,9 +45,6 @@ class ObjectGroundCar : public Component {
     InputController::releaseMove.Subscribe(this, &ObjectGroundCar::OnStopMove);
   }
 
-  void OnDestroy() override {
-    if (m_player && m_player->object().IsInside(object())) Leave(*m_player);
-  }
 
   void OnLeftEnter(Collider* other) {
     if (Hero(other)) m_activeLeft = true;

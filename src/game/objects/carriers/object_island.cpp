@@ -48,12 +48,7 @@ class ObjectIsland : public Component {
     }
   }
 
-  void OnDestroy() override {
-    KillTweens(object());
-    for (Object* rider : std::vector<Object*>(object().Children())) {
-      if (Player* player = rider->Get<Player>()) Carrying::Alight(*player);
-    }
-  }
+  void OnDestroy() override { KillTweens(object()); }
 
   /// From the waypoint the island stands at to the next one of its course.
   void Segment() {

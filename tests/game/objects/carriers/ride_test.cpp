@@ -50,7 +50,7 @@ const Ride kRides[] = {
      "body", {0, 0.2f}, nullptr, nullptr, 2, 2},
     {"trolley", R"({"template": "rail", "position": [4, 1], "ObjectCar": {"m_endPoint": [10, 0]}})", "", "trolley/deck",
      {1.15f, 0.95f}, nullptr, "Right", 2, 3},
-    {"cart", R"({"template": "cart", "position": [6, 1.15]})", "", "", {1.2f, 0.1f}, nullptr, "Right", 1.5f, 4},
+    {"cart", R"({"template": "cart", "position": [6, 1.15]})", "", "deck", {1.2f, 0.1f}, nullptr, "Right", 1.5f, 4},
 };
 
 class RideTest : public CarrierTest, public testing::WithParamInterface<Ride> {
