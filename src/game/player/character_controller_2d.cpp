@@ -299,8 +299,8 @@ void CharacterController2D::ClearInputMove() {
 
 void CharacterController2D::StepCarried() {
   const Vec2 velocity = m_rigidbody2D->Velocity();
-  m_rigidbody2D->SetVelocity({m_maxVelocity * static_cast<float>(m_moveInputValue) + m_bonusVelocity.x,
-                              velocity.y + m_bonusVelocity.y});
+  m_rigidbody2D->SetVelocity(
+      {m_maxVelocity * static_cast<float>(m_moveInputValue) + m_bonusVelocity.x, velocity.y + m_bonusVelocity.y});
   m_bonusVelocity = {};
 }
 

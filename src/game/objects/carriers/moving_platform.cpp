@@ -4,7 +4,7 @@ REGISTER_COMPONENT(MovingPlatform);
 
 void MovingPlatform::Describe(Fields& f) {
   f("autoPlay", autoPlay)("speed", speed)("platformType", platformType)("localNodes", localNodes)("waitTimes",
-                                                                                                 waitTimes);
+                                                                                                  waitTimes);
 }
 
 void MovingPlatform::Verify(FieldReader& report) {

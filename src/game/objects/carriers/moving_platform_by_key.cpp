@@ -56,7 +56,7 @@ class MovingPlatformByKey : public Component {
   std::vector<std::string> keys{""};
 
  private:
-  static constexpr float kArrived = 0.1f;    // units from a node
+  static constexpr float kArrived = 0.1f;  // units from a node
   static constexpr float kTiny = 0.00001f;
   // The platform covers only a tenth of `speed` each second: levels are tuned to that pace.
   static constexpr float kStepShare = 0.1f;

@@ -21,7 +21,6 @@ void ObjectBoxChild::OnStart() {
   }
 }
 
-
 void ObjectBoxChild::Reset() {
   object().SetParent(parent.Get());
   object().SetLocalScale(m_scale);

@@ -27,10 +27,10 @@ class ObjectCarTruckle : public Component {
   Vec2 target() const { return m_target; }
 
  private:
-  static constexpr float kStep = 0.1f;        // units the target moves each frame a button is held
-  static constexpr float kEndMargin = 2.3f;   // units of the rail the trolley cannot reach
-  static constexpr float kFollow = 0.05f;     // share of the way to the target covered each frame
-  static constexpr float kWheelTurn = 100;    // degrees per unit travelled
+  static constexpr float kStep = 0.1f;       // units the target moves each frame a button is held
+  static constexpr float kEndMargin = 2.3f;  // units of the rail the trolley cannot reach
+  static constexpr float kFollow = 0.05f;    // share of the way to the target covered each frame
+  static constexpr float kWheelTurn = 100;   // degrees per unit travelled
   static constexpr float kTiltKept = 0.95f;
 
   void OnStart() override {
@@ -40,12 +40,13 @@ class ObjectCarTruckle : public Component {
     m_start = true;
   }
 
-
   void OnTriggerEnter(Collider& other) override {
     Player* player = Carrying::Rider(other);
     if (!player || !Carrying::Board(*player, *m_truckle)) return;
     m_player = player;
     player->LockMove();
+    // A hero who walked aboard stops walking: from now on left and right steer the trolley.
+    player->controller()->ClearInputMove();
     player->controller()->UnFreezeX();
     // Boarding keeps the hero's smoothing on: the trolley eases along, it does not jump.
     player->controller()->ResetState();

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/sprite_renderer.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
@@ -13,7 +14,7 @@ class ObjectElevator : public Component {
 
   void Describe(Fields& f) override {
     f("m_key", m_key)("m_time", m_time)("m_height", m_height)("m_topToBot", m_topToBot)("m_floor", m_floor)(
-        "m_gear", m_gear);
+        "m_gear", m_gear)("m_cable", m_cable);
   }
 
   void Verify(FieldReader& report) override {
@@ -36,8 +37,18 @@ class ObjectElevator : public Component {
   static constexpr int kGearTurnsPerTravel = 3;
 
   void OnCreate() override {
+    FitShaft();
     m_state = false;
     GameController::triggerEvent.Subscribe(this, &ObjectElevator::OnTrigger);
+  }
+
+  /// The gear at the top of the shaft and the cable hanging from it to the floor's lowest place.
+  void FitShaft() {
+    if (m_gear) m_gear->SetLocalPosition({m_gear->LocalPosition().x, m_height});
+    if (m_cable) {
+      m_cable->object().SetLocalPosition({m_cable->object().LocalPosition().x, MIN_Y});
+      m_cable->size = {m_cable->size.x, m_height - MIN_Y};
+    }
   }
 
   void OnDestroy() override {
@@ -62,8 +73,8 @@ class ObjectElevator : public Component {
 
   void Travel(bool down) {
     if (!m_floor) return;
-    if (!m_sound) m_sound = SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_ELEVATOR, kHearing, true,
-                                                      m_floor->Position());
+    if (!m_sound)
+      m_sound = SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_ELEVATOR, kHearing, true, m_floor->Position());
     KillTweens(*m_floor);
     if (m_gear) KillTweens(*m_gear);
     const float distance = GetDistanceMove();
@@ -96,6 +107,7 @@ class ObjectElevator : public Component {
   bool m_topToBot = false;
   Ref<Object> m_floor;
   Ref<Object> m_gear;
+  Ref<SpriteRenderer> m_cable;
   bool m_state = false;
   Ref<Object> m_sound;
 };

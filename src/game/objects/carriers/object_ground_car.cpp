@@ -45,7 +45,6 @@ class ObjectGroundCar : public Component {
     InputController::releaseMove.Subscribe(this, &ObjectGroundCar::OnStopMove);
   }
 
-
   void OnLeftEnter(Collider* other) {
     if (Hero(other)) m_activeLeft = true;
   }
@@ -151,8 +150,7 @@ class ObjectGroundCar : public Component {
     const Bounds bounds = m_collider->GetBounds();
     // The x axis carries the mirroring, so it points to the front.
     const Vec2 direction = object().World().xAxis.Normalized();
-    return static_cast<bool>(
-        Physics::Raycast(bounds.Center(), direction, bounds.Size().x / 2 + kWallGap, m_layerWall));
+    return static_cast<bool>(Physics::Raycast(bounds.Center(), direction, bounds.Size().x / 2 + kWallGap, m_layerWall));
   }
 
   float m_speed = 5;  // units per second

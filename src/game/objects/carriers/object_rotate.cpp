@@ -8,8 +8,8 @@ class ObjectRotate : public Component {
  public:
   void Describe(Fields& f) override {
     f("m_key", m_key)("m_timeRotate", m_timeRotate)("m_useLimits", m_useLimits)("m_minAngle", m_minAngle)(
-        "m_maxAngle", m_maxAngle)("m_clockwise", m_clockwise)("m_loop", m_loop)("m_loopType", m_loopType)(
-        "m_canInvert", m_canInvert);
+        "m_maxAngle", m_maxAngle)("m_clockwise", m_clockwise)("m_loop", m_loop)("m_loopType", m_loopType)("m_canInvert",
+                                                                                                          m_canInvert);
   }
 
   void Play() {
@@ -51,9 +51,7 @@ class ObjectRotate : public Component {
   static constexpr float kTurn = 360;  // degrees
 
   static float Wrap(float degrees) { return degrees < 0 ? degrees + kTurn : degrees; }
-  float AngleTo(Vec2 point) const {
-    return (point - Position()).Angle();
-  }
+  float AngleTo(Vec2 point) const { return (point - Position()).Angle(); }
 
   void OnCreate() override {
     GameController::triggerEvent.Subscribe(this, &ObjectRotate::OnTrigger);

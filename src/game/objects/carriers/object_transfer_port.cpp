@@ -23,7 +23,7 @@ class ObjectTransferPort : public Component {
   bool opened() const { return m_opened; }
 
  private:
-  static constexpr float kMaskWait = 1;    // seconds for the screen to darken
+  static constexpr float kMaskWait = 1;  // seconds for the screen to darken
   static constexpr float kGrowDelay = 0.1f;
   static constexpr float kArrived = 0.5f;  // seconds after the hero comes out
   static constexpr float kNextWave = 1;

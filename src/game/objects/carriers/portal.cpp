@@ -40,12 +40,14 @@ void Emerge(Component& portal, Object& traveller, const Object& showPoint, Vec2 
   const Ref<Object> held(&traveller);
   const Ref<Collider> collider(traveller.Get<Collider>());
   // It grows out of the exit rather than around the show point.
-  portal.TweenValue(0.0f, 1.0f, kGrow, [held, collider, scale, exit, direction](float share) {
-          if (!held) return;
-          held->SetLocalScale(scale * share);
-          const float halfWidth = collider ? collider->GetBounds().Size().x * kHalf : 0;
-          held->SetPosition({exit.x + halfWidth * direction.x, held->Position().y});
-        })
+  portal
+      .TweenValue(0.0f, 1.0f, kGrow,
+                  [held, collider, scale, exit, direction](float share) {
+                    if (!held) return;
+                    held->SetLocalScale(scale * share);
+                    const float halfWidth = collider ? collider->GetBounds().Size().x * kHalf : 0;
+                    held->SetPosition({exit.x + halfWidth * direction.x, held->Position().y});
+                  })
       .SetDelay(delay)
       .OnComplete(std::move(done));
   if (Rigidbody* body = traveller.Get<Rigidbody>()) body->SetVelocity(direction * velocity.Length());

@@ -16,8 +16,8 @@ TEST_F(PlatformTest, APingPongPlatformStartsAtItsFarNodeAndWaitsHalfTheEndPauseA
   Object& platform = Place(R"({"template": "platform-moving", "position": [2, 3], "MovingPlatform": {"speed": 2,
     "localNodes": [[0, 0], [4, 0]], "waitTimes": [1, 3], "autoPlay": true}})");
   // Seconds from the start and the x expected then: 1.5 s at the far end, 2 s back, 2 s at node 0, 2 s out, 3 s.
-  const std::pair<float, float> course[] = {{0.1f, 6},  {1.4f, 6},  {2.5f, 4},  {3.6f, 2},  {5.4f, 2},
-                                            {6.5f, 4},  {7.6f, 6},  {10.4f, 6}, {11.5f, 4}};
+  const std::pair<float, float> course[] = {{0.1f, 6}, {1.4f, 6}, {2.5f, 4},  {3.6f, 2}, {5.4f, 2},
+                                            {6.5f, 4}, {7.6f, 6}, {10.4f, 6}, {11.5f, 4}};
   float clock = 0;
   for (const auto& [at, x] : course) {
     RunSeconds(at - clock);
@@ -72,13 +72,14 @@ TEST_F(PlatformTest, ALiftFloorKeepsOneSpeedWhenReversedHalfWay) {
 TEST_F(PlatformTest, ASweepWithLimitsCrossesZeroAndComesBackTheOtherWayOnTheNextKey) {
   // Points 30 and 300 degrees round from the rotator at (10, 5).
   const float r = 3;
-  const std::string min = "[" + std::to_string(10 + r * std::cos(Radians(30))) + ", " +
-                          std::to_string(5 + r * std::sin(Radians(30))) + "]";
+  const std::string min =
+      "[" + std::to_string(10 + r * std::cos(Radians(30))) + ", " + std::to_string(5 + r * std::sin(Radians(30))) + "]";
   const std::string max = "[" + std::to_string(10 + r * std::cos(Radians(300))) + ", " +
                           std::to_string(5 + r * std::sin(Radians(300))) + "]";
   Object& rotor = Place(R"({"template": "rotor", "position": [10, 5], "ObjectRotate": {"m_key": "turn",
     "m_timeRotate": 1, "m_useLimits": true, "m_clockwise": true, "m_loop": false, "m_canInvert": true,
-    "m_minAngle": )" + min + R"(, "m_maxAngle": )" + max + "}}");
+    "m_minAngle": )" + min +
+                        R"(, "m_maxAngle": )" + max + "}}");
   RunFrames(2);
   EXPECT_NEAR(Turned(rotor), 30, 0.1f) << "it rests at its start angle";
   GameController::DoTrigger("turn", true);

@@ -9,7 +9,8 @@ using PortalTest = CarrierTest;
 // Portal A at x = 5 sends to portal B at x = 30, whose exit points right.
 TEST_F(PortalTest, ATravellerLeavesThePairedPortalAsFastAsItWentIn) {
   Place(R"({"template": "teleport", "position": [5, 0], "ObjectTeleport": {"m_privateKey": "a", "m_publicKey": "b"}})");
-  Place(R"({"template": "teleport", "position": [30, 0], "ObjectTeleport": {"m_privateKey": "b", "m_publicKey": "a"}})");
+  Place(
+      R"({"template": "teleport", "position": [30, 0], "ObjectTeleport": {"m_privateKey": "b", "m_publicKey": "a"}})");
   RunFrames(2);
   // Weightless, it goes in at (3, -4) as it was thrown.
   Object& box = Place(R"({"template": "box", "position": [4.5, 0.5]})");

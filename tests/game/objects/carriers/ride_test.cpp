@@ -12,8 +12,8 @@ struct Ride {
   const char* name;
   std::string definition;
   std::string under;  // what the carrier itself rides, if anything
-  const char* deck;  // the child whose collider's top the hero stands on
-  Vec2 board;        // where the hero is dropped, from the carrier's origin
+  const char* deck;   // the child whose collider's top the hero stands on
+  Vec2 board;         // where the hero is dropped, from the carrier's origin
   std::function<void()> start;
   const char* hold;  // a key held while riding, if the ride is steered
   float seconds;
@@ -28,28 +28,78 @@ const Ride kRides[] = {
     {"platform",
      R"({"template": "platform-moving", "position": [5, 1.5], "MovingPlatform": {"speed": 2,
         "localNodes": [[0, 0], [6, 0]], "waitTimes": [0.5, 1]}})",
-     "", "", {0, 0.2f}, nullptr, nullptr, 2.5f, 3},
-    {"keyed platform",
-     R"({"template": "platform-keyed", "position": [5, 1.5], "MovingPlatformByKey": {"speed": 30}})", "", "",
+     "",
+     "",
      {0, 0.2f},
-     [] { Trigger("platform-1"); }, nullptr, 1.2f, 2},
-    {"lift course", R"({"template": "platform-lift", "position": [5, 1.5]})", "", "", {0, 0.2f},
-     [] { Trigger("lift-1"); }, nullptr, 1.5f, 2.5f},
-    {"lift", R"({"template": "elevator", "position": [5, -0.5]})", "", "floor/deck", {0, 0.2f},
-     [] { Trigger("lift-1"); }, nullptr, 2.5f, 2.5f},
+     nullptr,
+     nullptr,
+     2.5f,
+     3},
+    {"keyed platform",
+     R"({"template": "platform-keyed", "position": [5, 1.5], "MovingPlatformByKey": {"speed": 30}})",
+     "",
+     "",
+     {0, 0.2f},
+     [] { Trigger("platform-1"); },
+     nullptr,
+     1.2f,
+     2},
+    {"lift course",
+     R"({"template": "platform-lift", "position": [5, 1.5]})",
+     "",
+     "",
+     {0, 0.2f},
+     [] { Trigger("lift-1"); },
+     nullptr,
+     1.5f,
+     2.5f},
+    {"lift",
+     R"({"template": "elevator", "position": [5, -0.5]})",
+     "",
+     "floor/deck",
+     {0, 0.2f},
+     [] { Trigger("lift-1"); },
+     nullptr,
+     2.5f,
+     2.5f},
     {"path lift",
      R"({"template": "elevator-path", "position": [5, 1.5], "ObjectElevatorPath": {"m_path": [[5, 1.5], [11, 3.5]]}})",
-     "", "deck", {0, 0.2f}, [] { Trigger("path-1"); }, nullptr, 3, 4},
+     "",
+     "deck",
+     {0, 0.2f},
+     [] { Trigger("path-1"); },
+     nullptr,
+     3,
+     4},
     {"island",
      R"({"template": "island", "ObjectIsland": {"paths": [{"position": [5, 1.5], "moveTime": 2, "idleTime": 0.8},
         {"position": [10, 3], "moveTime": 2, "idleTime": 1}]}})",
-     "", "deck", {0, 0.2f}, nullptr, nullptr, 2.3f, 3},
-    {"box on a platform", R"({"template": "box-fixed", "position": [11, 1.5]})",
+     "",
+     "deck",
+     {0, 0.2f},
+     nullptr,
+     nullptr,
+     2.3f,
+     3},
+    {"box on a platform",
+     R"({"template": "box-fixed", "position": [11, 1.5]})",
      R"({"template": "platform-moving", "position": [5, 1.5], "MovingPlatform": {"speed": 2,
         "localNodes": [[0, 0], [6, 0]], "waitTimes": [1.2, 1]}})",
-     "body", {0, 0.2f}, nullptr, nullptr, 2, 2},
-    {"trolley", R"({"template": "rail", "position": [4, 1], "ObjectCar": {"m_endPoint": [10, 0]}})", "", "trolley/deck",
-     {1.15f, 0.95f}, nullptr, "Right", 2, 3},
+     "body",
+     {0, 0.2f},
+     nullptr,
+     nullptr,
+     2,
+     2},
+    {"trolley",
+     R"({"template": "rail", "position": [4, 1], "ObjectCar": {"m_endPoint": [10, 0]}})",
+     "",
+     "trolley/deck",
+     {1.15f, 0.95f},
+     nullptr,
+     "Right",
+     2,
+     3},
     {"cart", R"({"template": "cart", "position": [6, 1.15]})", "", "deck", {1.2f, 0.1f}, nullptr, "Right", 1.5f, 4},
 };
 
@@ -82,7 +132,8 @@ TEST_P(RideTest, TheHeroRidesSteadilyJumpsOffAndDiesAndRevivesOnIt) {
   RunFrames(30);
   const Vec2 deck{origin->Position().x, Surface()};
   Player& hero = Hero(deck + ride.board);
-  ASSERT_TRUE(RunUntil([&] { return hero.isGround(); }, 2)) << ride.name << " " << testing::PrintToString(hero.Position()) << " " << testing::PrintToString(deck);
+  ASSERT_TRUE(RunUntil([&] { return hero.isGround(); }, 2))
+      << ride.name << " " << testing::PrintToString(hero.Position()) << " " << testing::PrintToString(deck);
   RunSeconds(0.3f);
   ASSERT_LT(std::abs(hero.Position().y - Surface()), 0.06f) << ride.name << ": the hero stands on it before it moves";
 

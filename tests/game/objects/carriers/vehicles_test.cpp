@@ -33,8 +33,8 @@ TEST_F(VehicleTest, TheTrolleyTravelsFromItsStartToShortOfTheRailsEnd) {
 
 // A box or trolley that goes while the hero is aboard (taking its rider with it) leaves no steering behind.
 TEST_F(VehicleTest, TheSteeringOfABoxOrTrolleyEndsWithIt) {
-  for (const char* definition : {R"({"template": "box", "position": [5, 0]})",
-                                 R"({"template": "rail", "position": [4, 1]})"}) {
+  for (const char* definition :
+       {R"({"template": "box", "position": [5, 0]})", R"({"template": "rail", "position": [4, 1]})"}) {
     Object& vehicle = Place(definition);
     Player& hero = Hero({5.15f, 2});
     RunSeconds(0.6f);
