@@ -16,9 +16,12 @@ class ObjectCloud : public Component {
     if (m_state != State::Idle) return;
     bool counts = false;
     if (other.HasTag(GameConstant::TAG_PLAYER)) {
-      // A hero jumping up through the cloud does not wake it.
+      // A hero jumping up through the cloud does not wake it, even in the first moments of a jump, while its
+      // movement still counts it as grounded.
       const Player* player = other.Get<Player>();
-      counts = player && (player->controller()->isFalling || player->controller()->isGrounded);
+      const CharacterController2D* controller = player ? player->controller() : nullptr;
+      counts =
+          controller && (controller->isFalling || controller->isGrounded) && controller->Body()->Velocity().y <= kStill;
     } else {
       counts = other.HasTag(GameConstant::TAG_OBJECT_BOX);
     }
@@ -30,6 +33,7 @@ class ObjectCloud : public Component {
 
  private:
   static constexpr float kHearing = 5;
+  static constexpr float kStill = 0.1f;  // units per second upwards that still count as standing
 
   void OnStart() override {
     m_collider = Get<BoxCollider>();

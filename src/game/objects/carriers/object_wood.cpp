@@ -23,7 +23,8 @@ class ObjectWood : public Component {
 };
 REGISTER_COMPONENT(ObjectWood);
 
-/// A block of tiles of any size: its top half unit is picture only, so the hero's feet sink into the grass line.
+/// A block of ground of any size, drawn round its middle: its top half unit is picture only, so the hero's feet sink
+/// into the edge.
 class ObjectTileGround : public Component {
  public:
   void Describe(Fields& f) override {
@@ -32,7 +33,10 @@ class ObjectTileGround : public Component {
 
   void UpdateTileGround() {
     if (m_spriteRenderer) m_spriteRenderer->size = {m_width, m_height};
-    if (m_boxCollider) m_boxCollider->SetSize({m_width, m_height - kTopMargin});
+    if (m_boxCollider) {
+      m_boxCollider->SetSize({m_width, m_height - kTopMargin});
+      m_boxCollider->SetOffset({0, -kTopMargin / 2});
+    }
   }
 
  private:
