@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/render/sprite_renderer.h"
+#include "game/core/sound_manager.h"
 #include "game/objects/carriers/carrying.h"
 #include "game/player/input_controller.h"
 
@@ -32,12 +35,19 @@ class ObjectCarTruckle : public Component {
   static constexpr float kFollow = 0.05f;    // share of the way to the target covered each frame
   static constexpr float kWheelTurn = 100;   // degrees per unit travelled
   static constexpr float kTiltKept = 0.95f;
+  static constexpr float kRolling = 0.005f;  // units a frame below which the trolley is quiet
+  static constexpr float kHearing = 10;      // units
+  static constexpr std::string_view kRoll = "object-trolley";
 
   void OnStart() override {
     if (!m_truckle) m_truckle = &object();
     m_startPos = m_target = m_truckle->LocalPosition();
     // It follows its target from the start, so a target moved before anyone boards is still reached.
     m_start = true;
+  }
+
+  void OnDestroy() override {
+    if (m_sound) m_sound->Destroy();
   }
 
   void OnTriggerEnter(Collider& other) override {
@@ -79,6 +89,13 @@ class ObjectCarTruckle : public Component {
     for (const Ref<Object>& wheel : {m_wheelLeft, m_wheelRight}) {
       if (wheel) wheel->SetLocalRotation(wheel->LocalRotation() - kWheelTurn * dx);
     }
+    const bool rolling = std::abs(dx) > kRolling;
+    if (rolling && !m_sound) m_sound = SoundManager::PlaySound3D(kRoll, kHearing, true, m_truckle->Position());
+    if (!rolling && m_sound) {
+      m_sound->Destroy();
+      m_sound = nullptr;
+    }
+    if (m_sound) m_sound->SetPosition(m_truckle->Position());
   }
 
   Ref<Object> m_truckle;
@@ -90,5 +107,6 @@ class ObjectCarTruckle : public Component {
   bool m_start = false;
   float m_lastPosX = 0;
   Ref<Player> m_player;
+  Ref<Object> m_sound;  // the rolling sound while it moves
 };
 REGISTER_COMPONENT(ObjectCarTruckle);

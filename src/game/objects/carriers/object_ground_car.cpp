@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/game_constant.h"
+#include "game/core/sound_manager.h"
 #include "game/player/input_controller.h"
 #include "game/player/player.h"
 
@@ -33,6 +34,8 @@ class ObjectGroundCar : public Component {
   static constexpr float kTurn = 360;
   static constexpr float kHalfTurn = 180;
   static constexpr float kWallGap = 0.1f;  // units ahead of the cart's front
+  static constexpr float kHearing = 10;    // units
+  static constexpr std::string_view kMotor = "object-cart";
 
   static Player* Hero(const Collider* other) {
     return other && other->object().HasTag(GameConstant::TAG_PLAYER) ? other->Get<Player>() : nullptr;
@@ -82,6 +85,8 @@ class ObjectGroundCar : public Component {
   void Leave(Player& player) {
     m_player = nullptr;
     m_playerEnter = false;
+    m_moving = false;
+    StopMotor();
     CharacterController2D* controller = player.controller();
     controller->ActiveLockX(true);
     player.ResetState();
@@ -95,6 +100,7 @@ class ObjectGroundCar : public Component {
     CharacterController2D* controller = m_player->controller();
     if (direction == Front() && m_activeRight) {
       if (!m_moving && m_spine) m_spine->SetAnimation(0, "active", true);
+      if (!m_motor) m_motor = SoundManager::PlaySound3D(kMotor, kHearing, true, Position());
       m_moving = true;
       m_moveDirection = direction;
       m_player->UpdateFace(direction);
@@ -116,6 +122,7 @@ class ObjectGroundCar : public Component {
     if (!m_player) return;
     if (m_moving && m_spine) m_spine->SetAnimation(0, "idle", true);
     m_moving = false;
+    StopMotor();
     m_player->controller()->ClearInputMove();
   }
 
@@ -137,6 +144,17 @@ class ObjectGroundCar : public Component {
     // so nothing piles up for the moment the hero steps off.
     if (m_player) m_player->controller()->StepCarried();
   }
+
+  void StopMotor() {
+    if (m_motor) m_motor->Destroy();
+    m_motor = nullptr;
+  }
+
+  void OnUpdate() override {
+    if (m_motor) m_motor->SetPosition(Position());
+  }
+
+  void OnDestroy() override { StopMotor(); }
 
   void LimitTilt() {
     float angle = std::fmod(object().LocalRotation(), kTurn);
@@ -164,5 +182,6 @@ class ObjectGroundCar : public Component {
   bool m_activeRight = false;
   bool m_moving = false;
   int m_moveDirection = 0;
+  Ref<Object> m_motor;  // the running motor sound
 };
 REGISTER_COMPONENT(ObjectGroundCar);

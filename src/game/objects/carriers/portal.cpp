@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/core/game_constant.h"
+#include "game/core/sound_manager.h"
 #include "game/objects/carriers/carrying.h"
 #include "game/objects/carriers/object_box.h"
 #include "game/player/player.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr float kTiny = 0.00001f;
 constexpr float kGrow = 0.1f;  // seconds
 constexpr float kHalf = 0.5f;
+constexpr float kHearing = 8;  // units
+constexpr std::string_view kSound = "object-teleport";
 
 }  // namespace
 
@@ -35,6 +38,7 @@ void Emerge(Component& portal, Object& traveller, const Object& showPoint, Vec2 
             std::function<void()> done) {
   const Vec2 scale = traveller.LocalScale();
   const Vec2 exit = showPoint.Position();
+  SoundManager::PlaySound3D(kSound, kHearing, false, exit);
   traveller.SetPosition(exit);
   traveller.SetLocalScale(0.0f);
   const Ref<Object> held(&traveller);
