@@ -224,9 +224,15 @@ class Session {
     } else {
       std::string name = command.name;
       if (name.starts_with(kLevelPrefix)) name.erase(0, kLevelPrefix.size());
-      if (!Content::Has("template/" + std::string(kLevelPrefix) + name)) {
-        throw CommandError("there is no level \"" + command.name + "\"");
+      const std::string entry = "template/" + std::string(kLevelPrefix) + name;
+      // An earlier run in the same process (the gallery's) may have let the level's bundle go, and the game's boot
+      // put its own bundle source in place of this tool's: mount everything again from the tool's.
+      if (!Content::Has(entry)) {
+        Assets::Reset();
+        Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
+        if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
       }
+      if (!Content::Has(entry)) throw CommandError("there is no level \"" + command.name + "\"");
       m_testLevel = name;
     }
     struct Probe : Tracked {};
