@@ -25,8 +25,11 @@ TEST(Countdown, ShowsMinutesAndSecondsOrHoursTooAndDropsWhatIsLarger) {
     double seconds;
     const char* minutes;
     const char* hours;
-  } cases[] = {{300, "05:00", "00:05:00"}, {299.4, "04:59", "00:04:59"}, {3903, "05:03", "01:05:03"},
-               {43200, "00:00", "12:00:00"}, {-3, "00:00", "00:00:00"}};
+  } cases[] = {{300, "05:00", "00:05:00"},
+               {299.4, "04:59", "00:04:59"},
+               {3903, "05:03", "01:05:03"},
+               {43200, "00:00", "12:00:00"},
+               {-3, "00:00", "00:00:00"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Countdown::MinutesSeconds(c.seconds), c.minutes) << c.seconds;
     EXPECT_EQ(Countdown::HoursMinutesSeconds(c.seconds), c.hours) << c.seconds;
