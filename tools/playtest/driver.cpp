@@ -150,6 +150,10 @@ class Session {
       case Verb::State:
         m_out << StateSnapshot(m_startedAt).ToJson() << std::endl;
         break;
+      case Verb::Screen:
+        // The run opened at this size; the word only has to come in time.
+        BeforeTheStart("screen");
+        break;
       case Verb::Objects:
         if (!command.name.empty() && !ComponentTypes::Make(command.name)) {
           throw CommandError("unknown component \"" + command.name + "\"");
@@ -300,14 +304,17 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     // A level played by an earlier run would leave its result for the home screen.
     MainModel::levelResult.reset();
     Input::ReleaseAll();
-    Screen::SetSize({OffscreenWindow::kWidth, OffscreenWindow::kHeight});
+    const Vec2 size = script.ScreenSize();
+    Screen::SetSize(size);
     MountOnce();
     const Profile profile(options.profile);
     if (const auto refusal = Store::Open(profile.Folder())) throw CommandError(*refusal);
     // Sound keeps time as it would, into no device.
     Audio::OpenSilent();
     if (script.Draws()) {
-      if (const std::string error = OffscreenWindow::Open(); !error.empty()) throw CommandError(error);
+      if (const std::string error = OffscreenWindow::Open(int(size.x), int(size.y)); !error.empty()) {
+        throw CommandError(error);
+      }
     }
 
     Session session(out);
