@@ -12,6 +12,7 @@
 #include "game/core/game_utils.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/main_model.h"
+#include "game/core/remote_config.h"
 #include "game/core/tracking_manager.h"
 #include "game/menus/store/shop_kit.h"
 
@@ -106,10 +107,11 @@ void ThemeUI::Describe(Fields& f) {
   f("m_configText", m_configText)("m_container", m_container)("m_notice", m_notice)("m_control", m_control)(
       "m_panelItems", m_panelItems)("m_showItemArrow", m_showItemArrow)("m_panelItemsDetail", m_panelItemsDetail)(
       "m_showItemDetailArrow", m_showItemDetailArrow)("m_itemsDetailContent", m_itemsDetailContent)(
-      "m_buttonNothing", m_buttonNothing)("m_decoObjects", m_decoObjects)("m_items", m_items)(
+      "m_buttonNothing", m_buttonNothing)("m_hideWhileEditing", m_hideWhileEditing)("m_buttonDecor", m_buttonDecor)("m_decoObjects", m_decoObjects)("m_items", m_items)(
       "m_itemsTemplate", m_itemsTemplate)("m_spritesBed", m_spritesBed)("m_spritesWall", m_spritesWall)(
       "m_spritesCurtains", m_spritesCurtains)("m_spritesDeco", m_spritesDeco)("m_spritesDecoLeft", m_spritesDecoLeft)(
       "m_spritesDecoRight", m_spritesDecoRight)("m_spritesPaint", m_spritesPaint)
+      .Action("EditOnclick", &ThemeUI::EditOnclick)
       .Action("ExitOnclick", &ThemeUI::ExitOnclick)
       .Action("ItemOnclick", &ThemeUI::ItemOnclick)
       .Action("ItemDetailOnclick", &ThemeUI::ItemDetailOnclick)
@@ -127,6 +129,24 @@ void ThemeUI::OnCreate() {
   C::editThemeEvent.Subscribe(this, &ThemeUI::OnShow);
   C::unlockThemeEvent.Subscribe(this, &ThemeUI::OnUnlock);
   ShopKit::Show(m_container, false);
+  for (const Ref<Object>& item : m_items) {
+    if (item) HearTaps(*item, true);
+  }
+}
+
+void ThemeUI::HearTaps(Object& button, bool slot) {
+  auto* press = button.Get<Button>();
+  if (!press) return;
+  Ref<Object> held = &button;
+  press->clickedEvent.Subscribe(this, [this, held, slot] {
+    if (!held) return;
+    slot ? ItemOnclick(held.Get()) : ItemDetailOnclick(held.Get());
+  });
+}
+
+void ThemeUI::EditOnclick() {
+  ShopKit::Click();
+  C::EditTheme(true);
 }
 
 void ThemeUI::OnStart() {
@@ -204,9 +224,12 @@ void ThemeUI::InitDecoObject(const std::string& slot, const std::string& name, b
 void ThemeUI::OnShow(bool show) {
   if (!show) {
     ShopKit::Show(m_container, false);
+    ShopKit::Show(m_buttonDecor, RemoteConfig::showDecor);
     C::ShowMainUI();
     return;
   }
+  ShopKit::Show(m_hideWhileEditing, false);
+  ShopKit::Show(m_buttonDecor, false);
   ShopKit::Show(m_container, true);
   m_isShowPanelItems = false;
   m_isShowPanelDetail = false;
@@ -334,6 +357,7 @@ void ThemeUI::InitItemsSelected() {
       const std::string name(ChoiceName(*sprite));
       Object& cell = Instantiate(*original, m_itemsDetailContent.Get());
       cell.SetName(name);
+      HearTaps(cell, false);
       cell.SetLocalScale(1);
       cell.SetActive(true);
       if (slot == ITEM_CURTAINS) {

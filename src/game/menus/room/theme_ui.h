@@ -63,6 +63,8 @@ class ThemeUI : public Component {
   void BuyDecoOnclick();
   void GetDecoOnclick();
   void ShowItemPanelOnclick();
+  /// The home screen's room button: the editor opens over the room.
+  void EditOnclick();
   void ShowDetailPanelOnclick();
 
   const std::string& Chosen(const std::string& slot) { return m_selected[slot]; }
@@ -82,6 +84,7 @@ class ThemeUI : public Component {
   static constexpr int kOpenFrames = 3;
 
   void OnCreate() override;
+  void HearTaps(Object& button, bool slot);
   void OnStart() override;
   void LoadData();
   void ResetSelectedData();
@@ -115,6 +118,8 @@ class ThemeUI : public Component {
   Ref<Object> m_showItemDetailArrow;
   Ref<Object> m_itemsDetailContent;
   Ref<Object> m_buttonNothing;
+  Ref<Object> m_hideWhileEditing;  // the home panel, which the editor replaces
+  Ref<Object> m_buttonDecor;
   std::vector<Ref<Object>> m_decoObjects;
   std::vector<Ref<Object>> m_items;
   std::vector<Ref<Object>> m_itemsTemplate;
