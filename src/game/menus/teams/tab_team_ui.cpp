@@ -73,6 +73,7 @@ Routine TabTeamUI::ICreateItem() {
   for (const TeamInfo& team : teams) {
     if (!m_item || !m_content) break;
     Object& clone = Instantiate(*m_item, m_content.Get());
+    clone.SetName(m_item->Name() + "-" + std::to_string(team.id));  // "item-3": each cell can be told apart by its path
     clone.SetActive(true);
     auto* cell = clone.Get<TeamItem>();
     if (!cell) continue;
