@@ -456,6 +456,7 @@ void ThemeUI::BuyDecoOnclick() {
   C::UpdateCoin(-bought.price);
   OnUnlock();
   TrackingManager::BuyTheme(slot, bought.sprite_name);
+  ShopKit::Purchased();
 }
 
 void ThemeUI::GetDecoOnclick() {

@@ -92,6 +92,7 @@ void PopupShopSpecial::Item3Onclick() {
   C::UpdateHeart(1);
   ShopKit::SetInteractable(m_buttonItem3.Get(), M::totalCoin >= m_heartPrice);
   TrackingManager::SpecialShopBuyLive();
+  ShopKit::Purchased();
 }
 
 void PopupShopSpecial::BackOnclick() {

@@ -16,10 +16,13 @@ namespace ShopKit {
 namespace {
 
 constexpr const char* kUnlockAt = "UNLOCK\nAT LEVEL ";
+constexpr const char* kPurchase = "shop-purchase";
 
 }  // namespace
 
 void Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false); }
+
+void Purchased() { SoundManager::PlaySound(kPurchase, false); }
 
 GameConfigObject* Games() { return ConfigLoader::instance ? &ConfigLoader::instance->games : nullptr; }
 

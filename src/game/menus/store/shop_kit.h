@@ -19,6 +19,8 @@ inline constexpr float kOwnedBrightness = 1;
 inline constexpr float kLockedBrightness = 0.5f;
 
 void Click();
+/// The cash bell of a purchase that went through.
+void Purchased();
 GameConfigObject* Games();
 void Show(Object* object, bool shown);
 inline void Show(const Ref<Object>& object, bool shown) { Show(object.Get(), shown); }

@@ -251,6 +251,7 @@ void TabStoreSkins::OnClickBuy() {
   const SkinOffer& offer = m_selected->Config();
   if (M::totalCoin < offer.price) return C::OpenPopup(PopupType::WatchAds);
   C::BuyCoinSkin(offer.price, offer.skin, true);
+  ShopKit::Purchased();
 }
 
 void TabStoreSkins::OnclickTry() {

@@ -132,6 +132,7 @@ void TabTeamUI::OnClickBuy() {
   C::BuyTeam(info.id);
   C::UpdateCoin(-info.cost);
   C::SelectTeam(info.id);
+  ShopKit::Purchased();
 }
 
 void TabTeamUI::OnclickTry() {

@@ -8,6 +8,7 @@
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/main_model.h"
+#include "game/core/sound_manager.h"
 #include "game/core/tracking_manager.h"
 #include "game/menus/store/shop_kit.h"
 
@@ -20,6 +21,7 @@ using C = MainController;
 
 constexpr const char* kPrice = "text-price";
 constexpr const char* kCoinAds = "text-coin-ads";
+constexpr const char* kBuilt = "weapon-build";
 
 bool Owned(int weapon) { return std::ranges::find(M::unlockWeapons, weapon) != M::unlockWeapons.end(); }
 
@@ -134,6 +136,7 @@ void TabStoreCoinWeapons::GetWeaponOnclick(StoreCoinWeaponItem* cell) {
   C::BuyCoinWeapon(0, config.skin, false);
   M::UpdateAllCollectionPieceSkin(-config.collection);
   GameController::UnlockWeapon(config.id);
+  SoundManager::PlaySound(kBuilt, false);
 }
 
 void TabStoreCoinWeapons::OnclickSelect() {
@@ -147,6 +150,7 @@ void TabStoreCoinWeapons::OnClickBuy() {
   const CoinWeaponConfig& config = m_selected->config;
   if (M::totalCoin < config.price) return C::OpenPopup(PopupType::WatchAds);
   C::BuyCoinWeapon(config.price, config.skin, true);
+  ShopKit::Purchased();
 }
 
 void TabStoreCoinWeapons::OnclickTry() {
