@@ -81,7 +81,7 @@ const std::vector<DecoInfo>* ThemeInfo::Of(std::string_view slot) const {
 }
 
 const std::vector<std::string>& ThemeUI::Slots() {
-  static const std::vector<std::string> slots = {ITEM_WALL,       ITEM_BED,        ITEM_CURTAINS, ITEM_DECO,
+  static const std::vector<std::string> slots = {ITEM_WALL,      ITEM_BED,        ITEM_CURTAINS, ITEM_DECO,
                                                  ITEM_DECO_LEFT, ITEM_DECO_RIGHT, ITEM_PAINT};
   return slots;
 }
@@ -107,10 +107,11 @@ void ThemeUI::Describe(Fields& f) {
   f("m_configText", m_configText)("m_container", m_container)("m_notice", m_notice)("m_control", m_control)(
       "m_panelItems", m_panelItems)("m_showItemArrow", m_showItemArrow)("m_panelItemsDetail", m_panelItemsDetail)(
       "m_showItemDetailArrow", m_showItemDetailArrow)("m_itemsDetailContent", m_itemsDetailContent)(
-      "m_buttonNothing", m_buttonNothing)("m_hideWhileEditing", m_hideWhileEditing)("m_buttonDecor", m_buttonDecor)("m_decoObjects", m_decoObjects)("m_items", m_items)(
-      "m_itemsTemplate", m_itemsTemplate)("m_spritesBed", m_spritesBed)("m_spritesWall", m_spritesWall)(
-      "m_spritesCurtains", m_spritesCurtains)("m_spritesDeco", m_spritesDeco)("m_spritesDecoLeft", m_spritesDecoLeft)(
-      "m_spritesDecoRight", m_spritesDecoRight)("m_spritesPaint", m_spritesPaint)
+      "m_buttonNothing", m_buttonNothing)("m_hideWhileEditing", m_hideWhileEditing)("m_buttonDecor", m_buttonDecor)(
+      "m_decoObjects", m_decoObjects)("m_items", m_items)("m_itemsTemplate", m_itemsTemplate)(
+      "m_spritesBed", m_spritesBed)("m_spritesWall", m_spritesWall)("m_spritesCurtains", m_spritesCurtains)(
+      "m_spritesDeco", m_spritesDeco)("m_spritesDecoLeft", m_spritesDecoLeft)("m_spritesDecoRight", m_spritesDecoRight)(
+      "m_spritesPaint", m_spritesPaint)
       .Action("EditOnclick", &ThemeUI::EditOnclick)
       .Action("ExitOnclick", &ThemeUI::ExitOnclick)
       .Action("ItemOnclick", &ThemeUI::ItemOnclick)

@@ -166,7 +166,8 @@ Routine TabStoreSkins::ICreateItem(std::vector<SkinOffer> list) {
   for (const SkinOffer& offer : list) {
     if (!m_item || !m_content) break;
     Object& clone = Instantiate(*m_item, m_content.Get());
-    clone.SetName(m_item->Name() + "-" + std::to_string(offer.skin));  // "item-3": each cell can be told apart by its path
+    clone.SetName(m_item->Name() + "-" +
+                  std::to_string(offer.skin));  // "item-3": each cell can be told apart by its path
     clone.SetActive(true);
     auto* cell = clone.Get<StoreSkinItem>();
     if (!cell) continue;

@@ -25,7 +25,8 @@ class PopupWeapon : public Component {
   static std::vector<float> FanAngles(int rays, float angle);
 
  private:
-  static constexpr float kReach = 1.2f;  // how far a preview bullet flies past the muzzle: to the stage's edge, in hero units
+  static constexpr float kReach =
+      1.2f;  // how far a preview bullet flies past the muzzle: to the stage's edge, in hero units
 
   void OnEnable() override;
   void OnDisable() override;

@@ -29,7 +29,9 @@ void StoreCoinWeaponItem::Describe(Fields& f) {
       .Action("GetOnclick", &StoreCoinWeaponItem::GetOnclick);
 }
 
-void StoreCoinWeaponItem::OnCreate() { GameController::unlockWeaponEvent.Subscribe(this, &StoreCoinWeaponItem::OnUnlock); }
+void StoreCoinWeaponItem::OnCreate() {
+  GameController::unlockWeaponEvent.Subscribe(this, &StoreCoinWeaponItem::OnUnlock);
+}
 
 void StoreCoinWeaponItem::Init(const CoinWeaponConfig& weapon, bool selected, bool unlock) {
   canCollection = CanUnlock(weapon);

@@ -83,7 +83,8 @@ Routine TabStoreCoinWeapons::ICreateItem(std::string filter) {
     if (filter != kAll && filter.find(config.name) == std::string::npos) continue;
     if (!m_item || !m_content) break;
     Object& clone = Instantiate(*m_item, m_content.Get());
-    clone.SetName(m_item->Name() + "-" + std::to_string(config.skin));  // "item-3": each cell can be told apart by its path
+    clone.SetName(m_item->Name() + "-" +
+                  std::to_string(config.skin));  // "item-3": each cell can be told apart by its path
     clone.SetActive(true);
     auto* cell = clone.Get<StoreCoinWeaponItem>();
     if (!cell) continue;

@@ -1,8 +1,7 @@
-#include "game/menus/pets/popup_pet.h"
-
 #include "../store/shop_fixture.h"
 #include "engine/anim/skeleton_animation.h"
 #include "game/core/game_constant.h"
+#include "game/menus/pets/popup_pet.h"
 
 namespace {
 

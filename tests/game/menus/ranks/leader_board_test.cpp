@@ -1,6 +1,5 @@
-#include "game/menus/ranks/popup_leader_board.h"
-
 #include "../store/shop_fixture.h"
+#include "game/menus/ranks/popup_leader_board.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "game/menus/room/theme_ui.h"
-
 #include "../store/shop_fixture.h"
 #include "engine/platform/store.h"
+#include "game/menus/room/theme_ui.h"
 
 namespace {
 
@@ -33,7 +32,9 @@ class Room : public ShopTest {
     button->Get<Button>()->Click();
     RunSeconds(0.3f);
   }
-  bool Showing(std::string_view path) { return ui->Find(std::string("theme/container/") + std::string(path))->IsActive(); }
+  bool Showing(std::string_view path) {
+    return ui->Find(std::string("theme/container/") + std::string(path))->IsActive();
+  }
   std::string Choice(const std::string& name) { return "detail/scroll/content/" + name; }
 
   Object* home = nullptr;

@@ -21,7 +21,8 @@ class ShopTest : public PopupTest {
     Content::Add("template/shop-test-sound", R"({"AudioSource": {}, "AudioHelper": {"m_source": "."}})");
     Make(R"({"SoundManager": {"m_audioTemplate": "@shop-test-sound", "m_clips": ["click"]}})");
     recorder = &Make(R"({})");
-    MainController::openPopupEvent.Subscribe(recorder, [this](PopupType type, const std::any&) { asked.push_back(type); });
+    MainController::openPopupEvent.Subscribe(recorder,
+                                             [this](PopupType type, const std::any&) { asked.push_back(type); });
     MainModel::totalCoin = 0;
     MainModel::unlockSkins = {1};
     MainModel::m_currentSkin = 1;

@@ -1,6 +1,5 @@
-#include "game/menus/store/tab_store_skins.h"
-
 #include "game/menus/store/popup_store.h"
+#include "game/menus/store/tab_store_skins.h"
 #include "game/menus/weapons/popup_weapon.h"
 #include "shop_fixture.h"
 
@@ -116,7 +115,8 @@ TEST_F(SkinTab, ATrialNeedsTheWholeVideo) {
   using O = DesktopVideos::Outcome;
   MainModel::SaveMapLevel(8);
   for (const auto& [outcome, closed, tried] :
-       {std::tuple{O::Plays, true, false}, std::tuple{O::Unavailable, false, false}, std::tuple{O::Plays, false, true}}) {
+       {std::tuple{O::Plays, true, false}, std::tuple{O::Unavailable, false, false},
+        std::tuple{O::Plays, false, true}}) {
     DesktopVideos::Behave(outcome);
     Object& popup = OpenSkins();
     Tap(popup, Cell(3));

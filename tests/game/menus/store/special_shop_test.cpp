@@ -1,9 +1,8 @@
-#include "game/menus/store/popup_shop_special.h"
-
 #include <set>
 
 #include "engine/core/random.h"
 #include "game/core/game_utils.h"
+#include "game/menus/store/popup_shop_special.h"
 #include "shop_fixture.h"
 
 namespace {
@@ -22,7 +21,8 @@ TEST(SpecialShopDraws, CoinsAndHeartPricesAreWholeHundredsInTheirRanges) {
     coins.insert(PopupShopSpecial::GetRandomCoin());
     prices.insert(PopupShopSpecial::GetRandomPriceHeart());
   }
-  EXPECT_EQ(coins, (std::set<int>{500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900}));
+  EXPECT_EQ(coins,
+            (std::set<int>{500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900}));
   EXPECT_EQ(prices, (std::set<int>{1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900}));
 }
 

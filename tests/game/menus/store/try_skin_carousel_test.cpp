@@ -1,5 +1,4 @@
 #include "game/menus/store/change_skin_ui.h"
-
 #include "shop_fixture.h"
 
 namespace {
@@ -17,7 +16,9 @@ class Carousel : public ShopTest {
     for (const CarouselEntry& entry : Ui().Skins()) skins.push_back(entry.kind ? entry.offer.skin : 0);
     return skins;
   }
-  bool Shows(std::string_view path) { return carousel->Find(std::string("ui/panels/") + std::string(path))->IsActive(); }
+  bool Shows(std::string_view path) {
+    return carousel->Find(std::string("ui/panels/") + std::string(path))->IsActive();
+  }
 
   Object* carousel = nullptr;
   std::vector<int> dressed;

@@ -1,6 +1,5 @@
-#include "game/menus/teams/popup_team.h"
-
 #include "../store/shop_fixture.h"
+#include "game/menus/teams/popup_team.h"
 #include "game/menus/teams/tab_team_ui.h"
 
 namespace {

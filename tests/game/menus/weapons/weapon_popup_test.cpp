@@ -1,6 +1,5 @@
-#include "game/menus/weapons/popup_weapon.h"
-
 #include "../store/shop_fixture.h"
+#include "game/menus/weapons/popup_weapon.h"
 #include "game/menus/weapons/tab_store_coin_weapons.h"
 #include "game/menus/weapons/weapon_tab_ui.h"
 
@@ -103,8 +102,8 @@ TEST_F(WeaponPopup, FiltersListTheirClassAndReopeningShowsEverythingWithAllLit) 
 
 TEST_F(WeaponPopup, ATrialOrTheCoinVideoPaysOnlyForAWholeVideo) {
   using O = DesktopVideos::Outcome;
-  for (const auto& [outcome, closed, paid] :
-       {std::tuple{O::Unavailable, false, false}, std::tuple{O::Plays, true, false}, std::tuple{O::Plays, false, true}}) {
+  for (const auto& [outcome, closed, paid] : {std::tuple{O::Unavailable, false, false},
+                                              std::tuple{O::Plays, true, false}, std::tuple{O::Plays, false, true}}) {
     MainModel::totalCoin = 0;
     MainModel::m_tryWeapon = -1;
     DesktopVideos::Behave(outcome);
