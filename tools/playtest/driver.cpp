@@ -28,6 +28,7 @@
 #include "game/core/remote_config.h"
 #include "game/flow/encrypted_bundle_provider.h"
 #include "game/flow/game_asset_manager.h"
+#include "game/menus/main_scene.h"
 #include "services/deployment.h"
 #include "services/desktop_remote_settings.h"
 #include "snapshot.h"
@@ -312,6 +313,11 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     RemoteConfig::testLevels.Clear();
     // A level played by an earlier run would leave its result for the home screen.
     MainModel::levelResult.reset();
+    // A run that ended with the game held (a panel open) would hold the next one's boot.
+    Clock::SetTimeScale(1);
+    MainModel::paused = false;
+    // The daily reward is offered once per start of the game.
+    MainScene::m_showDaily = false;
     Input::ReleaseAll();
     const Vec2 size = script.ScreenSize();
     Screen::SetSize(size);
