@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kHome = "set map-level 9\nhome\nwait 2\ntap interface/popups/popup-daily-reward/panel/button-close\nwait 1\n";
+constexpr const char* kHome =
+    "set map-level 9\nhome\nwait 2\ntap interface/popups/popup-daily-reward/panel/button-close\nwait 1\n";
 constexpr const char* kCloseCard = "tap video-card/card/close\n";
 constexpr const char* kWeapon = "interface/popups/popup-weapon/panel/";
 constexpr const char* kTeam = "interface/popups/popup-team/panel/list/";
@@ -55,9 +56,10 @@ class ShopsPlaythrough : public testing::Test {
 
 TEST_F(ShopsPlaythrough, AHeroIsBoughtAndChosenInTheArmoryAndWornAfterARestart) {
   const std::string skins = std::string(kWeapon) + "tabs/skins/";
-  nlohmann::json store = Play("set user-coin 1600\n" + std::string(kHome) + Tap("interface/main-panel/right/button-weapon", 1) +
-                              Tap(std::string(kWeapon) + "toggles/skins", 1) + Tap(skins + "grid/content/item-2") +
-                              Tap(skins + "buttons/button-buy") + Tap(skins + "buttons/button-select"));
+  nlohmann::json store =
+      Play("set user-coin 1600\n" + std::string(kHome) + Tap("interface/main-panel/right/button-weapon", 1) +
+           Tap(std::string(kWeapon) + "toggles/skins", 1) + Tap(skins + "grid/content/item-2") +
+           Tap(skins + "buttons/button-buy") + Tap(skins + "buttons/button-select"));
   EXPECT_EQ(store["user-coin"], 100);
   EXPECT_EQ(store["unlock-skins"], "1,2");
   store = Play("home\nwait 1\n");
@@ -68,9 +70,9 @@ TEST_F(ShopsPlaythrough, AWeaponIsBuiltFromItsPiecesAnotherBoughtAndTheChoiceKep
   const std::string weapons = std::string(kWeapon) + "tabs/weapons/";
   nlohmann::json store = Play("set user-coin 2000\nset unlock-weapons \"1,2,3\"\nset collection-piece-skin \"4:25\"\n" +
                               std::string(kHome) + Tap("interface/main-panel/right/button-weapon", 1.5) +
-                              Tap(weapons + "grid/content/item-4/button-get", 1) + Tap(weapons + "filters/filter-rifle", 1) +
-                              Tap(weapons + "grid/content/item-6") + Tap(weapons + "buttons/button-buy") +
-                              Tap(weapons + "buttons/button-select"));
+                              Tap(weapons + "grid/content/item-4/button-get", 1) +
+                              Tap(weapons + "filters/filter-rifle", 1) + Tap(weapons + "grid/content/item-6") +
+                              Tap(weapons + "buttons/button-buy") + Tap(weapons + "buttons/button-select"));
   EXPECT_EQ(store["unlock-weapons"], "1,2,3,4,6");
   EXPECT_EQ(store["user-coin"], 350);
   EXPECT_TRUE(store["collection-piece-skin"].get<std::string>().starts_with("4:5,")) << store;
@@ -80,10 +82,11 @@ TEST_F(ShopsPlaythrough, AWeaponIsBuiltFromItsPiecesAnotherBoughtAndTheChoiceKep
 }
 
 TEST_F(ShopsPlaythrough, ASquadIsBoughtAndAnotherTriedWhichIsNotKept) {
-  nlohmann::json store = Play("set user-coin 3000\n" + std::string(kHome) + Tap("interface/main-panel/right/button-shop", 1.5) +
-                              Tap(std::string(kTeam) + "grid/content/item-2") + Tap(std::string(kTeam) + "buttons/button-buy") +
-                              Tap(std::string(kTeam) + "grid/content/item-3") + Tap(std::string(kTeam) + "buttons/button-try", 1) +
-                              kCloseCard + "wait 1\n" + Tap(std::string(kTeam) + "buttons/button-try", 7));
+  nlohmann::json store =
+      Play("set user-coin 3000\n" + std::string(kHome) + Tap("interface/main-panel/right/button-shop", 1.5) +
+           Tap(std::string(kTeam) + "grid/content/item-2") + Tap(std::string(kTeam) + "buttons/button-buy") +
+           Tap(std::string(kTeam) + "grid/content/item-3") + Tap(std::string(kTeam) + "buttons/button-try", 1) +
+           kCloseCard + "wait 1\n" + Tap(std::string(kTeam) + "buttons/button-try", 7));
   EXPECT_EQ(store["user-coin"], 0);
   EXPECT_EQ(store["unlock-teams"], "1,2");
   store = Play("home\nwait 1\n");
@@ -105,9 +108,9 @@ TEST_F(ShopsPlaythrough, ThePetsCoinsAreClaimedAndANewLookWornForGood) {
 }
 
 TEST_F(ShopsPlaythrough, TheSpecialOfferPaysOnlyForWatchedVideosAndSellsAHeart) {
-  nlohmann::json store = Play("set user-coin 2000\nhome\nwait 2\npopup Shop\nwait 1\n" + Tap(std::string(kShop) + "coins-card/button", 1) +
-                              kCloseCard + "wait 1\n" + Tap(std::string(kShop) + "heart/button") +
-                              Tap(std::string(kShop) + "skin/button", 7));
+  nlohmann::json store = Play("set user-coin 2000\nhome\nwait 2\npopup Shop\nwait 1\n" +
+                              Tap(std::string(kShop) + "coins-card/button", 1) + kCloseCard + "wait 1\n" +
+                              Tap(std::string(kShop) + "heart/button") + Tap(std::string(kShop) + "skin/button", 7));
   EXPECT_EQ(store["user-heart"], 4);
   EXPECT_EQ(store["unlock-skins"], "1,7");
   const int coins = store["user-coin"];

@@ -60,6 +60,15 @@ TEST_F(Teams, ShortOfCoinsOrOfLevelsNothingIsBought) {
     EXPECT_EQ(asked, asksForCoins ? std::vector<PopupType>{PopupType::WatchAds} : std::vector<PopupType>{});
     EXPECT_EQ(MainModel::totalCoin, coins);
     EXPECT_FALSE(Owns(2));
+    if (asksForCoins) {
+      // The coin offer comes up over the squads and closes back onto them.
+      Object& offer = *home->Find("popups/popup-watch-ads");
+      RunSeconds(0.5f);
+      Tap(offer, "panel/button-close");
+      RunSeconds(0.5f);
+      EXPECT_FALSE(offer.IsActive());
+      EXPECT_TRUE(Reachable(popup, kBuy));
+    }
     Tap(popup, "panel/button-close");
     RunSeconds(0.5f);
   }
