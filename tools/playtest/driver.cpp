@@ -238,7 +238,15 @@ class Session {
     } else {
       std::string name = command.name;
       if (name.starts_with(kLevelPrefix)) name.erase(0, kLevelPrefix.size());
-      if (!Content::Has("template/" + std::string(kLevelPrefix) + name)) {
+      const std::string entry = "template/" + std::string(kLevelPrefix) + name;
+      // A level played earlier in this run has had its bundle released with its scene, and the game has put its
+      // own provider in: mount the bundles again as at the start.
+      if (!Content::Has(entry)) {
+        Assets::Reset();
+        Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
+        if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
+      }
+      if (!Content::Has(entry)) {
         throw CommandError("there is no level \"" + command.name + "\"");
       }
       m_testLevel = name;
@@ -318,6 +326,9 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     MainModel::paused = false;
     // The daily reward is offered once per start of the game.
     MainScene::m_showDaily = false;
+    // Nor a skin or team lent for a level that an earlier run left unfinished.
+    MainModel::m_trySkin = -1;
+    MainModel::m_tryTeam = -1;
     Input::ReleaseAll();
     const Vec2 size = script.ScreenSize();
     Screen::SetSize(size);

@@ -1,11 +1,18 @@
 #include "ground_monsters.h"
 
+#include "../flyers/flyer_kinds.h"
 #include "game/combat/object_base.h"
 
 REGISTER_COMPONENT(GroundTestCoins);
 REGISTER_COMPONENT(GroundTestItems);
 
 namespace {
+
+/// A flyer of the flyers' tests hanging a unit above `at`, on this table's rig.
+Object& Flyer(Object& level, const FlyerKinds::Kind& kind, Vec2 at, bool follow = false) {
+  return FlyerKinds::Flyer(kind, at + Vec2{0, 1},
+                           {.timeShoot = 1, .follow = follow, .path = false, .rig = "test-shooter", .level = &level});
+}
 
 /// A kind of monster as the shared life cycle sees it. Rows for more kinds take the same shape.
 struct MonsterKind {
@@ -38,6 +45,19 @@ const MonsterKind kKinds[] = {
     {"gun fighter", [](Object& level, Vec2 at) -> Object& { return GroundMonsters::Stick(level, "ObjectStick2", at); },
      1.2f, 20, 4, true, 1.1f},
     {"summoning walker", &GroundMonsters::Summoner, 2, 20, 4, true, 1.0f},
+    // The flyers hang a unit above the floor: the biter chases and bites, the others shoot across at the hero.
+    {"snapper", [](Object& level, Vec2 at) -> Object& { return Flyer(level, FlyerKinds::kBiter, at, true); }, -2, 20, 4,
+     true, 1.0f},
+    {"carrier", [](Object& level, Vec2 at) -> Object& { return Flyer(level, FlyerKinds::kCarrier, at); }, -3, 20, 4,
+     true, 1.0f},
+    {"dropper's twin", [](Object& level, Vec2 at) -> Object& { return Flyer(level, FlyerKinds::kTwin, at); }, -3, 20, 4,
+     true, 1.0f},
+    {"gunship", [](Object& level, Vec2 at) -> Object& { return Flyer(level, FlyerKinds::kBigGun, at); }, -3, 5, 0,
+     false, 1.0f},
+    {"jester", [](Object& level, Vec2 at) -> Object& { return Flyer(level, FlyerKinds::kFun, at); }, -3, 5, 0, false,
+     1.0f},
+    {"bomber", [](Object& level, Vec2 at) -> Object& { return Flyer(level, FlyerKinds::kHugBomb, at); }, -3, 20, 0,
+     true, 1.0f},
 };
 
 constexpr Vec2 kPost{0, 0};

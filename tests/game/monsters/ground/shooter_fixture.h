@@ -30,6 +30,8 @@ bone bone_fire parent=body at=0.6,0.5
 box weapon bone=body 0.3,0 1.3,0 1.3,1 0.3,1
 clip idle length=1
   rotate body 0=0 1=2
+clip fly length=0.6
+  rotate body 0=0 0.6=3
 clip walk length=0.8
   rotate body 0=0 0.8=4
 clip run length=0.5
