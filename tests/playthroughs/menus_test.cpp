@@ -87,9 +87,9 @@ TEST_F(MenusPlaythrough, TheHomeWheelSpinsATicketAndTheIdleChestPays) {
 
 TEST_F(MenusPlaythrough, TheTreasureRoomSpendsKeysAndForgetsTheRest) {
   const std::string room = std::string(kPopups) + "popup-treasure/panel/";
-  nlohmann::json state = Play("set map-level 2\nset key-quantity 2\nhome\nwait 2\npopup Treasure\nwait 1\n" +
-                              Tap(room + "grid/chest-1") + "wait 2\n" + Tap(room + "grid/chest-2") + "wait 3\n" +
-                              Tap(room + "button-back") + "wait 1\n");
+  nlohmann::json state =
+      Play("set map-level 2\nset key-quantity 2\nhome\nwait 2\npopup Treasure\nwait 1\n" + Tap(room + "grid/chest-1") +
+           "wait 2\n" + Tap(room + "grid/chest-2") + "wait 3\n" + Tap(room + "button-back") + "wait 1\n");
   EXPECT_EQ(state["store"]["key-quantity"], 0);
   const int coins = state["store"]["user-coin"];
   const int hearts = state["store"]["user-heart"];

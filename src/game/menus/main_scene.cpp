@@ -196,7 +196,8 @@ void MainScene::Depart(ModeType mode, std::optional<Vec2> position) {
 void MainScene::SceneOut(std::optional<Vec2> position) {
   if (m_blockInput) m_blockInput->SetActive(true);
   SetMask(kMaskOpen);
-  if (position && m_mask) m_mask->SetHole(*position);
+  // A map point comes in canvas units from the screen's centre, where the circle closes.
+  if (position && m_mask) m_mask->hole = *position;
   if (m_maskObject) m_maskObject->SetActive(true);
   m_sceneLoaded = false;
   if (GameAssetManager::api) GameAssetManager::api->LoadScene(SceneState::Game);

@@ -45,6 +45,8 @@ void PanelSpin::OnEnable() {
   Widgets::Show(m_buttonBack, true);
   OnUpdateSpin();
   OnUpdateCoin(M::totalCoin);
+  // The hearts too, so the label never shows a number that is not the player's.
+  OnUpdateHeart(M::totalHeart, std::nullopt);
   C::updateCoinEvent.Subscribe(this, &PanelSpin::OnUpdateCoin);
   C::updateHeartEvent.Subscribe(this, &PanelSpin::OnUpdateHeart);
   InitializedPieceSkin();
