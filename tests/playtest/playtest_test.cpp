@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -207,7 +208,8 @@ TEST_F(PlaytestTest, HomeBootsToTheHomeScreenAndPopupAsksItsManager) {
 }
 
 TEST_F(PlaytestTest, RemoteServesThatFileOrAFailingFetch) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "playtest-remote-test.json";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("playtest-remote-" + std::to_string(::getpid()) + ".json");
   {
     std::ofstream out(file);
     out << R"({"LEVEL_SHOW_LUCKY_SPIN": 42})";
@@ -251,7 +253,8 @@ TEST_F(PlaytestTest, AnErrorFailsTheRunWhereItHappens) {
 }
 
 TEST_F(PlaytestTest, ShotSavesAPictureOfTheChosenScreenSize) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "playtest-shot-test.png";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("playtest-shot-" + std::to_string(::getpid()) + ".png");
   const struct {
     const char* screen;
     int width;
