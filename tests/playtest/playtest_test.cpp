@@ -195,15 +195,16 @@ TEST_F(PlaytestTest, LevelByNamePlaysThatAssetInPlaceOfTheListsAndRefusesAMissin
 }
 
 TEST_F(PlaytestTest, HomeBootsToTheHomeScreenAndPopupAsksItsManager) {
-  const Outcome run = RunScript("home\nstate\npopup Store\nstate\n");
+  const Outcome run = RunScript("home\nstate\npopup Store\nobjects PopupStore\n");
   ASSERT_EQ(run.status, 0) << run.log;
   const std::vector<Data> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]["scene"], Data("Home"));
   EXPECT_TRUE(lines[0]["health"].IsNull()) << "not in a level";
   EXPECT_TRUE(lines[0]["player"].IsNull());
-  // The home screen has no store yet; its manager says so, which shows the request reached it.
-  EXPECT_THAT(run.log, testing::HasSubstr("\"popup-store\""));
+  // The manager made the store from its template and showed it.
+  ASSERT_EQ(lines[1].Items().size(), 1u);
+  EXPECT_EQ(lines[1][std::size_t{0}]["path"], Data("interface/popups/popup-store"));
 }
 
 TEST_F(PlaytestTest, RemoteServesThatFileOrAFailingFetch) {

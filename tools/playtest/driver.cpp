@@ -119,6 +119,15 @@ class Session {
         MainController::OpenPopup(*EnumFromName<PopupType>(command.name));
         Frames(1);
         break;
+      case Verb::Show:
+        // A screen that nothing in the game opens, shown as if something had.
+        if (Object* shown = Ui::Find(command.name)) {
+          shown->SetActive(true);
+        } else {
+          throw CommandError("no object \"" + command.name + "\"");
+        }
+        Frames(1);
+        break;
       case Verb::Down:
         Input::KeyDown(command.name);
         Frames(1);

@@ -23,11 +23,11 @@ constexpr int kLargestSide = 8192;
 
 const std::map<std::string_view, Verb, std::less<>>& Verbs() {
   static const std::map<std::string_view, Verb, std::less<>> verbs = {
-      {"set", Verb::Set},       {"boot", Verb::Boot}, {"down", Verb::Down},   {"up", Verb::Up},
-      {"hold", Verb::Hold},     {"tap", Verb::Tap},   {"wait", Verb::Wait},   {"clock", Verb::Clock},
-      {"spawn", Verb::Spawn},   {"shot", Verb::Shot}, {"state", Verb::State}, {"objects", Verb::Objects},
-      {"remote", Verb::Remote}, {"home", Verb::Home}, {"level", Verb::Level}, {"popup", Verb::Popup},
-      {"screen", Verb::Screen},
+      {"set", Verb::Set},       {"boot", Verb::Boot},     {"down", Verb::Down},   {"up", Verb::Up},
+      {"hold", Verb::Hold},     {"tap", Verb::Tap},       {"wait", Verb::Wait},   {"clock", Verb::Clock},
+      {"spawn", Verb::Spawn},   {"shot", Verb::Shot},     {"state", Verb::State}, {"objects", Verb::Objects},
+      {"remote", Verb::Remote}, {"home", Verb::Home},     {"level", Verb::Level}, {"popup", Verb::Popup},
+      {"show", Verb::Show},     {"screen", Verb::Screen},
   };
   return verbs;
 }
@@ -127,6 +127,10 @@ Command ParseLine(std::string_view line) {
     case Verb::Popup:
       Expect(all, 2, "popup NAME");
       if (!EnumFromName<PopupType>(all[1])) throw LineError("unknown popup \"" + std::string(all[1]) + "\"");
+      command.name = all[1];
+      break;
+    case Verb::Show:
+      Expect(all, 2, "show PATH");
       command.name = all[1];
       break;
     case Verb::Boot:

@@ -17,6 +17,7 @@ struct Command {
     Home,
     Level,
     Popup,
+    Show,
     Down,
     Up,
     Hold,
