@@ -27,7 +27,8 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
       {"hold", Verb::Hold},     {"tap", Verb::Tap},       {"wait", Verb::Wait},   {"clock", Verb::Clock},
       {"spawn", Verb::Spawn},   {"shot", Verb::Shot},     {"state", Verb::State}, {"objects", Verb::Objects},
       {"remote", Verb::Remote}, {"home", Verb::Home},     {"level", Verb::Level}, {"popup", Verb::Popup},
-      {"show", Verb::Show},     {"screen", Verb::Screen},
+      {"show", Verb::Show},     {"screen", Verb::Screen}, {"press", Verb::Press}, {"slide", Verb::Slide},
+      {"lift", Verb::Lift},
   };
   return verbs;
 }
@@ -149,12 +150,17 @@ Command ParseLine(std::string_view line) {
       command.seconds = Seconds(all[2]);
       break;
     case Verb::Tap:
+    case Verb::Press:
+    case Verb::Slide:
       if (all.size() == 2) {
         command.name = all[1];
         break;
       }
-      Expect(all, 3, "tap PATH or tap X Y");
+      Expect(all, 3, std::string(word) + " PATH or " + std::string(word) + " X Y");
       command.point = {float(Number(all[1], "x")), float(Number(all[2], "y"))};
+      break;
+    case Verb::Lift:
+      Expect(all, 1, word);
       break;
     case Verb::Wait:
       Expect(all, 2, "wait SECONDS");
