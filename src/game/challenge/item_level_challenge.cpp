@@ -22,6 +22,7 @@ constexpr std::size_t kDone = 1;
 constexpr std::size_t kGreyed = 0;
 constexpr std::size_t kNormal = 1;
 constexpr std::string_view kPulseClip = "pulse";
+constexpr std::string_view kStagePrefix = "stage-";
 
 const Sprite* Pick(const std::vector<const Sprite*>& sprites, std::size_t index) {
   return index < sprites.size() ? sprites[index] : nullptr;
@@ -110,6 +111,8 @@ void ItemLevelChallenge::OnDisplay() {
     const bool claimable = completed && p.claimed < d;
     anyClaimable = anyClaimable || claimable;
     Object& button = Instantiate(*m_objectPassed, m_contentProgress.Get());
+    // Named after its stage, so that each can be found by its path.
+    button.SetName(std::string(kStagePrefix) + std::to_string(d));
     button.SetActive(true);
     SetStage(button, claimable, completed);
     if (auto* press = button.Get<Button>()) {
