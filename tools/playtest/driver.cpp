@@ -65,6 +65,7 @@ constexpr int kRetreatFrames = 40;  // the run away after a dodge
 constexpr float kRoomHalf = 15;
 constexpr float kWallRoom = 6;
 constexpr const char* kReviveVideo = "frame/button-video";
+constexpr const char* kReviveCoins = "frame/button-coin";
 constexpr double kVideoSeconds = 6;
 constexpr std::string_view kFileScheme = "file://";
 /// Game seconds after which a boot that has not handed over counts as stuck.
@@ -336,7 +337,10 @@ class Session {
       }
     }
     if (auto* revive = Scene::Find<PanelRiviveChallenge>(); revive && revive->object().IsActive()) {
-      if (auto point = Ui::TapPoint(revive->object().Path() + "/" + kReviveVideo)) Tap(*point);
+      // The coins picked up here while they last, then a video.
+      const bool paid = MainModel::levelCoin >= revive->Price();
+      if (auto point = Ui::TapPoint(revive->object().Path() + "/" + (paid ? kReviveCoins : kReviveVideo))) Tap(*point);
+      if (paid) return true;
       // The video card plays over the game for a few seconds.
       Wait(kVideoSeconds);
       return true;

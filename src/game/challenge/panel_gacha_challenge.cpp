@@ -74,7 +74,7 @@ void PanelGachaChallenge::OnActiveGacha(bool show, const std::any& weapons) {
     if (column) column->ResetColumn();
   }
   Animate(*m_contentGacha).Scale(m_scale, kPopSeconds).InRealTime().OnComplete([this] {
-    if (m_rollBoosters.size() > 0 && m_rollBoosters[0]) m_rollBoosters[0]->StartRollBooster(kFirstRoll);
+    if (!m_rollBoosters.empty() && m_rollBoosters[0]) m_rollBoosters[0]->StartRollBooster(kFirstRoll);
     if (m_rollBoosters.size() > 1 && m_rollBoosters[1]) m_rollBoosters[1]->StartRollBooster(kSecondRoll);
     if (m_rollBoosters.size() > kWeaponColumn && m_rollBoosters[kWeaponColumn]) {
       m_rollBoosters[kWeaponColumn]->UpdateUIWeapon(m_idWeapon, rollWeapon);
