@@ -111,7 +111,7 @@ void ObjectStick::Dead() {
   // Counted straight at the challenge hub, as the walkers' base death would.
   ChallengeController::BoostHealOnKill();
   ChallengeController::UpdateMonstersWave();
-  if (coinEffect && object().Parent()) coinEffect->Init(coin, *object().Parent());
+  if (object().Parent()) PopCoins(coin, *object().Parent());
   // The body is the fighter's own collider, so that shots find the fighter: it is switched off, not hidden.
   if (m_body) {
     if (&m_body->object() == &object()) {
