@@ -28,7 +28,10 @@ void ObjectBossTrail::OnDustTouch(const Collider& other) {
   GameController::UpdateHealth(-m_boss->bossDamage);
 }
 
-void ObjectBossDust::OnEnable() { Run(DelayDisableCollider()); }
+void ObjectBossDust::OnEnable() {
+  if (_spine) _spine->SetAnimation(0, kBurstClip, false);
+  Run(DelayDisableCollider());
+}
 
 void ObjectBossDust::OnDisable() {
   if (_collider) _collider->SetEnabled(true);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/physics/collider.h"
 #include "game/bosses/object_boss.h"
 
@@ -31,7 +32,10 @@ class ObjectBossDust : public Component {
  public:
   static constexpr float kHurtSeconds = 0.5f;
 
-  void Describe(Fields& f) override { f("_collider", _collider); }
+  /// Its look, started again each time it comes out; optional.
+  static constexpr std::string_view kBurstClip = "burst";
+
+  void Describe(Fields& f) override { f("_collider", _collider)("_spine", _spine); }
 
  private:
   void OnEnable() override;
@@ -40,6 +44,7 @@ class ObjectBossDust : public Component {
   Routine DelayDisableCollider();
 
   Ref<Collider> _collider;
+  Ref<SkeletonAnimation> _spine;
 };
 
 /// The first boss's landing waves.

@@ -138,8 +138,19 @@ class ObjectBoss2Child : public Component {
   Ref<ObjectBoss2> m_boss;
 };
 
-/// A puff of the second boss's shock wave: it hands what touches it to the boss it belongs to.
+/// A puff of the second boss's shock wave: it hands what touches it to the boss it belongs to, and plays its look
+/// again each time it bursts.
 class ObjectBoss2Dust : public Component {
+ public:
+  static constexpr std::string_view kBurstClip = "burst";
+
+  void Describe(Fields& f) override { f("m_spine", m_spine); }
+
  private:
+  void OnEnable() override {
+    if (m_spine) m_spine->SetAnimation(0, kBurstClip, false);
+  }
   void OnTriggerEnter(Collider& other) override;
+
+  Ref<SkeletonAnimation> m_spine;
 };
