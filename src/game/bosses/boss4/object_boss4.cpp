@@ -219,6 +219,7 @@ Routine ObjectBoss4::IAttackShootComplete() {
 void ObjectBoss4::AngrySummonMonster() {
   if (m_state == State::Angry) return;
   m_state = State::Angry;
+  m_powerPhase = true;
   m_runTweener.Pause();
   SetGhost(m_skeletonGhost.Get(), true);
   if (m_summonMonster) m_summonMonster->ActiveMonster();
@@ -246,6 +247,7 @@ void ObjectBoss4::MovePower(std::vector<Vec2> path, float direction, float durat
 
 Routine ObjectBoss4::IImmportAngry(float duration) {
   co_await Seconds(duration);
+  m_powerPhase = false;
   GC::UpdateProgressBossPower(0);
   m_hurtDamage = 0;
   m_countPunch = 0;
@@ -340,8 +342,9 @@ void ObjectBoss4::Halt() {
   if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
   m_countPunch = 0;
   if (m_warning) m_warning->DestroyNow();
-  if (m_state == State::Angry) {
+  if (m_powerPhase) {
     // A dash the hero's death cut short ends as it would have: meter empty, no afterimage.
+    m_powerPhase = false;
     SetGhost(m_skeletonGhost.Get(), false);
     m_hurtDamage = 0;
     GC::UpdateProgressBossPower(0);

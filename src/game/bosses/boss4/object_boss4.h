@@ -143,4 +143,6 @@ class ObjectBoss4 : public ObjectBoss {
   SkeletonBone m_boneFireRight;
   int m_countPunch = 0;
   Tween m_runTweener;
+  /// The power phase runs (its dash, its afterimage), whatever the state says after a stop.
+  bool m_powerPhase = false;
 };

@@ -97,7 +97,15 @@ Routine ObjectBoss5::StartBoss() {
   }
 }
 
+bool ObjectBoss5::Yield() {
+  if (!m_pendingFinish.IsRunning()) return false;
+  // A stop or restart waits for this moment: no new attack begins under it.
+  m_state = State::Idle;
+  return true;
+}
+
 void ObjectBoss5::Decide(bool afterSweep) {
+  if (Yield()) return;
   if (m_hurtDamage >= m_powerAngry) {
     AngryAttack();
   } else if (m_isStateTransition()) {
@@ -149,7 +157,10 @@ Routine ObjectBoss5::IJump(float wait, bool ontoPlayer) {
   co_await m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); });
   if (!ontoPlayer) {
     Decide(false);
-  } else if (m_hurtDamage >= m_powerAngry) {
+    co_return;
+  }
+  if (Yield()) co_return;
+  if (m_hurtDamage >= m_powerAngry) {
     AngryAttack();
   } else {
     SpotJump();
@@ -244,6 +255,7 @@ Routine ObjectBoss5::IWaitRocket() {
   GC::UpdateProgressBossPower(0);
   m_hurtDamage = 0;
   SetGhost(m_skeletonGhost.Get(), false);
+  if (Yield()) co_return;
   if (m_isStateTransition()) {
     SpotJump();
   } else {

@@ -112,6 +112,8 @@ class ObjectBoss5 : public ObjectBoss {
   void OnAnimComplete(TrackEntry& entry);
   void OnFireEvent(TrackEntry& entry, const RigEvent& event);
 
+  /// A stop or restart is waiting: the next attack gives way to it (and true is returned).
+  bool Yield();
   /// What follows a gun sweep (`afterSweep`) or a drop jump.
   void Decide(bool afterSweep);
   Routine IJump(float wait, bool ontoPlayer);
