@@ -110,10 +110,9 @@ void ObjectBoss4::Jump() {
   Ref<TrackEntry> leap = spine->SetAnimation(0, ANIM_JUMP_STEP_2, false);
   const float length = leap ? leap->EndTime() : 0;
   if (leap) leap->timeScale = kJumpClipSpeed;
-  Animate()
-      .Jump(m_targetPos, kJumpHeight, 1, length * (kJumpClipSpeed + 1))
-      .SetEase(Ease::Linear)
-      .OnComplete([this] { OnJumpComplete(); });
+  Animate().Jump(m_targetPos, kJumpHeight, 1, length * (kJumpClipSpeed + 1)).SetEase(Ease::Linear).OnComplete([this] {
+    OnJumpComplete();
+  });
   GC::ShakeCamera();
 }
 
@@ -139,10 +138,8 @@ void ObjectBoss4::RunToPlayer() {
   m_runTweener.Kill();
   const float target = px < x ? px + kRunStopShort : px - kRunStopShort;
   FaceToward(px < x ? 1.0f : -1.0f);
-  m_runTweener = Animate()
-                     .MoveX(target, std::abs(target - x) / m_speed)
-                     .SetEase(Ease::Linear)
-                     .OnComplete([this] { Punch(); });
+  m_runTweener =
+      Animate().MoveX(target, std::abs(target - x) / m_speed).SetEase(Ease::Linear).OnComplete([this] { Punch(); });
 }
 
 void ObjectBoss4::Punch() {

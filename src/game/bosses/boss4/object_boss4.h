@@ -74,19 +74,19 @@ class ObjectBoss4 : public ObjectBoss {
   static constexpr float kRunStopShort = 2;       // units short of the hero
   static constexpr float kAngryPunchSpeed = 1.5f;
   static constexpr int kAngryPunches = 2;
-  static constexpr float kFirstShells = 0.3f;     // seconds after the volley starts
+  static constexpr float kFirstShells = 0.3f;  // seconds after the volley starts
   static constexpr float kSecondShells = 0.9f;
-  static constexpr float kShellGap = 0.2f;        // seconds between the left and the right mortar
-  static constexpr float kShellAimAbove = 2;      // units over the hero's feet
-  static constexpr float kVolleyRest = 1;         // seconds between volleys
-  static constexpr float kDashRise = 3;           // units: the dash runs at chest height
-  static constexpr float kDashReach = 16;         // units the dash looks for a wall
-  static constexpr float kDashFallback = 10;      // units it runs when it finds none
-  static constexpr float kDashSeconds = 1.95f;    // each way
+  static constexpr float kShellGap = 0.2f;      // seconds between the left and the right mortar
+  static constexpr float kShellAimAbove = 2;    // units over the hero's feet
+  static constexpr float kVolleyRest = 1;       // seconds between volleys
+  static constexpr float kDashRise = 3;         // units: the dash runs at chest height
+  static constexpr float kDashReach = 16;       // units the dash looks for a wall
+  static constexpr float kDashFallback = 10;    // units it runs when it finds none
+  static constexpr float kDashSeconds = 1.95f;  // each way
   static constexpr float kAngrySeconds = 4;
   static constexpr int kPathResolution = 10;
   static constexpr float kHitMixOut = 0.1f;
-  static constexpr float kDeadShake = 0.7f;       // of the "dead" clip
+  static constexpr float kDeadShake = 0.7f;  // of the "dead" clip
 
   void OnTriggerEnter(Collider& other) override;
   void OnAnimComplete(TrackEntry& entry);

@@ -142,20 +142,16 @@ void ObjectBoss5::FireGun(Vec2 head, Vec2 direction) {
   }
 }
 
-void ObjectBoss5::SweepAim(const Ref<Object>& target, const SkeletonBone& bone, std::vector<Vec2> path,
-                           float seconds) {
+void ObjectBoss5::SweepAim(const Ref<Object>& target, const SkeletonBone& bone, std::vector<Vec2> path, float seconds) {
   if (!target || path.empty()) return;
   target->SetPosition(path.front());
   AimTarget(bone, path.front());
   path.erase(path.begin());
   if (path.empty()) return;
   const SkeletonBone* aim = &bone;
-  Animate(target)
-      .FollowPath(std::move(path), seconds)
-      .SetEase(Ease::Linear)
-      .OnUpdate([this, target, aim] {
-        if (target) AimTarget(*aim, target->Position());
-      });
+  Animate(target).FollowPath(std::move(path), seconds).SetEase(Ease::Linear).OnUpdate([this, target, aim] {
+    if (target) AimTarget(*aim, target->Position());
+  });
 }
 
 Routine ObjectBoss5::IFireWithTime() {

@@ -190,10 +190,10 @@ void ObjectBoss5::MoveToJump() {
   Face(s);
   const float target = pointX - kJumpPointShort * s;
   m_runTween.Kill();
-  m_runTween = Animate()
-                   .MoveX(target, std::abs(Position().x - target) / m_speedMove)
-                   .SetEase(Ease::Linear)
-                   .OnComplete([this] { RunLoop(IJumpToAir()); });
+  m_runTween =
+      Animate().MoveX(target, std::abs(Position().x - target) / m_speedMove).SetEase(Ease::Linear).OnComplete([this] {
+        RunLoop(IJumpToAir());
+      });
 }
 
 Routine ObjectBoss5::IJumpToAir() {

@@ -79,25 +79,25 @@ class ObjectBoss5 : public ObjectBoss {
   Routine StartBoss() override;
 
  private:
-  static constexpr float kStartWait = 2;        // seconds of idle before the first attack
-  static constexpr float kJumpWait = 1;         // seconds before a drop jump...
+  static constexpr float kStartWait = 2;            // seconds of idle before the first attack
+  static constexpr float kJumpWait = 1;             // seconds before a drop jump...
   static constexpr float kDropOnPlayerWait = 0.5f;  // ...and before the one onto the hero
-  static constexpr float kHangSeconds = 1.5f;   // the boss follows the hero this long...
-  static constexpr float kHoldSeconds = 1;      // ...and stays put this long before it falls
-  static constexpr float kWarningAbove = 4;     // units over the ground below
-  static constexpr float kFaceDeadZone = 1;     // units on the hero's right where it keeps its facing
-  static constexpr float kGroundReach = 0.1f;   // units below the collider
-  static constexpr float kIgnoreRadius = 500;   // units
-  static constexpr float kJumpPointShort = 3;   // units short of the jump point where the run ends
+  static constexpr float kHangSeconds = 1.5f;       // the boss follows the hero this long...
+  static constexpr float kHoldSeconds = 1;          // ...and stays put this long before it falls
+  static constexpr float kWarningAbove = 4;         // units over the ground below
+  static constexpr float kFaceDeadZone = 1;         // units on the hero's right where it keeps its facing
+  static constexpr float kGroundReach = 0.1f;       // units below the collider
+  static constexpr float kIgnoreRadius = 500;       // units
+  static constexpr float kJumpPointShort = 3;       // units short of the jump point where the run ends
   static constexpr float kPlatformJumpHeight = 1;
   static constexpr float kLandingLead = 0.25f;  // seconds before the platform landing when the hang clip starts
   static constexpr float kRocketStartWait = 1;
-  static constexpr float kRocketHeight = 20;    // units over the target
-  static constexpr float kRocketTurn = -90;     // degrees: nose down
+  static constexpr float kRocketHeight = 20;  // units over the target
+  static constexpr float kRocketTurn = -90;   // degrees: nose down
   static constexpr float kKnockBack = 3000;
   static constexpr float kTiny = 0.00001f;
   static constexpr float kHitMixOut = 0.1f;
-  static constexpr float kDeadShake = 0.75f;    // of the "dead" clip
+  static constexpr float kDeadShake = 0.75f;  // of the "dead" clip
   static constexpr float kJumpHearing = 20;
   static constexpr float kPlatformJumpHearing = 30;
   static constexpr float kLandingHearing = 50;

@@ -12,7 +12,7 @@
 struct ShockRows {
   static constexpr int kPieces = 5;
   static constexpr float kHurtSeconds = 0.1f;
-  static constexpr float kGap = 0.1f;      // seconds after a piece stops hurting before the next bursts
+  static constexpr float kGap = 0.1f;       // seconds after a piece stops hurting before the next bursts
   static constexpr float kHideStep = 0.5f;  // seconds between the pieces going
   static constexpr float kLinger = 1;       // seconds after the last piece before the rows are cleared
   static constexpr float kHearing = 20;

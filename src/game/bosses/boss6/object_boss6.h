@@ -59,24 +59,24 @@ class ObjectBoss6 : public ObjectBoss {
 
  private:
   static constexpr float kStartWait = 2;
-  static constexpr float kWallRayRise = 5;      // units above the feet where the side walls are looked for
-  static constexpr float kWallKeepOff = 3;      // units off each wall where a flight turns
+  static constexpr float kWallRayRise = 5;       // units above the feet where the side walls are looked for
+  static constexpr float kWallKeepOff = 3;       // units off each wall where a flight turns
   static constexpr float kBreakOffReach = 3.1f;  // units ahead: an angry boss breaks a calm flight off at a wall
   static constexpr int kPathResolution = 10;
   static constexpr float kBombStartWait = 0.5f;
-  static constexpr float kFaceDeadZone = 1;     // units on the hero's right
+  static constexpr float kFaceDeadZone = 1;  // units on the hero's right
   static constexpr float kGroundReach = 0.1f;
   static constexpr float kKnockBack = 3000;
   static constexpr float kTiny = 0.00001f;
   static constexpr float kHitMixOut = 0.1f;
-  static constexpr float kDeadShake = 0.65f;    // of the "dead" clip
+  static constexpr float kDeadShake = 0.65f;  // of the "dead" clip
   static constexpr float kLandingHearing = 50;
   static constexpr float kExplodeHearing = 50;
   static constexpr float kSpawnHearing = 50;
   static constexpr float kSpawnShootHearing = 100;
   static constexpr float kStompHearing = 30;
   static constexpr float kLaserHearing = 500;
-  static constexpr float kLandingLead = 0.3f;   // seconds before the end of "tranf_2" when the ground is awaited
+  static constexpr float kLandingLead = 0.3f;  // seconds before the end of "tranf_2" when the ground is awaited
   static constexpr float kTransformWait = 1;
   static constexpr float kAimWait = 0.5f;
   static constexpr float kShotRest = 1;         // seconds between laser shots...

@@ -39,9 +39,9 @@ class BossArena : public BossTest {
     Make(R"({"tag": "effect"})");
     Floor();
     for (const float wall : {kLeft - 0.5f, kRight + 0.5f}) {
-      walls.emplace_back(&Make(
-          fmt::format(R"({{"layer": "ground", "tag": "ground", "position": [{}, 15], "BoxCollider": {{"size": [1, 30]}}}})",
-                      wall)));
+      walls.emplace_back(&Make(fmt::format(
+          R"({{"layer": "ground", "tag": "ground", "position": [{}, 15], "BoxCollider": {{"size": [1, 30]}}}})",
+          wall)));
     }
     Object& level = Make(fmt::format(R"({{"children": {{"summoner": {{"template": "boss-4-summoner"}},
         "acid-summoner": {{"template": "boss-6-acid-summoner"}},

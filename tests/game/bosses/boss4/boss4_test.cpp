@@ -31,10 +31,16 @@ struct ReviveCase {
 // never none: its attacks keep their own pace and keep coming.
 TEST_F(Boss4, ARevivalAtAnyMomentLeavesExactlyOneLoop) {
   const ReviveCase cases[] = {
-      {"leaps and punches", R"({"health": 100000, "m_powerSummon": 0, "m_angryHpRatio": 0})", 12,
-       {ObjectBoss4::ANIM_JUMP_STEP_1}, kShortestLeapCycle},
-      {"angry volleys from afar", R"({"health": 100000, "m_powerSummon": 0, "m_angryHpRatio": 1, "m_rangeAttackAngry": 4})",
-       3, {ObjectBoss4::ANIM_READY_ATTACK}, kShortestVolleyCycle},
+      {"leaps and punches",
+       R"({"health": 100000, "m_powerSummon": 0, "m_angryHpRatio": 0})",
+       12,
+       {ObjectBoss4::ANIM_JUMP_STEP_1},
+       kShortestLeapCycle},
+      {"angry volleys from afar",
+       R"({"health": 100000, "m_powerSummon": 0, "m_angryHpRatio": 1, "m_rangeAttackAngry": 4})",
+       3,
+       {ObjectBoss4::ANIM_READY_ATTACK},
+       kShortestVolleyCycle},
   };
   for (const ReviveCase& c : cases) {
     for (float moment = 0.3f; moment < 12; moment += 0.9f) {

@@ -78,8 +78,10 @@ TEST_F(Boss5, TheSweepRunsAlongTheArenaAndStopsAtItsLength) {
   RunFrames(1);
   boss.m_direction = Direction::Right;
   // A room 30 wide; a ceiling at 8 closes it, and a wall at 20 stands in for the right side.
-  Object& ceiling = Make(R"({"layer": "ground", "tag": "ground", "position": [10, 8.5], "BoxCollider": {"size": [40, 1]}})");
-  Object& wall = Make(R"({"layer": "ground", "tag": "ground", "position": [20.5, 4], "BoxCollider": {"size": [1, 8]}})");
+  Object& ceiling =
+      Make(R"({"layer": "ground", "tag": "ground", "position": [10, 8.5], "BoxCollider": {"size": [40, 1]}})");
+  Object& wall =
+      Make(R"({"layer": "ground", "tag": "ground", "position": [20.5, 4], "BoxCollider": {"size": [1, 8]}})");
   RunFrames(1);
   const std::vector<Vec2> path = boss.GetPathFire({5, 0}, {8, 0}, 20, Direction::Right, 0);
   ASSERT_EQ(path.size(), 4u);
