@@ -104,7 +104,10 @@ void CharacterMoto2D::CheckGround() {
 }
 
 void CharacterMoto2D::SetLockWheelieNextFrame(bool value) {
+  // Asked again every physics step: a wait already under way for the same value is kept, or it would never end.
+  if (m_timerLockWheelie.IsRunning() ? m_pendingLockWheelie == value : lockWheelie == value) return;
   m_timerLockWheelie.Stop();
+  m_pendingLockWheelie = value;
   m_timerLockWheelie = After(NextFrame(), [this, value] { lockWheelie = value; });
 }
 

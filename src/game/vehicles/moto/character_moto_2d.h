@@ -84,6 +84,7 @@ class CharacterMoto2D : public Component {
   float m_friction = -1;
   RoutineHandle m_timerLockX;
   RoutineHandle m_timerLockWheelie;
+  bool m_pendingLockWheelie = false;
   int m_maxCollider = 0;
   bool m_lockJump = false;
   bool m_stop = false;
