@@ -44,7 +44,9 @@ void ObjectActionMoto::OnDestroy() { m_sequence.Kill(); }
 
 Routine ObjectActionMoto::IStart() {
   m_playerMoto = Scene::Find<PlayerMoto>();
-  if (CameraMovement* rig = Scene::Find<CameraMovement>()) m_vitrualCamera = rig->LiveCamera();
+  // The level camera rig's own lens; a level without the rig leads whatever virtual camera it has.
+  CameraMovement* rig = Scene::Find<CameraMovement>();
+  m_vitrualCamera = rig ? rig->LiveCamera() : Scene::Find<VirtualCamera>();
   if (m_playerMoto) m_objectMoto = &m_playerMoto->object();
   co_await Frames(kWaitFrames);
   StartGame();
