@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/input.h"
 #include "engine/render/virtual_camera.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/templates.h"
 #include "game/combat/object_base.h"
 #include "game/core/config_assets.h"
@@ -290,6 +291,17 @@ TEST_F(MotoRideTest, EndingsWaitingWhenTheLevelIsLeftEndQuietly) {
     m_rider->DestroyNow();
     for (ObjectActionMoto* driver : Scene::FindAll<ObjectActionMoto>()) driver->object().DestroyNow();
     MainModel::health = MainModel::S_MAX_HEALTH;
+  }
+}
+
+TEST_F(MotoRideTest, ThePackerRefusesATrackOfFewerThanTwoPoints) {
+  for (const char* path : {"[]", "[[6, 0]]", "[[6, 0], [30, 0]]"}) {
+    SCOPED_TRACE(path);
+    std::vector<std::string> problems;
+    Object& driver = Make(std::string(R"({"active": false, "ObjectActionMoto": {"m_path": )") + path + "}}");
+    FieldReader report("driver", &driver, &problems);
+    driver.Get<ObjectActionMoto>()->Verify(report);
+    EXPECT_EQ(problems.size(), std::string(path).size() > 10 ? 0u : 1u);
   }
 }
 
