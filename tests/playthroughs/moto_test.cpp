@@ -83,8 +83,7 @@ TEST_P(MotoRoutes, TheRideIsWonAndGoesStraightOnToTheNextLevel) {
   EXPECT_TRUE(Heard(last, "LEVEL_START_" + std::to_string(ride.mapLevel + 1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rides, MotoRoutes,
-                         testing::Values(RideWin{"foundry-moto", 7}, RideWin{"yard-moto", 11}));
+INSTANTIATE_TEST_SUITE_P(Rides, MotoRoutes, testing::Values(RideWin{"foundry-moto", 7}, RideWin{"yard-moto", 11}));
 
 /// The route up to its last pause, with a pause at each of the given seconds after the boot (each left by resume,
 /// the last by `last`), its waits shortened by the frames that the taps let pass, so that the jumps still come where

@@ -15,8 +15,8 @@ constexpr std::size_t kTrackPoints = 2;  // the start, and the end's x
 }  // namespace
 
 void ObjectActionMoto::Describe(Fields& f) {
-  f("totalTime", totalTime)("m_timeDelay", m_timeDelay)("m_path", m_path)("m_ease", m_ease)(
-      "m_distanceCamera", m_distanceCamera);
+  f("totalTime", totalTime)("m_timeDelay", m_timeDelay)("m_path", m_path)("m_ease", m_ease)("m_distanceCamera",
+                                                                                            m_distanceCamera);
 }
 
 void ObjectActionMoto::Verify(FieldReader& report) {
@@ -66,12 +66,10 @@ void ObjectActionMoto::StartGame() {
     drive->UpdateVelocity(TrackLength(m_path) / totalTime);
   }
   SetPosition(m_path[0]);
-  Tween runIn = Animate(m_objectMoto).MoveX(m_path[0].x, m_timeDelay).SetEase(m_ease).OnComplete([] {
-    MotoController::Begin();
-  });
-  Tween pace = Animate().MoveX(m_path[1].x, totalTime).SetEase(m_ease).OnComplete([] {
-    MotoController::CompletedMission();
-  });
+  Tween runIn =
+      Animate(m_objectMoto).MoveX(m_path[0].x, m_timeDelay).SetEase(m_ease).OnComplete([] { MotoController::Begin(); });
+  Tween pace =
+      Animate().MoveX(m_path[1].x, totalTime).SetEase(m_ease).OnComplete([] { MotoController::CompletedMission(); });
   m_sequence = Animate().Sequence().Append(runIn).Append(pace).SetEase(m_ease);
   After(m_timeDelay * kWheelieShare, [this] {
     if (m_playerMoto) m_playerMoto->Wheelie();

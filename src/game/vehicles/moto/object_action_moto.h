@@ -31,8 +31,8 @@ class ObjectActionMoto : public Component {
   bool LockOffsetCamera() const { return m_lockOffsetCamera; }
 
  private:
-  static constexpr int kWaitFrames = 3;       // frames for the rider and the camera to settle in
-  static constexpr float kWheelieShare = 0.5f;  // of the run-in, when the bike rears up
+  static constexpr int kWaitFrames = 3;          // frames for the rider and the camera to settle in
+  static constexpr float kWheelieShare = 0.5f;   // of the run-in, when the bike rears up
   static constexpr float kFinishWheelie = 0.3f;  // seconds after the finish
   static constexpr float kFinishSpeedUp = 2;     // the bike rides off this much faster
   static constexpr float kOffsetSeconds = 1;

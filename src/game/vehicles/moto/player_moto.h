@@ -67,15 +67,15 @@ class PlayerMoto : public AnimationHandler, public PlayerState {
   static std::vector<float> RayAngles(float aim, int rays, float spread);
 
  private:
-  static constexpr float kEngineHearing = 5;   // units
-  static constexpr float kHurtHearing = 5;     // units
-  static constexpr float kShotHearing = 10;    // units
-  static constexpr float kCrashHearing = 120;  // units
-  static constexpr float kFinishWait = 1;      // seconds from the finish to the next level
-  static constexpr float kCrashWait = 1.5f;    // seconds from the crash to leaving
+  static constexpr float kEngineHearing = 5;           // units
+  static constexpr float kHurtHearing = 5;             // units
+  static constexpr float kShotHearing = 10;            // units
+  static constexpr float kCrashHearing = 120;          // units
+  static constexpr float kFinishWait = 1;              // seconds from the finish to the next level
+  static constexpr float kCrashWait = 1.5f;            // seconds from the crash to leaving
   static constexpr float kJumpStrikeAfterFall = 0.5f;  // seconds the strike stays out once the bike comes down
-  static constexpr float kHandLift = 0.03f;    // units above the hand that the aim is taken from
-  static constexpr int kRigFrames = 3;         // frames before the rig's tracks and bones are there
+  static constexpr float kHandLift = 0.03f;            // units above the hand that the aim is taken from
+  static constexpr int kRigFrames = 3;                 // frames before the rig's tracks and bones are there
 
   void OnCreate() override;
   void OnStart() override;

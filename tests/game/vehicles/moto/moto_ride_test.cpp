@@ -7,6 +7,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/ui.h"
 #include "game/combat/object_base.h"
 #include "game/core/config_assets.h"
 #include "game/core/game_fixture.h"
@@ -113,8 +114,7 @@ TEST(MotoTrack, LengthIsTheSumOfThePlanDistances) {
     std::vector<Vec2> path;
     float length;
   };
-  const std::vector<Case> cases = {
-      {{}, 0}, {{{3, 1}}, 0}, {{{0, 0}, {24, 0}}, 24}, {{{0, 0}, {3, 4}, {3, 10}}, 11}};
+  const std::vector<Case> cases = {{{}, 0}, {{{3, 1}}, 0}, {{{0, 0}, {24, 0}}, 24}, {{{0, 0}, {3, 4}, {3, 10}}, 11}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(ObjectActionMoto::TrackLength(c.path), c.length);
 }
 
@@ -207,6 +207,33 @@ TEST_F(MotoRideTest, HeldFireShootsAtOnceThenEveryFifthOfASecond) {
   RunFrames(2);
   Input::KeyDown("S");
   EXPECT_EQ(ShotsOver(0.5f), 0) << "a wheelie holds the fire";
+}
+
+// The ride's pad: holding the wheelie pad rears the bike up and puts the strike out; holding jump jumps.
+TEST_F(MotoRideTest, ThePadsWheelieAndJumpWorkByTouch) {
+  m_pad->object().DestroyNow();
+  Make(R"({"Camera": {"height": 14}})");
+  Object& controls = Spawn(*Templates::Find("controls-moto"), nullptr, {});
+  controls.SetName("controls");
+  controls.Get<InputController>()->Resume();
+  Ride();
+  RunIn();
+  auto hold = [](std::string_view pad) {
+    std::string problem;
+    const auto point = Ui::TapPoint(pad, &problem);
+    EXPECT_TRUE(point) << pad << ": " << problem;
+    if (point) Input::FingerDown(1, *point);
+  };
+  hold("controls/wheelie");
+  RunSeconds(0.3f);
+  EXPECT_TRUE(strike().IsActiveSelf());
+  Input::FingerUp(1, {});
+  RunSeconds(0.3f);
+  EXPECT_FALSE(strike().IsActiveSelf());
+  hold("controls/jump");
+  RunSeconds(0.3f);
+  EXPECT_GT(m_rider->Position().y, 1) << "the jump pad lifts the bike";
+  Input::FingerUp(1, {});
 }
 
 TEST_F(MotoRideTest, AHurtIsFollowedByHalfASecondWithoutDamageAndAHealGivesNone) {

@@ -74,9 +74,8 @@ TEST_F(MotoScreen, TheExitPlacesTheCircleOnceAndLeavesTheRiderRiding) {
     recorder = &Make("{}");
     GameController::updatePosMaskEvent.Subscribe(recorder, [this](Vec2 at) { maskMoves.push_back(at); });
     GameController::onMaskSceneOutEvent.Subscribe(recorder, [this](QuitGameReason why) { closing = why; });
-    GameController::onMaskSceneInEvent.Subscribe(recorder, [this](Vec2, const GameConstant::GameCallback& done) {
-      opened = done;
-    });
+    GameController::onMaskSceneInEvent.Subscribe(
+        recorder, [this](Vec2, const GameConstant::GameCallback& done) { opened = done; });
     bool stopped = false;
     GameController::stopPlayerEvent.Subscribe(recorder, [&stopped](bool) { stopped = true; });
     Open();
@@ -99,7 +98,8 @@ TEST_F(MotoScreen, ThePauseButtonShowsFromItsLevelOnAndNoReviveIsOffered) {
     int mapLevel;
     bool shown;
   };
-  for (const Case& c : {Case{RemoteConfig::levelShowButtonPause - 1, false}, Case{RemoteConfig::levelShowButtonPause, true}}) {
+  for (const Case& c :
+       {Case{RemoteConfig::levelShowButtonPause - 1, false}, Case{RemoteConfig::levelShowButtonPause, true}}) {
     Scene::Clear();
     recorder = &Make("{}");
     MainModel::SaveMapLevel(c.mapLevel - 1);  // the store keeps the last level won
