@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kEngineSound = "engine_loop";
 constexpr std::string_view kCrashSound = "explosion_multi2";
+constexpr std::string_view kLandSound = "moto_land";
 constexpr std::string_view kHurtSound1 = "character_female_hurt_1";
 constexpr std::string_view kHurtSound2 = "character_female_hurt_2";
 constexpr int kDriveTrack = 2;
@@ -109,6 +110,12 @@ void PlayerMoto::Wheelie() {
 }
 
 void PlayerMoto::OnGround(bool grounded) {
+  // A touch-down after a real flight, not the flicker of a wheel over a seam.
+  if (grounded && !m_wasGrounded && !m_dead && Clock::Now() - m_airborneSince >= kLandingAirTime) {
+    SoundManager::PlaySound3D(kLandSound, kEngineHearing, false, Position());
+  }
+  if (!grounded && m_wasGrounded) m_airborneSince = Clock::Now();
+  m_wasGrounded = grounded;
   if (!m_effectSmoke || !m_characterMoto2D) return;
   if (grounded && !m_activeSmoke && !m_characterMoto2D->lockWheelie) {
     m_effectSmoke->Play();

@@ -76,6 +76,7 @@ class PlayerMoto : public AnimationHandler, public PlayerState {
   static constexpr float kJumpStrikeAfterFall = 0.5f;  // seconds the strike stays out once the bike comes down
   static constexpr float kHandLift = 0.03f;            // units above the hand that the aim is taken from
   static constexpr int kRigFrames = 3;                 // frames before the rig's tracks and bones are there
+  static constexpr float kLandingAirTime = 0.25f;      // seconds in the air before a touch-down is heard
 
   void OnCreate() override;
   void OnStart() override;
@@ -118,6 +119,8 @@ class PlayerMoto : public AnimationHandler, public PlayerState {
   bool m_activeSmoke = true;
   bool m_wheelieHeld = false;
   bool m_jumpWindow = false;
+  bool m_wasGrounded = true;
+  double m_airborneSince = 0;
   double m_startImmortal = -1e9;
 };
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kTinyAim = 1e-5f;
 constexpr std::string_view kEffectPrefix = "effect-bullet-";
+constexpr std::string_view kJumpSound = "moto_rev";
 
 }  // namespace
 
@@ -91,6 +92,7 @@ void PlayerMoto::OnWheelie(bool held) {
 
 void PlayerMoto::OnJump() {
   if (!m_animator || m_animator->GetBool(MotoParam::IS_DEAD) || m_animator->GetBool(MotoParam::IS_FINISH)) return;
+  SoundManager::PlaySound3D(kJumpSound, kEngineHearing, false, Position());
   m_attackJumpTimer.Stop();
   m_attackJumpTimer = Run(IJumpAttack());
 }
