@@ -139,23 +139,42 @@ TEST(MotoPause, HoldsTheRideAtEveryStageAndARestartInTheFinishStartsAfresh) {
   EXPECT_FALSE(Heard(last, std::string("LEVEL_START_8")));
 }
 
+/// Seconds after the boot at which the foundry ride, with fire held and no jumps, has just crashed: the spikes and
+/// the flyers wear the rider down. Found by riding it once.
+double CrashMoment() {
+  constexpr double kStep = 0.1;
+  constexpr int kSteps = 500;
+  std::string probe = std::string(kBeforeFoundry) + "down S\n";
+  for (int i = 0; i < kSteps; ++i) probe += "wait 0.1\nstate\n";
+  const Outcome played = Play(probe, "crash-probe");
+  for (std::size_t i = 0; i < played.states.size(); ++i) {
+    if (played.states[i]["health"] == 0) return kStep * static_cast<double>(i + 1);
+  }
+  ADD_FAILURE() << "the ride without jumps never crashed";
+  return 0;
+}
+
 struct Leaving {
   const char* name;
-  const char* before;  // script up to the moment of the pause
+  const char* before;  // keys held before the moment of the pause
+  double moment;       // seconds after the boot; below zero, that long after the crash
   const char* button;
   const char* scene;
 };
 
 class MotoLeaving : public testing::TestWithParam<Leaving> {};
 
-// Home and restart from the pause menu in the run-in, in the ride, and while the crash plays (fire held, no jumps:
-// the spikes and the flyers wear the rider down): the level is left the way asked, and never also failed.
+// Home and restart from the pause menu in the run-in, in the ride, and while the crash plays: the level is left the
+// way asked, and never also failed.
 TEST_P(MotoLeaving, ThePauseMenuLeavesTheWayAsked) {
   const Leaving leaving = GetParam();
-  const Outcome played =
-      Play(std::string(kBeforeFoundry) + leaving.before + PauseThen(leaving.button) + "wait 4\nstate\n", leaving.name);
+  const double moment = leaving.moment >= 0 ? leaving.moment : CrashMoment() - leaving.moment;
+  const Outcome played = Play(std::string(kBeforeFoundry) + leaving.before + "wait " + std::to_string(moment) + "\n" +
+                                  PauseThen(leaving.button) + "wait 4\nstate\n",
+                              leaving.name);
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_EQ(played.states.size(), 3u);
+  if (leaving.moment < 0) EXPECT_EQ(played.states[0]["health"], 0) << "paused in the crash";
   const nlohmann::json& last = played.states.back();
   EXPECT_EQ(last["scene"], leaving.scene);
   EXPECT_EQ(last["store"]["map-level"], 6);
@@ -163,10 +182,10 @@ TEST_P(MotoLeaving, ThePauseMenuLeavesTheWayAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, MotoLeaving,
-                         testing::Values(Leaving{"home-run-in", "wait 2.2\n", "home", "Home"},
-                                         Leaving{"restart-ride", "down S\nwait 15\n", "restart", "Game"},
-                                         Leaving{"home-crash", "down S\nwait 31\n", "home", "Home"},
-                                         Leaving{"restart-crash", "down S\nwait 31\n", "restart", "Game"}),
+                         testing::Values(Leaving{"home-run-in", "", 2.2, "home", "Home"},
+                                         Leaving{"restart-ride", "down S\n", 15, "restart", "Game"},
+                                         Leaving{"home-crash", "down S\n", -0.5, "home", "Home"},
+                                         Leaving{"restart-crash", "down S\n", -0.5, "restart", "Game"}),
                          [](const testing::TestParamInfo<Leaving>& info) {
                            std::string name = info.param.name;
                            std::ranges::replace(name, '-', '_');
