@@ -160,6 +160,28 @@ TEST_F(MotoRideTest, JumpsOnlyFromTheGroundAndNotDuringAWheelie) {
   EXPECT_FALSE(bike().isGrounded);
 }
 
+// A one-way ledge of wood does not catch the bike on its way up through it, only on its way down.
+TEST_F(MotoRideTest, AOneWayLedgeCarriesTheBikeOnlyWhenItComesDown) {
+  Ride();
+  RunIn();
+  const float x = m_rider->Position().x;
+  Make(R"({"template": "wood", "position": [)" + std::to_string(x + 4) + R"(, 2.2], "ObjectWood": {"m_width": 10}})");
+  Input::KeyDown("Space");
+  RunFrames(1);
+  Input::KeyUp("Space");
+  bool groundedRising = false;
+  float top = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    top = std::max(top, m_rider->Position().y);
+    if (body().Velocity().y > 0 && m_rider->Position().y > 1) groundedRising |= bike().isGrounded;
+  }
+  EXPECT_GT(top, 3) << "up through the ledge";
+  EXPECT_FALSE(groundedRising);
+  EXPECT_NEAR(m_rider->Position().y, 2.2f, 0.1f) << "and down onto it";
+  EXPECT_TRUE(bike().isGrounded);
+}
+
 // The strike is out while the wheelie is held, and through a jump until half a second after the bike starts down,
 // whatever the wheelie control says meanwhile.
 TEST_F(MotoRideTest, TheStrikeIsOutDuringAWheelieAndThroughAJump) {
