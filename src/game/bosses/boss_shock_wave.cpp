@@ -29,7 +29,8 @@ void ObjectBossTrail::OnDustTouch(const Collider& other) {
 }
 
 void ObjectBossDust::OnEnable() {
-  if (_spine) _spine->SetAnimation(0, kBurstClip, false);
+  // The first time it comes out, its look plays the burst by itself.
+  if (_spine && _spine->GetSkeleton()) _spine->SetAnimation(0, kBurstClip, false);
   Run(DelayDisableCollider());
 }
 

@@ -67,7 +67,10 @@ void ObjectBoss::OnResetSavePoint(std::optional<Vec2> /*position*/) {}
 void ObjectBoss::OnFinish(bool /*isFinish*/) {}
 
 void ObjectBoss::OnReadyPlay() {
-  if (player && !isDead()) RunLoop(StartBoss());
+  if (!player || isDead()) return;
+  // Play that starts again finds one loop, never two.
+  StopLoop();
+  RunLoop(StartBoss());
 }
 
 void ObjectBoss::OnReady() {

@@ -163,10 +163,9 @@ Routine ObjectBoss1::WaitingJump() {
   PlayClip(ANIM_JUMP, false);
   float dx = player.Position().x - Position().x;
   if (std::abs(dx) > kJumpReach) dx = std::copysign(kJumpReach, dx);
-  Animate()
-      .Jump({Position().x + dx, m_baseY}, kJumpHeight, 1, kJumpSeconds)
-      .SetEase(Ease::Linear)
-      .OnComplete([this] { OnJumpComplete(); });
+  Animate().Jump({Position().x + dx, m_baseY}, kJumpHeight, 1, kJumpSeconds).SetEase(Ease::Linear).OnComplete([this] {
+    OnJumpComplete();
+  });
   GC::ShakeCamera();
 }
 

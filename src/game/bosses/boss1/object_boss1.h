@@ -51,18 +51,18 @@ class ObjectBoss1 : public ObjectBoss {
   void CreateEffectDead() override;
 
  private:
-  static constexpr float kStartWait = 2;     // seconds before the first attack
-  static constexpr float kJumpWait = 0.5f;   // seconds of idle before a jump
-  static constexpr float kJumpReach = 5;     // units at most, either way
+  static constexpr float kStartWait = 2;    // seconds before the first attack
+  static constexpr float kJumpWait = 0.5f;  // seconds of idle before a jump
+  static constexpr float kJumpReach = 5;    // units at most, either way
   static constexpr float kJumpHeight = 10;
   static constexpr float kJumpSeconds = 1.5f;
   static constexpr float kFaceMargin = 0.2f;  // units the hero must be to its left before it faces left
   static constexpr float kJumpHearing = 20;
   static constexpr float kLandHearing = 50;
   static constexpr float kGrowlHearing = 200;
-  static constexpr float kRocketAim = 0.5f;   // units above the hero's feet
+  static constexpr float kRocketAim = 0.5f;  // units above the hero's feet
   static constexpr float kShellAim = 2;
-  static constexpr float kDeadShake = 0.9f;   // of the "dead" animation
+  static constexpr float kDeadShake = 0.9f;  // of the "dead" animation
   static constexpr int kRocketVolleys = 2;
 
   void UpdateStateBoss();

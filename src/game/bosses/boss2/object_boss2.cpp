@@ -66,9 +66,7 @@ void ObjectBoss2::CreateDust() {
   }
 }
 
-std::vector<Object*> ObjectBoss2::Puffs() const {
-  return m_trail ? m_trail->Children() : std::vector<Object*>{};
-}
+std::vector<Object*> ObjectBoss2::Puffs() const { return m_trail ? m_trail->Children() : std::vector<Object*>{}; }
 
 float ObjectBoss2::PlayClip(std::string_view clip, bool loop, float speed) {
   if (!spine) return 0;

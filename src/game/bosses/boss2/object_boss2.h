@@ -69,9 +69,9 @@ class ObjectBoss2 : public ObjectBoss {
   static constexpr float kFistLinger = 0.5f;  // seconds the fist stays after sinking back
   static constexpr float kFastPunch = 1.5f;   // clip speed of punches in the special phase
   static constexpr float kRocketAim = 0.5f;
-  static constexpr float kPuffBurst = 0.1f;   // seconds a puff can hurt
+  static constexpr float kPuffBurst = 0.1f;  // seconds a puff can hurt
   static constexpr float kPuffGap = 0.1f;
-  static constexpr float kPuffHide = 0.5f;    // seconds between a puff coming out and its hiding, one by one
+  static constexpr float kPuffHide = 0.5f;  // seconds between a puff coming out and its hiding, one by one
   static constexpr float kTrailLinger = 1;
   static constexpr float kPuffSpacing = 1;    // units
   static constexpr float kPuffOffset = 0.5f;  // units from the trail point to the first puff
@@ -148,7 +148,7 @@ class ObjectBoss2Dust : public Component {
 
  private:
   void OnEnable() override {
-    if (m_spine) m_spine->SetAnimation(0, kBurstClip, false);
+    if (m_spine && m_spine->GetSkeleton()) m_spine->SetAnimation(0, kBurstClip, false);
   }
   void OnTriggerEnter(Collider& other) override;
 

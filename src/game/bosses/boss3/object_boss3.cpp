@@ -182,8 +182,15 @@ Routine ObjectBoss3::EffectAttack() {
 }
 
 void ObjectBoss3::StartRow(int count) {
-  Row row{this, m_hand, object().Parent(), m_groundLayer, OldestPlace(), player.Position(),
-          m_sizeFlower.x, m_timeWaitAttackBullet, count};
+  Row row{this,
+          m_hand,
+          object().Parent(),
+          m_groundLayer,
+          OldestPlace(),
+          player.Position(),
+          m_sizeFlower.x,
+          m_timeWaitAttackBullet,
+          count};
   // The row runs from where the hero stood toward where it is now, and turns back from a wall in that way.
   const float d = row.start.x >= row.hero.x ? -1 : 1;
   const Vec2 from = row.start + Vec2{0, kRayLift};

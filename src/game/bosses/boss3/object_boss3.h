@@ -75,7 +75,7 @@ class ObjectBoss3 : public ObjectBoss {
   static constexpr float kNoseDown = -90;
   static constexpr float kStunHearing = 10;
   static constexpr float kDeadShake = 0.5f;
-  static constexpr float kRayLift = 0.1f;     // units above the start point of a row's wall probe
+  static constexpr float kRayLift = 0.1f;  // units above the start point of a row's wall probe
 
   /// What a row of spikes needs, copied so that it may outlive the boss.
   struct Row {
