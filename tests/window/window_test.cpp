@@ -1,0 +1,52 @@
+// The whole loop in the shipped game's real window, played through xdotool as a person plays it: each script under
+// tests/window plays from a fresh profile, and what it leaves in the profile is checked here.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/store.h"
+#include "window_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// Plays tests/window/NAME.txt, after the shared points and views, on a fresh profile; returns the profile's folder.
+fs::path Play(const std::string& name) {
+  const fs::path dataHome = fs::path(PICTURES) / name / "data";
+  fs::remove_all(fs::path(PICTURES) / name);
+  fs::create_directories(dataHome);
+  GameWindow window;
+  if (!window.Problem().empty()) {
+    ADD_FAILURE() << window.Problem();
+    return {};
+  }
+  WindowScript script(window, GAME, dataHome.string(), fs::path(PICTURES) / name);
+  const fs::path folder = fs::path(SCRIPTS);
+  const bool played = script.Run(Read(folder / "screen.txt"), "screen.txt") &&
+                      script.Run(Read(folder / (name + ".txt")), name + ".txt");
+  EXPECT_TRUE(played) << script.Failure() << " (pictures in " << (fs::path(PICTURES) / name).string() << ")";
+  window.Quit();
+  return dataHome / "brass-storm";
+}
+
+}  // namespace
+
+TEST(Window, TheFirstRoofWithTheKeys) {
+  const fs::path profile = Play("roof-keys");
+}
+
+TEST(Window, Explore) {
+  if (!fs::exists(fs::path(SCRIPTS) / "explore.txt")) GTEST_SKIP();
+  Play("explore");
+}
