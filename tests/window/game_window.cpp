@@ -124,6 +124,8 @@ GameWindow::GameWindow() {
   close(commands[0]);
   m_xdotoolInput = commands[1];
   if (m_xdotool < 0) m_problem = "xdotool does not start";
+  // Its first key reads the keyboard's layout, some 50 ms: let that happen before the game needs one on time.
+  Xdotool({"keyup", "shift"});
 }
 
 GameWindow::~GameWindow() {

@@ -10,6 +10,8 @@ namespace {
 constexpr double kDefaultSeeSeconds = 10;
 constexpr int kColourDistance = 24;  // per channel: the virtual display's colours are exact, blending is not
 constexpr double kLookEvery = 0.02;  // seconds between pictures while waiting for a view
+// Playtest runs a frame after each key and each half of a tap; the same pauses keep a route's timing here.
+constexpr double kFrame = 1.0 / 60;
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -102,10 +104,12 @@ bool WindowScript::Execute(const std::vector<std::string>& w) {
     if (verb == "click") args.insert(args.end(), {"click", "1"});
     if (verb == "press") args.insert(args.end(), {"mousedown", "1"});
     if (!m_window.Xdotool(args)) m_failure = "xdotool failed";
+    SleepFor(verb == "click" ? 2 * kFrame : kFrame);
     return m_failure.empty();
   }
   if (verb == "lift" && w.size() == 1) {
     if (!m_window.Xdotool({"mouseup", "1"})) m_failure = "xdotool failed";
+    SleepFor(kFrame);
     return m_failure.empty();
   }
   if (verb == "shot" && w.size() == 2) {
@@ -157,6 +161,7 @@ void WindowScript::SleepFor(double seconds) {
 
 bool WindowScript::Key(const std::string& action, const std::string& key) {
   if (!m_window.Xdotool({action, KeySym(key)})) m_failure = "xdotool failed";
+  SleepFor(kFrame);
   return m_failure.empty();
 }
 

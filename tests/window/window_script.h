@@ -11,13 +11,11 @@
 /// window. One command per line, `#` starts a comment:
 ///
 ///   point NAME X Y               names a window point (a button, a pad control)
-///   view NAME X Y RRGGBB ...     names what the screen shows: every probe's pixel within a small distance of its colour
-///   launch / quit                starts the game on the script's profile / closes it as its window's close would
-///   see VIEW [SECONDS]           waits until the view shows (10 s by default); later waits count from that moment
-///   gone VIEW [SECONDS]          waits until it no longer shows
-///   down KEY, up KEY             a key by SDL's name, through xdotool
-///   hold KEY SECONDS, wait SECONDS
-///   click POINT                  the mouse moves there and clicks
+///   view NAME X Y RRGGBB ...     names what the screen shows: every probe's pixel within a small distance of its
+///   colour launch / quit                starts the game on the script's profile / closes it as its window's close
+///   would see VIEW [SECONDS]           waits until the view shows (10 s by default); later waits count from that
+///   moment gone VIEW [SECONDS]          waits until it no longer shows down KEY, up KEY             a key by SDL's
+///   name, through xdotool hold KEY SECONDS, wait SECONDS click POINT                  the mouse moves there and clicks
 ///   press POINT, slide POINT, lift   the mouse button goes down there, moves held, comes up: a finger on the pad
 ///   shot NAME                    saves the screen as NAME.png in the pictures folder
 ///
