@@ -163,24 +163,24 @@ std::vector<std::string> LevelsInPlay(const Data& objects) {
 }
 
 TEST_F(PlaytestTest, LevelBootsIntoThatMapLevelWithTheControlsOn) {
-  // Map level 1 is the list's second entry: the tutorial, level 0, plays the first.
-  const Outcome run = RunScript("level 1\nstate\nobjects\n");
+  // Map level 2 is the list's third entry: the tutorial, level 0, plays the first.
+  const Outcome run = RunScript("level 2\nstate\nobjects\n");
   ASSERT_EQ(run.status, 0) << run.log;
   const std::vector<Data> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 2u);
   const Data& state = lines[0];
   EXPECT_EQ(state["scene"], Data("Game"));
   EXPECT_EQ(state["mode"], Data("Normal"));
-  EXPECT_EQ(state["store"]["map-level"], Data(0));
+  EXPECT_EQ(state["store"]["map-level"], Data(1));
   EXPECT_GT(state["health"].Number(), 0);
   ASSERT_TRUE(state["player"].IsMap());
   EXPECT_TRUE(state["player"]["x"].IsNumber());
-  EXPECT_THAT(state["analytics"].Items(), testing::Contains(Data("LEVEL_START_1")));
+  EXPECT_THAT(state["analytics"].Items(), testing::Contains(Data("LEVEL_START_2")));
   EXPECT_THAT(LevelsInPlay(lines[1]), testing::ElementsAre("level-roof-2"));
 }
 
 TEST_F(PlaytestTest, LevelByNamePlaysThatAssetInPlaceOfTheListsAndRefusesAMissingOne) {
-  // A fresh profile starts on the list's first level, roof-1.
+  // A fresh profile starts on the list's first level, the tutorial.
   const Outcome run = RunScript("level roof-2\nobjects\n");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_THAT(LevelsInPlay(Lines(run.out).at(0)), testing::ElementsAre("level-roof-2"));

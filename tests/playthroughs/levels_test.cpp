@@ -42,26 +42,29 @@ Outcome Play(const std::string& text, const std::string& name, const PlaytestOpt
   return outcome;
 }
 
+/// A profile that has passed the tutorial, map level 0: the next level is the first roof.
+constexpr std::string_view kPastTutorial = "set map-level 0\n";
+
 // The route ends at the house; the home screen then shows the won level's coins and the next level is the second.
 TEST(Levels, TheFirstRoofIsWonThroughItsRoute) {
-  const Outcome played = Play(ReadRoute("roof-1") + "wait 4\nstate\n", "roof-1");
+  const Outcome played = Play(std::string(kPastTutorial) + ReadRoute("roof-1") + "wait 4\nstate\n", "roof-1");
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_FALSE(played.states.empty());
   const nlohmann::json& last = played.states.back();
   EXPECT_EQ(last["scene"], "Home");
-  // "map-level" holds the last level won: the first one.
-  EXPECT_EQ(last["store"]["map-level"], 0);
+  // "map-level" holds the last level won: the first roof, map level 1.
+  EXPECT_EQ(last["store"]["map-level"], 1);
   EXPECT_GE(last["store"]["user-coin"].get<int>(), 100) << "the route passes most of the level's coins";
 }
 
 // The second roof from a profile that has passed the first.
 TEST(Levels, TheSecondRoofIsWonThroughItsRoute) {
-  const Outcome played = Play("set map-level 0\n" + ReadRoute("roof-2") + "wait 4\nstate\n", "roof-2");
+  const Outcome played = Play("set map-level 1\n" + ReadRoute("roof-2") + "wait 4\nstate\n", "roof-2");
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_FALSE(played.states.empty());
   const nlohmann::json& last = played.states.back();
   EXPECT_EQ(last["scene"], "Home");
-  EXPECT_EQ(last["store"]["map-level"], 1);
+  EXPECT_EQ(last["store"]["map-level"], 2);
   EXPECT_GE(last["store"]["user-coin"].get<int>(), 150);
 }
 
@@ -69,14 +72,15 @@ TEST(Levels, ProgressSurvivesARestart) {
   const std::filesystem::path profile = std::filesystem::temp_directory_path() / "brass-storm-restart-profile";
   std::filesystem::remove_all(profile);
   std::filesystem::create_directories(profile);
-  const Outcome first = Play(ReadRoute("roof-1") + "wait 4\nstate\n", "roof-1", {.profile = profile.string()});
+  const Outcome first = Play(std::string(kPastTutorial) + ReadRoute("roof-1") + "wait 4\nstate\n", "roof-1",
+                             {.profile = profile.string()});
   ASSERT_EQ(first.status, 0) << first.log;
   const int coins = first.states.back()["store"]["user-coin"].get<int>();
 
   const Outcome again = Play("boot\nwait 8\nstate\n", "restart", {.profile = profile.string()});
   ASSERT_EQ(again.status, 0) << again.log;
   const nlohmann::json& store = again.states.back()["store"];
-  EXPECT_EQ(store["map-level"], 0);
+  EXPECT_EQ(store["map-level"], 1);
   EXPECT_EQ(store["user-coin"], coins);
   std::filesystem::remove_all(profile);
 }
@@ -86,7 +90,7 @@ TEST(Levels, TheDoubledRewardLeadsToPlayAndTheSecondLevel) {
   const std::string home =
       "wait 4\nstate\ntap interface/main-panel/complete/panel/button-x2-reward\nwait 2\nstate\n"
       "tap interface/main-panel/button-play\nwait 6\nstate\n";
-  const Outcome played = Play(ReadRoute("roof-1") + home, "x2 reward");
+  const Outcome played = Play(std::string(kPastTutorial) + ReadRoute("roof-1") + home, "x2 reward");
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_EQ(played.states.size(), 3u);
   const int won = played.states[0]["store"]["user-coin"].get<int>();
@@ -95,14 +99,14 @@ TEST(Levels, TheDoubledRewardLeadsToPlayAndTheSecondLevel) {
   const nlohmann::json& game = played.states[2];
   EXPECT_EQ(game["scene"], "Game");
   EXPECT_EQ(game["analytics"].back(), "LEVEL_START");
-  EXPECT_NE(std::ranges::find(game["analytics"], "LEVEL_START_1"), game["analytics"].end());
+  EXPECT_NE(std::ranges::find(game["analytics"], "LEVEL_START_2"), game["analytics"].end());
   EXPECT_FALSE(game["player"].is_null());
 }
 
 // A beetle put on the hero's own roof, six units ahead, falls to a few seconds of the first pistol.
 TEST(Levels, APistolKillsABeetleAheadOnTheSameRoof) {
   const std::string script =
-      "boot\nwait 6\nspawn monster-beetle 9 4\nwait 0.3\nobjects ObjectMonsterMoveFlat\n"
+      "set map-level 0\nboot\nwait 6\nspawn monster-beetle 9 4\nwait 0.3\nobjects ObjectMonsterMoveFlat\n"
       "down S\nwait 4\nup S\nobjects ObjectMonsterMoveFlat\n";
   std::string error;
   const std::optional<Script> parsed = ParseScript(script, "beetle", &error);
@@ -124,7 +128,7 @@ TEST(Levels, APistolKillsABeetleAheadOnTheSameRoof) {
 
 // Two beetles set on the hero where the first roof begins, who stands still until they have worn it down.
 constexpr std::string_view kDeath =
-    "boot\nwait 6\nspawn monster-beetle 5 4.1\nspawn monster-beetle 2 4.1\nwait 20\nstate\n";
+    "set map-level 0\nboot\nwait 6\nspawn monster-beetle 5 4.1\nspawn monster-beetle 2 4.1\nwait 20\nstate\n";
 constexpr std::string_view kRevivePanel = "game-scene-manager/mode-normal/hud/panel-rivive/frame/";
 
 TEST(Dying, WithHeartsLeftAHeartIsSpentAndThePlayGoesOn) {
@@ -157,7 +161,7 @@ TEST(Dying, GivingUpFailsTheLevelAndGoesHome) {
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_EQ(played.states.size(), 2u);
   EXPECT_EQ(played.states[1]["scene"], "Home");
-  EXPECT_FALSE(played.states[1]["store"].contains("map-level")) << "nothing was passed";
+  EXPECT_EQ(played.states[1]["store"]["map-level"], 0) << "nothing more was passed";
 }
 
 }  // namespace

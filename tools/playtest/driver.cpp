@@ -224,7 +224,15 @@ class Session {
     } else {
       std::string name = command.name;
       if (name.starts_with(kLevelPrefix)) name.erase(0, kLevelPrefix.size());
-      if (!Content::Has("template/" + std::string(kLevelPrefix) + name)) {
+      const std::string entry = "template/" + std::string(kLevelPrefix) + name;
+      // A level played earlier in this run has had its bundle released with its scene, and the game has put its
+      // own provider in: mount the bundles again as at the start.
+      if (!Content::Has(entry)) {
+        Assets::Reset();
+        Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
+        if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
+      }
+      if (!Content::Has(entry)) {
         throw CommandError("there is no level \"" + command.name + "\"");
       }
       m_testLevel = name;
@@ -299,6 +307,9 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     RemoteConfig::testLevels.Clear();
     // A level played by an earlier run would leave its result for the home screen.
     MainModel::levelResult.reset();
+    // Nor a skin or team lent for a level that an earlier run left unfinished.
+    MainModel::m_trySkin = -1;
+    MainModel::m_tryTeam = -1;
     Input::ReleaseAll();
     Screen::SetSize({OffscreenWindow::kWidth, OffscreenWindow::kHeight});
     MountOnce();

@@ -26,12 +26,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kCell = 3.5f;        // units between rigs on a sheet
-constexpr int kPoses = 3;            // rows: each clip at the start, a third and two thirds in
-constexpr float kSheetHeight = 12;   // units the sheet's camera shows
-constexpr float kLevelHeight = 14;   // the level camera's view
-constexpr int kMostStripFrames = 8;  // frames side by side in a level's strip
-constexpr float kLabelSize = 0.35f;  // units
+constexpr float kCell = 3.5f;         // units between rigs on a sheet
+constexpr int kPoses = 3;             // rows: each clip at the start, a third and two thirds in
+constexpr float kSheetHeight = 12;    // units the sheet's camera shows
+constexpr float kLevelHeight = 14;    // the level camera's view
+constexpr int kMostStripFrames = 8;   // frames side by side in a level's strip
+constexpr float kLabelSize = 0.35f;   // units
+constexpr float kRoomAround = 1.25f;  // a cell's size over the rig's
+constexpr float kLabelRoom = 1.5f;    // units under the bottom row for the clips' names
 constexpr float kFramesPerSecond = 60;
 
 void Settle() { Engine::RunFrame(1 / kFramesPerSecond); }
@@ -66,18 +68,37 @@ Object& SceneWithCamera(Vec2 centre, float height) {
   return camera;
 }
 
-/// Every clip of the rig in a column, posed at three moments, with its name under it.
+/// The size of the rig drawn in its first clip's first pose.
+Vec2 RigSize(const std::string& name, const RigData& rig) {
+  SceneWithCamera({0, 0}, kSheetHeight);
+  Object& probe = Object::Create("probe");
+  SkeletonAnimation& skeleton = probe.Add<SkeletonAnimation>([&](SkeletonAnimation& added) {
+    FieldReader reader{"gallery"};
+    Fields list(&added);
+    added.Describe(list);
+    list.Read(Data::Map({{"rig", name}}), reader);
+  });
+  skeleton.SetAnimation(0, rig.clips.front().name, true);
+  Settle();
+  return skeleton.DrawBounds().Size();
+}
+
+/// Every clip of the rig in a column, posed at three moments, with its name under it; the cells grow with the rig.
 bool RigSheet(const std::string& name, const fs::path& file) {
   const std::shared_ptr<const RigData> rig = Rigs::Load(name);
   if (!rig || rig->clips.empty()) return false;
+  const Vec2 size = RigSize(name, *rig);
+  const float cell = std::max(kCell, size.y * kRoomAround);
+  const float height = std::max(kSheetHeight, kPoses * cell + kLabelRoom);
   const auto columns = static_cast<float>(rig->clips.size());
   std::vector<Ref<TrackEntry>> entries;
-  SceneWithCamera({(columns - 1) * kCell / 2, kSheetHeight / 2 - 1}, std::max(kSheetHeight, columns * kCell * 9 / 16));
+  SceneWithCamera({(columns - 1) * cell / 2, height / 2 - 1}, std::max(height, columns * cell * 9 / 16));
   for (std::size_t clip = 0; clip < rig->clips.size(); ++clip) {
     const RigClip& shown = rig->clips[clip];
     for (int pose = 0; pose < kPoses; ++pose) {
       Object& posed = Object::Create(fmt::format("{}-{}", shown.name, pose));
-      posed.SetPosition({static_cast<float>(clip) * kCell, kSheetHeight - 3 - static_cast<float>(pose) * kCell});
+      // Feet a quarter of a cell above the row's floor, rows from the top of the view down.
+      posed.SetPosition({static_cast<float>(clip) * cell, height - 1 - (static_cast<float>(pose) + 0.75f) * cell});
       SkeletonAnimation& skeleton = posed.Add<SkeletonAnimation>([&](SkeletonAnimation& added) {
         Data fields = Data::Map({{"rig", name}});
         // A character is shown in its first look, holding its first gun if it has guns.
@@ -100,7 +121,7 @@ bool RigSheet(const std::string& name, const fs::path& file) {
       entries.push_back(skeleton.Current(0));
     }
     Object& label = Object::Create(shown.name + "-label");
-    label.SetPosition({static_cast<float>(clip) * kCell, -1.5f});
+    label.SetPosition({static_cast<float>(clip) * cell, height - 1 - kPoses * cell - kLabelRoom / 2});
     label.Add<TextRenderer>([&](TextRenderer& text) {
       text.text = shown.name;
       text.size = kLabelSize * 2;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench.h"
+#include "bench_monsters.h"
 #include "campaign.h"
 #include "driver.h"
 #include "gallery.h"
@@ -22,6 +23,7 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: playtest run FILE|- [--profile DIR] [--seed N]\n"
     "       playtest bench-engine\n"
+    "       playtest bench-monsters\n"
     "       playtest gallery DIR\n"
     "       playtest campaign [FIRST [LAST]]\n";
 
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return Usage("");
   if (args[0] == "run") return RunScript({args.begin() + 1, args.end()});
   if (args[0] == "bench-engine" && args.size() == 1) return BenchEngine(std::cout);
+  if (args[0] == "bench-monsters" && args.size() == 1) return BenchMonsters(std::cout);
   if (args[0] == "gallery" && args.size() == 2) return Gallery(std::string(args[1]), BRASS_GALLERY, std::cout);
   if (args[0] == "campaign" && args.size() <= 3) {
     std::optional<int> bounds[2];

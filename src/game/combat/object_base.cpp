@@ -151,3 +151,8 @@ Routine ObjectBase::IHurt() {
   hurting = false;
   if (!lockHurt && spine && !m_lastAnim.empty()) spine->SetAnimation(0, m_lastAnim, true);
 }
+
+void ObjectBase::PopCoins(int coins, Object& parent) {
+  if (!coinEffect) return;
+  if (auto* popup = Instantiate(coinEffect->object(), &parent).Get<CoinPopup>()) popup->Init(coins, parent);
+}

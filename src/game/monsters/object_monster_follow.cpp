@@ -74,7 +74,7 @@ void ObjectMonsterFollow::Reset() {
 void ObjectMonsterFollow::Dead() {
   ObjectBase::Dead();
   MonsterDeath::PlayCry(Position(), MonsterDeath::kQuietDistance);
-  if (coinEffect) coinEffect->Init(m_coin, *object().Parent());
+  if (object().Parent()) PopCoins(m_coin, *object().Parent());
   if (m_body) m_body->SetActive(false);
   m_collider->SetEnabled(false);
   float length = 0;

@@ -29,7 +29,7 @@ void ObjectMonsterMoveUpDownChild::Dead() {
   ChallengeController::UpdateMonstersWave();
   MonsterDeath::PlayCry(Position(), MonsterDeath::kQuietDistance);
   Object* holder = m_monster ? &m_monster->object() : object().Parent();
-  if (coinEffect && holder && holder->Parent()) coinEffect->Init(coin, *holder->Parent());
+  if (holder && holder->Parent()) PopCoins(coin, *holder->Parent());
   if (holder) {
     if (auto* collider = holder->Get<Collider>()) collider->SetEnabled(false);
   }

@@ -30,6 +30,6 @@ void ObjectMonsterStatic::Dead() {
   }
   const Vec2 at = center ? center->Position() : Position();
   MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, {1, 1});
-  if (coinEffect && object().Parent()) coinEffect->Init(coin, *object().Parent());
+  if (object().Parent()) PopCoins(coin, *object().Parent());
   object().Destroy();
 }

@@ -13,6 +13,7 @@
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/main_model.h"
+#include "game/core/remote_config.h"
 #include "game/core/tracking_manager.h"
 
 REGISTER_COMPONENT(InputController);
@@ -60,6 +61,7 @@ void InputController::OnCreate() {
   GameController::readyPlayEvent.Subscribe(this, &InputController::OnReadyPlay);
   GameController::activeInputEvent.Subscribe(this, &InputController::OnActive);
   GameController::activeUIInputEvent.Subscribe(this, &InputController::OnActiveButtonUI);
+  GameController::onActiveHandTutorialInputEvent.Subscribe(this, &InputController::OnActiveHandTutorialUI);
   GameController::onReloadAmmoEvent.Subscribe(this, &InputController::OnReloadAmmoUI);
   GameController::onUpdateAmmoWeaponEvent.Subscribe(this, &InputController::OnUpdateAmmoUI);
   GameController::activeAutoFightEvent.Subscribe(this, &InputController::OnActiveAutoFight);
@@ -73,7 +75,7 @@ void InputController::OnCreate() {
 
 void InputController::ShowPad(bool show) {
   for (Object* child : object().Children()) {
-    if (child != m_buttonAuto.Get()) child->SetActive(show);
+    if (child != m_buttonAuto.Get()) child->SetActive(show && Allowed(child));
   }
   if (show && !m_shown) ResetInput();
   m_shown = m_shown || show;
@@ -99,13 +101,66 @@ void InputController::OnActive(bool active) {
   ShowPad(active);
 }
 
+bool InputController::Allowed(const Object* button) const {
+  if (!m_gated) return true;
+  if (button == m_buttonRight.Get()) return m_allowRight;
+  if (button == m_buttonLeft.Get()) return m_allowLeft;
+  if (button == m_buttonJump.Get()) return m_allowJump;
+  if (button == m_buttonShoot.Get()) return m_allowShoot;
+  return true;
+}
+
 void InputController::OnActiveButtonUI(bool right, bool left, bool jump, bool shoot, bool autoFire) {
+  if (MainModel::mapLevel != 0) return;
+  autoFire = autoFire && RemoteConfig::showAutoShoot;
+  // The pad shown again after a cut scene keeps to the buttons the tutorial has reached.
+  m_gated = true;
+  m_allowRight = right;
+  m_allowLeft = left;
+  m_allowJump = jump;
+  m_allowShoot = shoot;
   if (m_buttonRight) m_buttonRight->SetActive(right);
   if (m_buttonLeft) m_buttonLeft->SetActive(left);
   if (m_buttonJump) m_buttonJump->SetActive(jump);
   if (m_buttonShoot) m_buttonShoot->SetActive(shoot);
   if (m_buttonAuto) m_buttonAuto->SetActive(autoFire);
   ResetInput();
+}
+
+void InputController::OnActiveHandTutorialUI(HandTutorialPos handTutorial) {
+  if (MainModel::mapLevel != 0) return;
+  m_stateHandTutorial = handTutorial;
+  m_hasTutorial = handTutorial != HandTutorialPos::None;
+  if (!m_handTutorial) return;
+  m_handTutorial->SetActive(m_hasTutorial);
+  Object* button = nullptr;
+  switch (handTutorial) {
+    case HandTutorialPos::Right:
+      button = m_buttonRight;
+      break;
+    case HandTutorialPos::Left:
+      button = m_buttonLeft;
+      break;
+    case HandTutorialPos::Jump:
+      button = m_buttonJump;
+      break;
+    case HandTutorialPos::Shoot:
+      button = m_buttonShoot;
+      break;
+    default:
+      break;
+  }
+  Object* icon = button ? button->Find("icon") : nullptr;
+  if (!icon) return;
+  m_handTutorial->SetParent(icon, Keep::Local);
+  if (Rect* rect = m_handTutorial->Get<Rect>()) rect->SetAnchoredPosition({0, 0});
+}
+
+void InputController::UpdateHandTutorialUI(HandTutorialPos state) {
+  if (!m_hasTutorial || state != m_stateHandTutorial) return;
+  m_hasTutorial = false;
+  m_stateHandTutorial = HandTutorialPos::None;
+  if (m_handTutorial) m_handTutorial->SetActive(false);
 }
 
 void InputController::OnApplicationPause(bool paused) {
@@ -117,6 +172,8 @@ void InputController::ResetInput() {
   m_leftEnter = m_rightEnter = m_jumpEnter = m_shootEnter = m_wheelieEnter = false;
   m_firstTouch = false;
   m_shootExit = true;
+  // A hand left up by a reset stays in sight until the next hand request.
+  m_hasTutorial = false;
   if (jumpAction.HasSubscribers()) jumpAction.Raise(false);
   if (releaseMove.HasSubscribers()) releaseMove.Raise();
   if (fightAction.HasSubscribers()) fightAction.Raise(false);
@@ -153,14 +210,17 @@ void InputController::OnUpdate() {
   const bool right = (m_rightEnter && touching) || Input::Held(kKeyRight);
   if (left) {
     FirstUse(TapLeft);
+    UpdateHandTutorialUI(HandTutorialPos::Left);
     leftAction.Raise();
   }
   if (right) {
     FirstUse(TapRight);
+    UpdateHandTutorialUI(HandTutorialPos::Right);
     rightAction.Raise();
   }
   if ((m_jumpEnter && touching) || Input::Held(kKeyJump) || Input::Held(kKeyUp)) {
     FirstUse(TapJump);
+    UpdateHandTutorialUI(HandTutorialPos::Jump);
     jumpAction.Raise(true);
   } else {
     jumpAction.Raise(false);
@@ -176,6 +236,7 @@ void InputController::OnUpdate() {
   }
   if ((m_shootEnter && touching) || m_keepShoot || m_keyShoot) {
     FirstUse(TapShoot);
+    UpdateHandTutorialUI(HandTutorialPos::Shoot);
     fightAction.Raise(true);
     ResetAutoReload();
     canCountTimeAutoReload = false;

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/enums.h"
 
 /// The level's control pad and its keys. Once a frame it turns the buttons and keys into the input actions that the
 /// hero's movement, the hero and the vehicles hear, and it runs the reload shown on the fire button: the full reload
@@ -71,6 +72,9 @@ class InputController : public Component {
   void OnReadyPlay();
   void OnActive(bool active);
   void OnActiveButtonUI(bool right, bool left, bool jump, bool shoot, bool autoFire);
+  /// The first level's hand: it sits on the icon of the control it points at until that control is used.
+  void OnActiveHandTutorialUI(HandTutorialPos handTutorial);
+  void UpdateHandTutorialUI(HandTutorialPos state);
   void OnReloadAmmoUI();
   void OnUpdateAmmoUI(int weapon, int ammo);
   void OnActiveAutoFight(bool active);
@@ -80,6 +84,8 @@ class InputController : public Component {
   void OnAutoFight(bool on);
 
   void ShowPad(bool show);
+  /// On the first level, whether the tutorial has let this button in yet.
+  bool Allowed(const Object* button) const;
   void ResetInput();
   void ResetAutoReload();
   void StartAutoReload();
@@ -113,6 +119,13 @@ class InputController : public Component {
   bool m_autoShoot = false;
   bool m_firstTouch = false;
   bool m_reload = false;
+  bool m_gated = false;
+  bool m_allowRight = true;
+  bool m_allowLeft = true;
+  bool m_allowJump = true;
+  bool m_allowShoot = true;
+  HandTutorialPos m_stateHandTutorial = HandTutorialPos::None;
+  bool m_hasTutorial = false;
   RoutineHandle m_bonusShootTimer;
   Tween m_fillTween;
   Tween m_autoFillTween;

@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/effect_popups.h"
 #include "game/monsters/object_monster_follow.h"
 #include "game/monsters/object_monster_move_flat.h"
 #include "game/monsters/object_monster_move_up_down.h"
@@ -7,6 +8,22 @@
 
 REGISTER_COMPONENT(MonsterTestPlayer);
 REGISTER_COMPONENT(MonsterTestDrop);
+
+namespace {
+
+/// Stands in for the coin popup: counts what it credits and goes, as the real one floats off and ends.
+class MonsterTestCoinPopup : public CoinPopup {
+ public:
+  void Init(int coin, Object& /*parent*/) override {
+    credited += coin;
+    object().Destroy();
+  }
+  static inline int credited = 0;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(MonsterTestCoinPopup);
 
 namespace {
 
@@ -168,6 +185,22 @@ TEST_F(Walkers, StaticMonstersGiveOutAfterTheirCountOfTouches) {
     EXPECT_EQ(MainModel::health, MainModel::S_MAX_HEALTH - 20 * touches);
     EXPECT_EQ(alive ? 0 : touches, c.touchesToDie);
     if (alive) spikes.DestroyNow();
+  }
+}
+
+// Monsters share one coin popup template: each death pops a copy, so the template is still there for the next one.
+TEST_F(Walkers, EachDeathPopsACopyOfTheSharedCoinPopup) {
+  MonsterTestCoinPopup::credited = 0;
+  Content::Add("template/test-coin-popup", R"({"MonsterTestCoinPopup": {}})");
+  for (int death = 1; death <= 2; ++death) {
+    // In a level a monster hangs under the level's root; the popup floats there.
+    Make(R"({"children": {"spikes": {"layer": "enemy", "BoxCollider": {"size": [1, 1], "trigger": true},
+        "ObjectMonsterStatic": {"m_ballHitTimes": 1, "coin": 3, "coinEffect": "@test-coin-popup"}}}})");
+    Object& hero = Hero({0, -1});
+    RunFrames(2);
+    hero.DestroyNow();
+    RunFrames(2);
+    EXPECT_EQ(MonsterTestCoinPopup::credited, 3 * death);
   }
 }
 

@@ -18,6 +18,7 @@ GameController::Point GameController::MainModelSavePoint() { return M::savePoint
 
 void GameController::Init() {
   s_leaving = false;
+  s_opened = false;
   const int health = M::health;
   M::InitGameInfo();
   // A level reached from another keeps its health, unless the player left it dead: then it starts afresh.

@@ -143,11 +143,16 @@ class GameController {
   /// From the first `Quit` of a level until the next `Init`: the level is on its way out, and the operations that
   /// would end, revive or restart it again do nothing.
   static bool IsLeaving() { return s_leaving; }
+  /// From the end of the level's opening transition (`Ready`) until the next `Init`.
+  static bool IsOpened() { return s_opened; }
 
   // Relays
 
   static void UpdateTarget(TargetType type) { updateTargetEvent.Raise(type); }
-  static void Ready() { readyEvent.Raise(); }
+  static void Ready() {
+    s_opened = true;
+    readyEvent.Raise();
+  }
   static void ReadyPlay() { readyPlayEvent.Raise(); }
   static void StopPlayer(bool isFinish) { stopPlayerEvent.Raise(isFinish); }
   static void ResumePlayer() { resumePlayerEvent.Raise(); }
@@ -212,4 +217,5 @@ class GameController {
   static Point MainModelSavePoint();
 
   static inline bool s_leaving = false;
+  static inline bool s_opened = false;
 };

@@ -1,0 +1,91 @@
+#include "game/level/cutscene/bullet_dummy.h"
+
+#include <cmath>
+
+#include "engine/anim/ease.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/scene/templates.h"
+#include "game/core/game_constant.h"
+#include "game/core/main_model.h"
+#include "game/core/sound_manager.h"
+
+REGISTER_COMPONENT(BulletDummy);
+
+namespace {
+
+constexpr float kTiny = 1e-5f;
+constexpr std::string_view kHiddenPassage = "ObjectTileHidden";
+constexpr std::string_view kPassageOpen = "active";
+
+/// A hidden passage that the player is inside: its `active` field is on.
+bool OpenPassage(Object& object) {
+  if (!object.HasTag(GameConstant::TAG_GROUND_HIDDEN)) return false;
+  for (Object* at = &object; at; at = at->Parent()) {
+    for (Component* component : at->Components()) {
+      if (component->TypeName() != kHiddenPassage) continue;
+      Fields fields(component);
+      component->Describe(fields);
+      const bool* open = fields.Get<bool>(kPassageOpen);
+      return open && *open;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void BulletDummy::Init(Vec2 direction, float range, Object* bullet, Object* effect, const WeaponInfo& weapon) {
+  m_explodeAoe = weapon.explodeAoe;
+  m_effectSize = weapon.effectSize;
+  m_effect = effect;
+  if (bullet) {
+    Object& look = Instantiate(*bullet, &object());
+    look.SetActive(true);
+    look.SetLocalPosition({});
+    look.SetLocalRotation(0);
+    look.SetLocalScale(1);
+    CircleCollider* shape = look.Get<CircleCollider>();
+    CircleCollider* own = Get<CircleCollider>();
+    if (shape && own) {
+      own->SetOffset(shape->Offset());
+      own->SetRadius(shape->Radius());
+      shape->SetEnabled(false);
+    }
+  }
+  object().SetLocalScale(weapon.bulletSize);
+  const Vec2 d = direction.Length() < kTiny ? Vec2{} : direction.Normalized();
+  const float seconds = weapon.moveSpeed > 0 ? range / weapon.moveSpeed : 0;
+  m_move = Animate().Move(Position() + d * range, seconds).SetEase(Ease::Linear).OnComplete([this] {
+    // A blast shows its effect where the shot stops; a shot with nothing to show there just goes.
+    if (std::abs(m_explodeAoe) > kTiny && m_effect) {
+      Collide();
+    } else {
+      object().Destroy();
+    }
+  });
+}
+
+void BulletDummy::OnTriggerEnter(Collider& other) {
+  if (OpenPassage(other.object())) return;
+  Collide();
+  if (const auto* sound = GetSound(); sound && sound->impact) {
+    SoundManager::PlaySound3D(sound->impact, kSoundFar, false, Position());
+  }
+}
+
+void BulletDummy::Collide() {
+  if (!m_effect) return;
+  Object& burst = Instantiate(*m_effect, object().Parent(), Position());
+  burst.SetActive(true);
+  burst.SetLocalScale(m_effectSize);
+  burst.Destroy(kEffectLife);
+  m_effect = nullptr;
+  object().Destroy();
+}
+
+const PlayerBullet::BulletSound* BulletDummy::GetSound() const {
+  for (const PlayerBullet::BulletSound& sound : sounds) {
+    if (sound.gunId == MainModel::currentWeapon()) return &sound;
+  }
+  return nullptr;
+}

@@ -1,0 +1,101 @@
+#include "game/monsters/ground/object_monster_fire.h"
+
+#include "engine/scene/templates.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/monsters/monster_death.h"
+#include "game/monsters/player_contact.h"
+#include "game/monsters/shots/object_monster_fire_bullet.h"
+
+REGISTER_COMPONENT(ObjectMonsterFire);
+REGISTER_COMPONENT(ObjectMonsterFireChild);
+
+namespace {
+constexpr std::string_view kShotType = "fire";
+}  // namespace
+
+void ObjectMonsterFire::Describe(Fields& f) {
+  ObjectBase::Describe(f);
+  f("healthReducee", healthReducee)("m_damageBullet", m_damageBullet)("m_bulletSpeed", m_bulletSpeed)(
+      "m_timeShoot", m_timeShoot)("m_scaleEffectDead", m_scaleEffectDead)("m_bullet", m_bullet)(
+      "m_effectDead", m_effectDead)("m_body", m_body)("m_rigidbody", m_rigidbody)("m_dropCoinMonster",
+                                                                                  m_dropCoinMonster);
+}
+
+void ObjectMonsterFire::OnEnable() { Run(IDelayStart()); }
+
+void ObjectMonsterFire::OnDestroy() {
+  ObjectBase::OnDestroy();
+  if (spine) {
+    spine->Tracks().onComplete.Unsubscribe(this);
+    spine->Tracks().onEvent.Unsubscribe(this);
+  }
+}
+
+Routine ObjectMonsterFire::IDelayStart() {
+  co_await Frames(kStartFrames);
+  // Once for the monster's life: a monster enabled again must not spit two fireballs an attack.
+  if (spine && !m_subscribed) {
+    m_subscribed = true;
+    spine->Tracks().onComplete.Subscribe(this, &ObjectMonsterFire::OnAnimComplete);
+    spine->Tracks().onEvent.Subscribe(this, &ObjectMonsterFire::OnAnimEvent);
+  }
+  Run(ScheduleShoot());
+}
+
+Routine ObjectMonsterFire::ScheduleShoot() {
+  lockHurt = false;
+  if (m_dead) co_return;
+  if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
+  co_await Seconds(m_timeShoot);
+  lockHurt = true;
+  if (spine) spine->SetAnimation(0, ANIM_ATTACK, false);
+}
+
+void ObjectMonsterFire::OnAnimEvent(TrackEntry& entry, const RigEvent& event) {
+  if (entry.Name() == ANIM_ATTACK && event.name == EVENT_ATTACK) Shoot();
+}
+
+void ObjectMonsterFire::OnAnimComplete(TrackEntry& entry) {
+  if (entry.Name() == ANIM_ATTACK) Run(ScheduleShoot());
+}
+
+void ObjectMonsterFire::Shoot() {
+  if (!m_bullet) return;
+  Object& shot = Instantiate(*m_bullet, object().Parent());
+  shot.SetActive(true);
+  if (auto* fireball = shot.Get<ObjectMonsterFireBullet>()) {
+    fireball->Init(m_damageBullet, m_bulletSpeed, ObjectMonsterFireBullet::kHorizontal, std::string(kShotType), true);
+  }
+}
+
+void ObjectMonsterFire::OnTriggerEnter(Collider& other) {
+  if (PlayerContact::IsPlayerCharacter(other)) GameController::UpdateHealth(-healthReducee);
+}
+
+void ObjectMonsterFire::Dead() {
+  StopRoutines();
+  ObjectBase::Dead();
+  MonsterDeath::PlayCry(Position(), MonsterDeath::kCryDistance);
+  m_dead = true;
+  if (m_dropCoinMonster) m_dropCoinMonster->Send("Drop", coin);
+  if (m_body) m_body->SetActive(false);
+  if (auto* collider = Get<Collider>()) collider->SetEnabled(false);
+  const Vec2 at = center ? center->Position() : Position();
+  MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, Vec2{1, 1} * m_scaleEffectDead * object().LocalScale().x);
+  float length = 0;
+  if (spine) {
+    if (Ref<TrackEntry> dead = spine->SetAnimation(0, ANIM_DEAD, false)) length = dead->EndTime();
+  }
+  Run(MonsterDeath::IExplode(Position(), length / 3));
+  object().Destroy(length + MonsterDeath::kDestroyMargin);
+}
+
+void ObjectMonsterFireChild::OnCreate() {
+  if (Object* parent = object().Parent()) m_monster = parent->Get<ObjectMonsterFire>();
+}
+
+void ObjectMonsterFireChild::OnTriggerEnter(Collider& other) {
+  if (m_monster && !m_monster->IsDead() && PlayerContact::IsPlayerCharacter(other)) {
+    GameController::UpdateHealth(-m_monster->healthReducee);
+  }
+}
