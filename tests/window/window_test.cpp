@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long kFewestCoins = 100;  // of the first roof's, along the route
+constexpr long kFewestCoins = 200;  // of the tutorial's and the first roof's, along the routes
 
 std::string Read(const fs::path& file) {
   std::ifstream in(file);
@@ -42,10 +42,10 @@ fs::path Play(const std::string& name) {
   return dataHome / "brass-storm";
 }
 
-/// What the played loop leaves in the profile: the first roof won and its coins doubled.
+/// What the played loop leaves in the profile: the tutorial and the first roof won, their coins doubled.
 void ExpectTheFirstRoofWon(const fs::path& profile) {
   ASSERT_FALSE(Store::Open(profile.string()).has_value());
-  EXPECT_EQ(Store::GetInt("map-level", -1), 0) << "the first roof is the last level won";
+  EXPECT_EQ(Store::GetInt("map-level", -1), 1) << "the first roof is the last level won";
   EXPECT_GE(Store::GetInt("user-coin"), 2 * kFewestCoins) << "its coins, doubled by the video";
   EXPECT_EQ(Store::GetInt("user-heart", -1), 0) << "three hearts spent before the video";
   Store::Close();
@@ -54,7 +54,7 @@ void ExpectTheFirstRoofWon(const fs::path& profile) {
 }  // namespace
 
 // Keys for the hero, the mouse for the pad's reload and for the panels and the home screen.
-TEST(Window, TheLoopWithTheKeys) { ExpectTheFirstRoofWon(Play("roof-keys")); }
+TEST(Window, TheLoopWithTheKeys) { ExpectTheFirstRoofWon(Play("loop-keys")); }
 
 // The on-screen pad with the mouse, as a player without a keyboard plays.
-TEST(Window, TheLoopWithThePad) { ExpectTheFirstRoofWon(Play("roof-pad")); }
+TEST(Window, TheLoopWithThePad) { ExpectTheFirstRoofWon(Play("loop-pad")); }
