@@ -102,6 +102,9 @@ TEST(PlaytestScript, NamesTheLineAndTheReason) {
       {"remote", "moves.txt:1: usage: remote FILE or remote none"},
       {"popup Jukebox", "moves.txt:1: unknown popup \"Jukebox\""},
       {"home now", "moves.txt:1: usage: home"},
+      {"screen 800", "moves.txt:1: usage: screen W H"},
+      {"screen 0 600", "moves.txt:1: the window's sides are whole pixels from 1 to 8192"},
+      {"screen 800.5 600", "moves.txt:1: the window's sides are whole pixels from 1 to 8192"},
   };
   for (const auto& [text, message] : cases) {
     std::string error;
@@ -246,17 +249,28 @@ TEST_F(PlaytestTest, AnErrorFailsTheRunWhereItHappens) {
   }
 }
 
-TEST_F(PlaytestTest, ShotSavesTheScreenSizedPicture) {
+TEST_F(PlaytestTest, ShotSavesAPictureOfTheChosenScreenSize) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "playtest-shot-test.png";
+  const struct {
+    const char* screen;
+    int width;
+    int height;
+  } cases[] = {{"", 1280, 720}, {"screen 960 720\n", 960, 720}, {"screen 1680 720\n", 1680, 720}};
+  for (const auto& [screen, width, height] : cases) {
+    std::filesystem::remove(file);
+    const Outcome run = RunScript(std::string(screen) + "boot\nshot " + file.string() + "\n");
+    ASSERT_EQ(run.status, 0) << run.log;
+    SDL_Surface* picture = IMG_Load(file.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, width) << screen;
+    EXPECT_EQ(picture->h, height) << screen;
+    SDL_FreeSurface(picture);
+  }
   std::filesystem::remove(file);
-  const Outcome run = RunScript("boot\nshot " + file.string() + "\n");
-  ASSERT_EQ(run.status, 0) << run.log;
-  SDL_Surface* picture = IMG_Load(file.c_str());
-  ASSERT_NE(picture, nullptr) << IMG_GetError();
-  EXPECT_EQ(picture->w, 1280);
-  EXPECT_EQ(picture->h, 720);
-  SDL_FreeSurface(picture);
-  std::filesystem::remove(file);
+  // The size is the window's from its first frame on.
+  const Outcome late = RunScript("boot\nscreen 960 720\n");
+  EXPECT_EQ(late.status, Playtest::kFailed);
+  EXPECT_THAT(late.log, testing::HasSubstr("screen comes before the first frame"));
 }
 
 /// The program itself: what goes to which stream, and its exit status.

@@ -28,6 +28,7 @@
 #include "game/core/remote_config.h"
 #include "game/flow/encrypted_bundle_provider.h"
 #include "game/flow/game_asset_manager.h"
+#include "game/menus/main_scene.h"
 #include "services/deployment.h"
 #include "services/desktop_remote_settings.h"
 #include "snapshot.h"
@@ -149,6 +150,10 @@ class Session {
         break;
       case Verb::State:
         m_out << StateSnapshot(m_startedAt).ToJson() << std::endl;
+        break;
+      case Verb::Screen:
+        // The run opened at this size; the word only has to come in time.
+        BeforeTheStart("screen");
         break;
       case Verb::Objects:
         if (!command.name.empty() && !ComponentTypes::Make(command.name)) {
@@ -307,18 +312,26 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     RemoteConfig::testLevels.Clear();
     // A level played by an earlier run would leave its result for the home screen.
     MainModel::levelResult.reset();
+    // A run that ended with the game held (a panel open) would hold the next one's boot.
+    Clock::SetTimeScale(1);
+    MainModel::paused = false;
+    // The daily reward is offered once per start of the game.
+    MainScene::m_showDaily = false;
     // Nor a skin or team lent for a level that an earlier run left unfinished.
     MainModel::m_trySkin = -1;
     MainModel::m_tryTeam = -1;
     Input::ReleaseAll();
-    Screen::SetSize({OffscreenWindow::kWidth, OffscreenWindow::kHeight});
+    const Vec2 size = script.ScreenSize();
+    Screen::SetSize(size);
     MountOnce();
     const Profile profile(options.profile);
     if (const auto refusal = Store::Open(profile.Folder())) throw CommandError(*refusal);
     // Sound keeps time as it would, into no device.
     Audio::OpenSilent();
     if (script.Draws()) {
-      if (const std::string error = OffscreenWindow::Open(); !error.empty()) throw CommandError(error);
+      if (const std::string error = OffscreenWindow::Open(int(size.x), int(size.y)); !error.empty()) {
+        throw CommandError(error);
+      }
     }
 
     Session session(out);

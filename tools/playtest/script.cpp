@@ -17,6 +17,9 @@ using Verb = Command::Verb;
 /// Words of the full game that this build cannot run yet.
 constexpr std::string_view kLaterWords[] = {"challenge"};
 constexpr std::string_view kNoRemote = "none";
+constexpr Vec2 kDefaultScreen = {1280, 720};
+/// A window side beyond this is a typing mistake, not a phone.
+constexpr int kLargestSide = 8192;
 
 const std::map<std::string_view, Verb, std::less<>>& Verbs() {
   static const std::map<std::string_view, Verb, std::less<>> verbs = {
@@ -24,6 +27,7 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
       {"hold", Verb::Hold},     {"tap", Verb::Tap},   {"wait", Verb::Wait},   {"clock", Verb::Clock},
       {"spawn", Verb::Spawn},   {"shot", Verb::Shot}, {"state", Verb::State}, {"objects", Verb::Objects},
       {"remote", Verb::Remote}, {"home", Verb::Home}, {"level", Verb::Level}, {"popup", Verb::Popup},
+      {"screen", Verb::Screen},
   };
   return verbs;
 }
@@ -165,6 +169,18 @@ Command ParseLine(std::string_view line) {
       Expect(words, 2, "shot FILE");
       command.name = words[1];
       break;
+    case Verb::Screen: {
+      Expect(all, 3, "screen W H");
+      const double width = Number(all[1], "the width");
+      const double height = Number(all[2], "the height");
+      for (double side : {width, height}) {
+        if (side < 1 || side > kLargestSide || std::trunc(side) != side) {
+          throw LineError("the window's sides are whole pixels from 1 to " + std::to_string(kLargestSide));
+        }
+      }
+      command.point = {float(width), float(height)};
+      break;
+    }
     case Verb::Objects:
       if (all.size() > 2) throw LineError("usage: objects [COMPONENT]");
       if (all.size() == 2) command.name = all[1];
@@ -180,6 +196,14 @@ bool Script::Draws() const {
     if (command.verb == Command::Verb::Shot) return true;
   }
   return false;
+}
+
+Vec2 Script::ScreenSize() const {
+  Vec2 size = kDefaultScreen;
+  for (const Command& command : commands) {
+    if (command.verb == Command::Verb::Screen) size = command.point;
+  }
+  return size;
 }
 
 std::optional<Script> ParseScript(std::string_view text, std::string source, std::string* error) {

@@ -26,7 +26,8 @@ struct Command {
     Spawn,
     Shot,
     State,
-    Objects
+    Objects,
+    Screen
   };
 
   Verb verb = Verb::Wait;
@@ -39,6 +40,7 @@ struct Command {
   /// For `set`: an integer or a text.
   Data value;
   double seconds = 0;
+  /// For `tap X Y` and `spawn`: the point; for `screen W H`: the window's size in pixels.
   Vec2 point;
 };
 
@@ -48,6 +50,8 @@ struct Script {
   std::vector<Command> commands;
 
   bool Draws() const;
+  /// The window size the run draws and lays out at: the last `screen W H`, or 1280x720.
+  Vec2 ScreenSize() const;
 };
 
 /// Reads one command per line; blank lines and lines starting with '#' are skipped. On failure `error` says which

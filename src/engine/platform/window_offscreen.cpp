@@ -5,9 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
-std::string OffscreenWindow::Open() {
+std::string OffscreenWindow::Open(int width, int height) {
   if (s_renderer) return {};
-  s_surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  s_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s_surface) return std::string("cannot make a picture: ") + SDL_GetError();
   s_renderer = SDL_CreateSoftwareRenderer(s_surface);
   if (!s_renderer) {
@@ -15,7 +15,7 @@ std::string OffscreenWindow::Open() {
     Close();
     return error;
   }
-  Screen::SetSize({kWidth, kHeight});
+  Screen::SetSize({static_cast<float>(width), static_cast<float>(height)});
   Renderer::Open(s_renderer);
   return {};
 }

@@ -73,6 +73,7 @@ void MainScene::Describe(Fields& f) {
       .Action("X2FreeLevelRewardOnclick", &MainScene::X2FreeLevelRewardOnclick)
       .Action("OpenPopupOnclick", &MainScene::OpenPopupOnclick)
       .Action("NoThanksOnclick", &MainScene::OnResetUi);
+  DescribeTimers(f);
 }
 
 // Life of a visit
@@ -100,6 +101,7 @@ void MainScene::OnCreate() {
   C::updateTeamEvent.Subscribe(this, &MainScene::OnUpdateTeam);
   C::sceneOutFromHomeEvent.Subscribe(this, [this](Vec2 position) { PlayOnClick(position); });
   ChallengeController::onPlayChallengeEvent.Subscribe(this, &MainScene::OnPlayLevelChallenge);
+  SubscribeTimers();
 }
 
 void MainScene::OnStart() {
@@ -114,6 +116,7 @@ void MainScene::InitUI() {
   m_soundBG = nullptr;
   if (m_buttonDecor) m_buttonDecor->SetActive(RemoteConfig::showDecor);
   if (m_iconChallenge) m_iconChallenge->SetActive(RemoteConfig::levelShowChallenge < M::GetMapLevel());
+  StartTimers();
 }
 
 void MainScene::PlayMusic() {
@@ -193,7 +196,8 @@ void MainScene::Depart(ModeType mode, std::optional<Vec2> position) {
 void MainScene::SceneOut(std::optional<Vec2> position) {
   if (m_blockInput) m_blockInput->SetActive(true);
   SetMask(kMaskOpen);
-  if (position && m_mask) m_mask->SetHole(*position);
+  // A map point comes in canvas units from the screen's centre, where the circle closes.
+  if (position && m_mask) m_mask->hole = *position;
   if (m_maskObject) m_maskObject->SetActive(true);
   m_sceneLoaded = false;
   if (GameAssetManager::api) GameAssetManager::api->LoadScene(SceneState::Game);
@@ -228,6 +232,7 @@ void MainScene::OnOpenPopup(PopupType, const std::any&) {
 void MainScene::OnShow() {
   if (m_mainPanel) m_mainPanel->SetActive(true);
   if (m_levelResult && m_levelResult->isComplete) ShowEffectWin(*m_levelResult);
+  UpdateNotiReward();
 }
 
 void MainScene::OpenPopupOnclick(int type) {
@@ -444,6 +449,7 @@ void MainScene::Fly(Object& copy, Vec2 to, Vec2 bend, float landScale, std::func
 }
 
 void MainScene::OnUpdateCoin(int coin) {
+  UpdateNotiReward();
   m_coinTween.Kill();
   if (coin == m_currentCoins) {
     if (m_textCoin) m_textCoin->SetText(GameUtils::CoinToString(coin));
@@ -463,6 +469,7 @@ void MainScene::OnUpdateHeart(int heart, std::optional<Vec2>) {
 // Rewards flying from their badges
 
 void MainScene::OnBonusCoin(int coin, std::optional<Vec2> finishPos) {
+  UpdateNotiReward();
   SoundManager::PlaySound(K::AUDIO_EAT_ITEM, false);
   if (!m_bonusCoin) return;
   m_bonusCoin->SetActive(true);

@@ -49,6 +49,17 @@ class MainScene : public Component {
   /// Any popup button of the home panel, by its type's number.
   void OpenPopupOnclick(int type);
 
+  // Timers, badges and the video buttons of the home panel
+  void OnClaimChest();
+  void OnUpdateSpin();
+  void OnUpdateKey();
+  void OnNoticeStore();
+  void UpdateNotiReward();
+  void LuckySpinOnclick();
+  void HeartAdsOnclick();
+  void CoinAdsOnclick();
+  void SkipLevelOnclick();
+
   void ShowLevelComplete(const LevelResult& result);
   void ShowLevelFail();
   void ShowEffectWin(const LevelResult& result);
@@ -127,6 +138,13 @@ class MainScene : public Component {
   Routine BonusWeaponPuzzle(int puzzle);
   Routine BonusSkin();
   Routine DelayLoadSkin(int skin);
+  void DescribeTimers(Fields& f);
+  void SubscribeTimers();
+  void StartTimers();
+  void RestartChest();
+  Routine ScheduleChest();
+  Routine ScheduleLuckySpin();
+  Routine IWaitScaleAvatarBoss();
 
   // Circle mask, panels, labels
   Ref<Object> m_maskObject;
@@ -164,6 +182,17 @@ class MainScene : public Component {
   Ref<Object> m_buttonDecor;
   Ref<Object> m_iconChallenge;
   Ref<Object> m_trySkinUi;
+  // Timers and badges
+  Ref<Object> m_buttonChest;
+  Ref<Label> m_textTimeLuckySpin;
+  Ref<Object> m_buttonLuckySpin;
+  Ref<Object> m_buttonShop;
+  Ref<Object> m_bossAvatar;
+  Ref<Object> m_iconNoticeStore;
+  Ref<Object> m_objectKeys;
+  std::vector<const Sprite*> m_spriteKeys;
+  RoutineHandle m_routineChest;
+  RoutineHandle m_routineLuckySpin;
 
   bool m_stop = false;
   std::optional<LevelResult> m_levelResult;

@@ -297,6 +297,13 @@ void CharacterController2D::ClearInputMove() {
   SetFriction(m_friction1);
 }
 
+void CharacterController2D::StepCarried() {
+  const Vec2 velocity = m_rigidbody2D->Velocity();
+  m_rigidbody2D->SetVelocity(
+      {m_maxVelocity * static_cast<float>(m_moveInputValue) + m_bonusVelocity.x, velocity.y + m_bonusVelocity.y});
+  m_bonusVelocity = {};
+}
+
 void CharacterController2D::ClearInterpolation() { m_rigidbody2D->SetInterpolates(false); }
 
 void CharacterController2D::ResetState() { m_rigidbody2D->SetInterpolates(true); }

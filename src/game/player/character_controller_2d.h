@@ -60,6 +60,9 @@ class CharacterController2D : public Component {
   /// Added to the next physics step only.
   void AddBonusVelocity(Vec2 velocity) { m_bonusVelocity = m_bonusVelocity + velocity; }
   void ForceGrounded(bool grounded) { m_forceGrouned = grounded; }
+  /// For a carrier that has taken the sideways speed over: this step's velocity is the scripted walk plus the carry
+  /// added so far, and the carry is spent.
+  void StepCarried();
   void ClearInterpolation();
   void ResetState();
   void Reset() { ResetState(); }

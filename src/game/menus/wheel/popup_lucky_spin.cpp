@@ -1,0 +1,415 @@
+#include "game/menus/wheel/popup_lucky_spin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/random.h"
+#include "game/core/config_assets.h"
+#include "game/core/game_utils.h"
+#include "game/core/hubs/main_controller.h"
+#include "game/core/main_model.h"
+#include "game/core/tracking_manager.h"
+#include "game/level/wheel/widgets.h"
+#include "game/online/ads_manager.h"
+
+REGISTER_COMPONENT(PopupLuckySpin);
+
+namespace {
+
+using M = MainModel;
+using C = MainController;
+
+constexpr const char* kImpressionMega = "IMPRESSION_OPEN_MEGA_SPIN";
+constexpr const char* kIconHeart = "icon-heart";
+constexpr const char* kIconCoin = "icon-coin";
+constexpr const char* kIconCoinHeart = "icon-coin-heart";
+constexpr const char* kIconPuzzle = "icon-puzzle";
+constexpr const char* kPieceText = "icon-puzzle/text-piece";
+constexpr const char* kSkin = "skin";
+constexpr const char* kIconSkin = "skin/icon-skin";
+constexpr const char* kWeaponSlot = "10";
+
+/// A slot's prize on the normal wheel: coins, hearts, the result's icon and text.
+struct Prize {
+  int coins;
+  int hearts;
+  const char* icon;
+  const char* text;
+};
+
+const std::map<std::string, Prize, std::less<>>& Prizes() {
+  static const std::map<std::string, Prize, std::less<>> prizes = {
+      {"1", {100, 0, kIconCoin, "YOU GOT\n+100 COINS"}},
+      {"5", {100, 0, kIconCoin, "YOU GOT\n+100 COINS"}},
+      {"9", {100, 0, kIconCoin, "YOU GOT\n+100 COINS"}},
+      {"2", {0, 1, kIconHeart, "YOU GOT\n+1 HEART"}},
+      {"8", {0, 1, kIconHeart, "YOU GOT\n+1 HEART"}},
+      {"3", {200, 0, kIconCoin, "YOU GOT\n+200 COINS"}},
+      {"4", {0, 2, kIconHeart, "YOU GOT\n+2 HEARTS"}},
+      {"6", {500, 2, kIconCoinHeart, "YOU GOT\n+500 COINS\n+2 HEARTS"}},
+      {"7", {500, 0, kIconCoin, "YOU GOT\n+500 COINS"}},
+  };
+  return prizes;
+}
+
+std::string MegaText() { return std::to_string(M::currentMegaSpin % 2) + "/2"; }
+
+}  // namespace
+
+void PopupLuckySpin::Describe(Fields& f) {
+  DescribeWheel(f);
+  f("m_rewards", m_rewards)("m_megaRewards", m_megaRewards)("m_buttonGot", m_buttonGot)(
+      "m_effectHitReward", m_effectHitReward)("m_coins", m_coins)("m_lives", m_lives)(
+      "m_textValueSpin", m_textValueSpin)("m_animationMega", m_animationMega)("m_avatar", m_avatar)
+      .Action("SpinOnclick", &PopupLuckySpin::SpinOnclick)
+      .Action("SpinAdsOnclick", &PopupLuckySpin::SpinAdsOnclick)
+      .Action("X2RewardOnclick", &PopupLuckySpin::X2RewardOnclick)
+      .Action("GotOnclick", &PopupLuckySpin::GotOnclick)
+      .Action("CloseOnclick", &PopupLuckySpin::CloseOnclick)
+      .Action("Close", &PopupLuckySpin::Close);
+}
+
+void PopupLuckySpin::OnEnable() {
+  C::updateSpinEvent.Subscribe(this, &PopupLuckySpin::OnUpdateSpin);
+  C::doLuckySpinEvent.Subscribe(this, &PopupLuckySpin::OnSpin);
+  m_spining = false;
+  m_buttonSpinActive = true;
+  m_isComplete = false;
+  m_isMegaSpin = false;
+  if (m_spin) m_spin->SetLocalRotation(0);
+  Widgets::Show(m_result, false);
+  SetSpinInteractable(true);
+  m_coinTween.Kill();
+  m_heartTween.Kill();
+  ResetPieces();
+  m_currentCoins = M::totalCoin;
+  m_currentHearts = M::totalHeart;
+  Widgets::Show(m_buttonBack, true);
+  OnUpdateSpin();
+  Widgets::SetText(m_textCoin, GameUtils::CoinToString(M::totalCoin));
+  C::updateCoinEvent.Subscribe(this, &PopupLuckySpin::OnUpdateCoin);
+  C::updateCoinFakeEvent.Subscribe(this, &PopupLuckySpin::OnUpdateCoinAnimation);
+  Widgets::SetText(m_textHeart, std::to_string(M::totalHeart));
+  C::updateHeartEvent.Subscribe(this, &PopupLuckySpin::OnUpdateHeart);
+  C::updateHeartFakeEvent.Subscribe(this, &PopupLuckySpin::OnUpdateHeartAnimation);
+  if (ConfigLoader::instance && m_avatar)
+    m_avatar->SetSprite(ConfigLoader::instance->games.GetPlayerAvatar(M::currentSkin()));
+  OnInitRewards();
+}
+
+void PopupLuckySpin::OnDisable() {
+  for (auto* event : {&C::updateSpinEvent, &C::doLuckySpinEvent}) event->Unsubscribe(this);
+  C::updateCoinEvent.Unsubscribe(this);
+  C::updateCoinFakeEvent.Unsubscribe(this);
+  C::updateHeartEvent.Unsubscribe(this);
+  C::updateHeartFakeEvent.Unsubscribe(this);
+  StopRoutines();
+  if (m_isComplete && m_isMegaSpin) {
+    // A mega wheel left unspun is lost with the popup.
+    M::ClearMegaSpin();
+    ShowMegaCounter();
+  }
+}
+
+void PopupLuckySpin::OnInitRewards() {
+  Widgets::SetText(m_textValueSpin, MegaText());
+  for (Rect* slot : m_megaRewards) {
+    if (slot) slot->object().SetLocalScale(0);
+  }
+  for (Rect* slot : m_rewards) {
+    if (!slot) continue;
+    slot->object().SetActive(true);
+    slot->object().SetLocalScale(1);
+  }
+  ShowMegaCounter();
+}
+
+void PopupLuckySpin::ShowMegaCounter() {
+  if (m_animationMega) {
+    m_animationMega->SetActive(false);
+    m_animationMega->SetLocalScale(1);
+  }
+  if (m_textValueSpin) Widgets::Show(&m_textValueSpin->object(), true);
+}
+
+void PopupLuckySpin::OnUpdateSpin() { ShowSpinButtons(M::spinQuatity > 0); }
+
+void PopupLuckySpin::SpinOnclick() {
+  Widgets::Click();
+  m_buttonSpinActive = false;
+  Spin();
+}
+
+void PopupLuckySpin::SpinAdsOnclick() {
+  Widgets::Click();
+  m_buttonSpinActive = false;
+  if (!AdsManager::api) return;
+  Ref<PopupLuckySpin> self = this;
+  AdsManager::api->ShowVideoReward([self] {
+    const bool mega = self && self->m_isMegaSpin;
+    C::DoLuckySpin();
+    if (mega) {
+      TrackingManager::WatchAdMegaSpin();
+    } else {
+      TrackingManager::LuckySpin();
+    }
+  });
+}
+
+void PopupLuckySpin::Spin() {
+  if (m_spining) return;
+  if (m_isMegaSpin) TrackingManager::ImpressionButton(kImpressionMega);
+  PlayClip(Clips(), kSpinClip);
+  Widgets::Show(m_buttonBack, false);
+  Widgets::Show(m_result, false);
+  m_soundSpin = SoundManager::PlaySound(GameConstant::AUDIO_SPIN_START, false);
+  SetSpinInteractable(false);
+  m_spining = true;
+  Turn([this] { SpinComplete(); });
+}
+
+void PopupLuckySpin::SpinComplete() {
+  m_spining = false;
+  m_isComplete = true;
+  SetSpinInteractable(true);
+  m_collectionReward = {0, 0};
+  C::UpdateSpin(-1);
+  if (!m_isMegaSpin) M::UpdateMegaSpin(1);
+  const std::vector<Ref<Rect>>& slots = m_isMegaSpin ? m_megaRewards : m_rewards;
+  const int slot = m_arrow ? PickSlot(slots, *m_arrow) : -1;
+  if (slot < 0 || !slots[slot]) return;
+  if (m_isMegaSpin) {
+    m_itemSpin = slots[slot]->Get<ItemSpin>();
+    if (m_itemSpin) ShowResult(*m_itemSpin);
+  } else {
+    m_reward = slots[slot]->object().Name();
+    ShowResult(m_reward);
+  }
+}
+
+namespace {
+
+/// What both results show first.
+void ShowResultFrame(Object* result, Object* effect, Object* x2, Object* noThanks, Object* got) {
+  SoundManager::PlaySound(GameConstant::AUDIO_SPIN_WIN, false);
+  Widgets::Show(result, true);
+  Widgets::Show(effect, true);
+  if (result) {
+    for (const char* icon : {kIconHeart, kIconCoin, kIconCoinHeart, kIconPuzzle, kSkin}) {
+      Widgets::Show(result->Find(icon), false);
+    }
+  }
+  Widgets::Show(x2, true);
+  Widgets::Show(noThanks, true);
+  Widgets::Show(got, false);
+}
+
+}  // namespace
+
+void PopupLuckySpin::ShowResult(const std::string& slot) {
+  ShowResultFrame(m_result, m_effectHitReward, m_buttonX2Reward, m_buttonNoThanks, m_buttonGot);
+  if (slot == kWeaponSlot) {
+    Widgets::Show(m_buttonX2Reward, false);
+    Widgets::Show(m_buttonNoThanks, false);
+    Widgets::Show(m_buttonGot, true);
+    const int weapon = GetRandomWeapon();
+    if (m_result) {
+      Widgets::Show(m_result->Find(kSkin), true);
+      if (ConfigLoader::instance) {
+        Widgets::SetSprite(Widgets::ImageAt(m_result, kIconSkin),
+                           ConfigLoader::instance->games.GetWeaponAvatar(weapon));
+      }
+    }
+    Widgets::SetText(m_textResult, "");
+    C::BuyCoinWeapon(0, weapon);
+    return;
+  }
+  const auto prize = Prizes().find(slot);
+  if (prize == Prizes().end()) {
+    Widgets::SetText(m_textResult, "");
+    return;
+  }
+  if (m_result) Widgets::Show(m_result->Find(prize->second.icon), true);
+  Widgets::SetText(m_textResult, prize->second.text);
+  m_collectionReward = {prize->second.coins, prize->second.hearts};
+}
+
+void PopupLuckySpin::ShowResult(ItemSpin& item) {
+  ShowResultFrame(m_result, m_effectHitReward, m_buttonX2Reward, m_buttonNoThanks, m_buttonGot);
+  if (m_result) {
+    Widgets::Show(m_result->Find(kSkin), true);
+    Widgets::Show(m_result->Find(kIconPuzzle), true);
+    if (ConfigLoader::instance) {
+      Widgets::SetSprite(Widgets::ImageAt(m_result, kIconSkin),
+                         ConfigLoader::instance->games.GetWeaponAvatar(item.config));
+    }
+    Widgets::SetText(Widgets::LabelAt(m_result, kPieceText), "X" + std::to_string(item.pieceWeapon));
+  }
+  Widgets::SetText(m_textResult, "");
+}
+
+int PopupLuckySpin::GetRandomWeapon() {
+  std::vector<int> missing;
+  for (int weapon : WEAPON_REWARD) {
+    if (std::ranges::find(M::unlockWeapons, weapon) == M::unlockWeapons.end()) missing.push_back(weapon);
+  }
+  return missing.empty() ? WEAPON_REWARD.front() : Random::Pick(missing);
+}
+
+void PopupLuckySpin::GotOnclick() {
+  Widgets::Click();
+  ActiveButtonSpin();
+  if (m_isMegaSpin) {
+    M::ClearMegaSpin();
+    if (m_itemSpin) Run(CollectPieceWeapon(m_itemSpin->config, m_itemSpin->pieceWeapon));
+  } else {
+    Widgets::Show(m_result, false);
+    Widgets::Show(m_buttonBack, true);
+  }
+  UpdateMegaRewards();
+  Run(CollectCoin(m_collectionReward.first));
+  Run(CollectHeart(m_collectionReward.second));
+  m_collectionReward = {0, 0};
+}
+
+void PopupLuckySpin::X2RewardOnclick() {
+  Widgets::Click();
+  if (!AdsManager::api) return;
+  Ref<PopupLuckySpin> self = this;
+  const bool mega = m_isMegaSpin;
+  AdsManager::api->ShowVideoReward([self, mega] {
+    if (!self) return;
+    PopupLuckySpin& wheel = *self;
+    if (mega) {
+      wheel.ActiveButtonSpin();
+      wheel.UpdateMegaRewards();
+      if (wheel.m_itemSpin) {
+        wheel.Run(wheel.CollectPieceWeapon(wheel.m_itemSpin->config, 2 * wheel.m_itemSpin->pieceWeapon));
+      }
+      TrackingManager::WatchAdMegaSpinX2();
+      return;
+    }
+    const auto [coins, hearts] = wheel.m_collectionReward;
+    wheel.m_collectionReward = {0, 0};
+    Widgets::Show(wheel.m_result, false);
+    Widgets::Show(wheel.m_buttonBack, true);
+    wheel.ActiveButtonSpin();
+    wheel.UpdateMegaRewards();
+    wheel.Run(wheel.CollectCoin(2 * coins));
+    wheel.Run(wheel.CollectHeart(2 * hearts));
+    TrackingManager::LuckySpinX2();
+  });
+}
+
+void PopupLuckySpin::ActiveButtonSpin() {
+  PlayClip(Clips(), kComplete);
+  Widgets::SetText(m_textValueSpin, MegaText());
+}
+
+void PopupLuckySpin::SwapSlots(const std::vector<Ref<Rect>>& out, const std::vector<Ref<Rect>>& in) {
+  for (Rect* slot : out) {
+    if (slot) Animate(slot->object()).Scale(0, kSwapSeconds).InRealTime();
+  }
+  for (std::size_t i = 0; i < in.size() && i < m_rewards.size(); ++i) {
+    if (!in[i]) continue;
+    Object& slot = in[i]->object();
+    slot.SetActive(true);
+    slot.SetLocalScale(0);
+    Animate(slot).Scale(1, kSwapSeconds).SetDelay(kSwapDelay + kSwapStagger * static_cast<float>(i)).InRealTime();
+  }
+}
+
+void PopupLuckySpin::UpdateMegaRewards() {
+  const bool due = M::currentMegaSpin % kMegaEvery == 0 && M::currentMegaSpin > 0;
+  if (due && !m_isMegaSpin) {
+    m_isMegaSpin = true;
+    Widgets::Show(m_animationMega, true);
+    if (m_textValueSpin) Widgets::Show(&m_textValueSpin->object(), false);
+    InitializedPieceSkin();
+    SwapSlots(m_rewards, m_megaRewards);
+  } else if (!due && m_isMegaSpin) {
+    m_isMegaSpin = false;
+    ShowMegaCounter();
+    SwapSlots(m_megaRewards, m_rewards);
+  }
+}
+
+void PopupLuckySpin::InitializedPieceSkin() {
+  m_weaponPieces = RandomWeaponPiece(m_megaRewards.size());
+  const auto& weapons = M::storeConfig.coin_weapons;
+  for (std::size_t i = 0; i < m_megaRewards.size() && i < m_weaponPieces.size(); ++i) {
+    ItemSpin* item = m_megaRewards[i] ? m_megaRewards[i]->Get<ItemSpin>() : nullptr;
+    if (item) item->Initialized(weapons[m_weaponPieces[i]].skin);
+  }
+}
+
+Routine PopupLuckySpin::CollectWith(Object* shown, const char* clip) {
+  Widgets::Show(shown, true);
+  ClipPlayer* player = shown ? shown->Get<ClipPlayer>() : nullptr;
+  PlayClip(player, clip);
+  while (player && player->IsPlaying(clip)) co_await NextFrame();
+  Widgets::Show(shown, false);
+}
+
+Routine PopupLuckySpin::CollectCoin(int coin) {
+  if (coin < 1) co_return;
+  C::BonusCoin(coin);
+  co_await CollectWith(m_coins, kCoinClip);
+}
+
+Routine PopupLuckySpin::CollectHeart(int heart) {
+  if (heart < 1) co_return;
+  C::BonusHeart(heart);
+  co_await CollectWith(m_lives, kLivesClip);
+}
+
+void PopupLuckySpin::OnUpdateCoin(int) { Widgets::SetText(m_textCoin, GameUtils::CoinToString(M::totalCoin)); }
+
+void PopupLuckySpin::OnUpdateCoinAnimation(int coin) {
+  m_coinTween.Kill();
+  if (coin == m_currentCoins) {
+    Widgets::SetText(m_textCoin, GameUtils::CoinToString(coin));
+    return;
+  }
+  m_coinTween =
+      TweenValue(static_cast<float>(m_currentCoins), static_cast<float>(coin), kCountSeconds, [this](float v) {
+        m_currentCoins = static_cast<int>(std::lround(v));
+        Widgets::SetText(m_textCoin, GameUtils::CoinToString(m_currentCoins));
+      });
+}
+
+void PopupLuckySpin::OnUpdateHeart(int total, std::optional<Vec2>) {
+  Widgets::SetText(m_textHeart, std::to_string(total));
+}
+
+void PopupLuckySpin::OnUpdateHeartAnimation(int heart) {
+  m_heartTween.Kill();
+  if (heart == m_currentHearts) {
+    Widgets::SetText(m_textHeart, std::to_string(heart));
+    return;
+  }
+  m_heartTween =
+      TweenValue(static_cast<float>(m_currentHearts), static_cast<float>(heart), kCountSeconds, [this](float v) {
+        m_currentHearts = static_cast<int>(std::lround(v));
+        Widgets::SetText(m_textHeart, std::to_string(m_currentHearts));
+      });
+}
+
+void PopupLuckySpin::CloseOnclick() {
+  Widgets::Click();
+  StopTurn();
+  if (m_soundSpin) m_soundSpin->Destroy();
+  if (!m_spining && m_buttonSpinActive) {
+    for (Object* button : {m_buttonSpin.Get(), m_buttonSpinAds.Get()}) {
+      if (button && button->IsActiveSelf()) PlayClip(button->Get<ClipPlayer>(), kButtonDown);
+    }
+  }
+  if (Clips() && Clips()->Has(kClose)) {
+    PlayClip(Clips(), kClose);
+  } else {
+    Close();
+  }
+}
+
+void PopupLuckySpin::Close() { C::ClosePopup(PopupType::LuckySpin); }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/scene/templates.h"
+#include "game/core/config_assets.h"
+#include "game/core/game_fixture.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/main_model.h"
+#include "game/player/input_controller.h"
+#include "game/player/player.h"
+
+/// The real hero and the touch pad on a flat roof 80 cells long, its top at y = 0, with walls at both ends.
+class CarrierTest : public GameTest {
+ protected:
+  CarrierTest() {
+    EXPECT_EQ(MountPackedContent(), "");
+    Place(R"({"tag": "effect"})");
+    Place(R"({"ConfigLoader": {}})");
+    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    std::string cells;
+    for (int cell = 0; cell < 160; ++cell) cells += std::string(cells.empty() ? "" : ",") + "1";
+    Place(R"({"layer": "ground", "tag": "ground", "position": [-10, -2],
+      "TileCollider": {"size": [80, 2], "cells": [)" +
+          cells + R"(], "cellSize": 1}})");
+    Place(R"({"layer": "wall", "tag": "wall", "position": [-10, 0], "BoxCollider": {"size": [0.5, 20]}})");
+    Place(R"({"layer": "wall", "tag": "wall", "position": [70, 0], "BoxCollider": {"size": [0.5, 20]}})");
+    MainModel::modePlaying = ModeType::Normal;
+    MainModel::InitGameInfo();
+    MainModel::m_currentWeapon = 1;
+    MainModel::m_currentSkin = 1;
+    MainModel::buttonSwap1 = MainModel::buttonSwap2 = false;
+    m_pad = &Place(R"({"InputController": {}})").Add<InputController>();
+  }
+
+  ~CarrierTest() override {
+    Input::ReleaseAll();
+    for (const Ref<Object>& made : m_made) {
+      if (made) made->DestroyNow();
+    }
+    EXPECT_FALSE(Physics::IsSteppedPerFrame()) << "a level left while riding goes back to the fixed step";
+    Physics::SetSteppedPerFrame(false);
+  }
+
+  Object& Place(std::string_view definition) {
+    Object& made = Make(definition);
+    m_made.emplace_back(&made);
+    return made;
+  }
+
+  Player& Hero(Vec2 at) {
+    // As in a level, the hero is made under the level's object.
+    Object& hero = Spawn(*Templates::Find("player"), &Place("{}"), at);
+    m_made.emplace_back(&hero);
+    m_pad->Resume();
+    return *hero.Get<Player>();
+  }
+
+  static void Press(const char* key, int frames = 1) {
+    Input::KeyDown(key);
+    RunFrames(frames);
+    Input::KeyUp(key);
+  }
+
+  InputController* m_pad = nullptr;
+  std::vector<Ref<Object>> m_made;
+};

@@ -1,0 +1,122 @@
+// The home screen's popups played through taps on one profile, each run a fresh start of the game.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sstream>
+
+#include "driver.h"
+#include "script.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPopups = "interface/popups/";
+constexpr const char* kCard = "video-card/card/close";
+
+/// A profile folder kept across the runs of one test.
+class MenusPlaythrough : public testing::Test {
+ protected:
+  MenusPlaythrough() : m_folder(fs::temp_directory_path() / ("brass-storm-menus-" + std::to_string(::getpid()))) {
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+  }
+  ~MenusPlaythrough() override { fs::remove_all(m_folder); }
+
+  /// Plays the text and gives the store of its last `state` line.
+  nlohmann::json Play(const std::string& text) {
+    std::string error;
+    const std::optional<Script> script = ParseScript(text + "state\n", "menus", &error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return {};
+    std::ostringstream out;
+    std::ostringstream log;
+    EXPECT_EQ(Playtest::Run(*script, {.profile = m_folder.string()}, out, log), 0) << log.str();
+    std::istringstream lines(out.str());
+    nlohmann::json last;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("{")) last = nlohmann::json::parse(line);
+    }
+    return last;
+  }
+  static std::string Tap(const std::string& path) { return "tap " + path + "\n"; }
+
+ private:
+  fs::path m_folder;
+};
+
+TEST_F(MenusPlaythrough, TheDailyRewardIsClaimedOnSuccessiveDaysAndKeptAcrossRestarts) {
+  const std::string daily = std::string(kPopups) + "popup-daily-reward/panel/";
+  nlohmann::json state = Play("set map-level 5\nhome\nwait 2\n" + Tap(daily + "button-claim") + "wait 3\n");
+  EXPECT_EQ(state["store"]["user-coin"], 200);
+  EXPECT_EQ(state["store"]["daily-rewards-count"], 0);
+
+  // The same day after a restart: nothing more is due, so the popup does not come by itself.
+  state = Play("home\nwait 2\nstate\n");
+  EXPECT_EQ(state["store"]["daily-rewards-count"], 0);
+
+  // The next day: a video closed early pays nothing, a watched one doubles the heart.
+  state = Play("clock 86400\nhome\nwait 2\n" + Tap(daily + "button-claim-x2") + "wait 1\n" + Tap(kCard) + "wait 1\n" +
+               Tap(daily + "button-claim-x2") + "wait 7\n");
+  EXPECT_EQ(state["store"]["user-heart"], 5);
+  EXPECT_EQ(state["store"]["daily-rewards-count"], 1);
+  EXPECT_EQ(state["store"]["user-coin"], 200);
+}
+
+TEST_F(MenusPlaythrough, TheHomeWheelSpinsATicketAndTheIdleChestPays) {
+  const std::string wheel = std::string(kPopups) + "popup-lucky-spin/panel/";
+  // The first spin of a fresh profile lands on the weapon slot, which grants at once.
+  nlohmann::json state = Play("set map-level 2\nhome\nwait 2\n" + Tap("interface/main-panel/left/button-spin") +
+                              "wait 1\n" + Tap(wheel + "button-spin") + "wait 7\n" + Tap(wheel + "result/button-got") +
+                              "wait 1\n" + Tap(wheel + "button-back") + "wait 1\n");
+  EXPECT_EQ(state["store"]["spin-quantity"], 0);
+  EXPECT_EQ(state["store"]["current-mega-spin"], 1);
+  EXPECT_NE(state["store"]["unlock-weapons"], "1");
+
+  // A chest started long ago is full: no thanks takes its coins, and a new countdown starts.
+  state = Play("set chest-start-time \"1\"\nhome\nwait 2\n" + Tap("interface/main-panel/left/button-chest") +
+               "wait 3.5\n" + Tap(std::string(kPopups) + "popup-chest/panel/button-nothank") + "wait 3\n");
+  EXPECT_EQ(state["store"]["user-coin"], 1000);
+  EXPECT_NE(state["store"]["chest-start-time"], "1");
+  state = Play("home\nwait 1\n");
+  EXPECT_EQ(state["store"]["user-coin"], 1000);
+  EXPECT_EQ(state["store"]["current-mega-spin"], 1);
+}
+
+TEST_F(MenusPlaythrough, TheTreasureRoomSpendsKeysAndForgetsTheRest) {
+  const std::string room = std::string(kPopups) + "popup-treasure/panel/";
+  nlohmann::json state =
+      Play("set map-level 2\nset key-quantity 2\nhome\nwait 2\npopup Treasure\nwait 1\n" + Tap(room + "grid/chest-1") +
+           "wait 2\n" + Tap(room + "grid/chest-2") + "wait 3\n" + Tap(room + "button-back") + "wait 1\n");
+  EXPECT_EQ(state["store"]["key-quantity"], 0);
+  const int coins = state["store"]["user-coin"];
+  const int hearts = state["store"]["user-heart"];
+  EXPECT_GT(coins + hearts, 3) << "two chests paid";
+  state = Play("home\nwait 1\n");
+  EXPECT_EQ(state["store"]["user-coin"], coins);
+}
+
+TEST_F(MenusPlaythrough, TheLevelWheelAddsWeaponPiecesThatOutliveTheRun) {
+  const std::string hud = "game-scene-manager/mode-normal/hud/";
+  nlohmann::json state = Play("level 1\nwait 1\nspawn spin-token 3 4\nwait 1.5\n" + Tap(hud + "button-spin") +
+                              "wait 1\n" + Tap(hud + "panel-spin/panel/button-spin") + "wait 7\n" +
+                              Tap(hud + "panel-spin/panel/result/button-nothanks") + "wait 3\n" +
+                              Tap(hud + "panel-spin/panel/button-back") + "wait 1\n");
+  EXPECT_NE(state["store"]["collection-piece-skin"], "");
+  EXPECT_EQ(state["timeScale"], 1) << "the level goes on";
+  const auto pieces = state["store"]["collection-piece-skin"];
+  state = Play("boot\nwait 2\n");
+  EXPECT_EQ(state["store"]["collection-piece-skin"], pieces);
+}
+
+TEST_F(MenusPlaythrough, TheMapsCurrentCheckpointStartsTheNextLevel) {
+  const nlohmann::json state =
+      Play("set map-level 2\nhome\nwait 2\n" + Tap("interface/main-panel/button-map") + "wait 2.5\n" +
+           Tap(std::string(kPopups) + "popup-world-map/panel/pages/page-1/checkpoint-2") + "wait 8\n");
+  EXPECT_EQ(state["scene"], "Game");
+  EXPECT_EQ(state["mode"], "Normal");
+}
+
+}  // namespace
