@@ -9,6 +9,7 @@
 #include "engine/platform/window_events.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
+#include "game/core/hidden_passage.h"
 #include "player_fixture.h"
 
 namespace {
@@ -131,6 +132,28 @@ TEST_F(HeroTest, StandsStillOnASlope) {
   RunSeconds(3);
   EXPECT_NEAR(m_player->Position().x, stopped.x, kTouchSurface);
   EXPECT_NEAR(m_player->Position().y, stopped.y, kTouchSurface);
+}
+
+// A hidden passage's bricks stop the hero's shots and sight until he steps inside, and again once he leaves.
+TEST_F(HeroTest, AHiddenPassageOpensToShotsOnlyWithTheHeroInside) {
+  Object& passage = Make(R"({"position": [6, 0], "layer": "ground", "ObjectTileHidden": {},
+      "BoxCollider": {"size": [4, 3], "offset": [0, 1.5], "trigger": true},
+      "children": {"bricks": {"tag": "ground-hidden", "layer": "ground",
+                              "BoxCollider": {"size": [4, 1], "offset": [0, 3.5]}}}})");
+  const Object& bricks = *passage.Find("bricks");
+  RunFrames(2);
+  EXPECT_FALSE(HiddenPassage::LetsThrough(bricks)) << "closed while the hero is outside";
+  Input::KeyDown("Right");
+  RunSeconds(0.75f);
+  Input::KeyUp("Right");
+  RunFrames(2);
+  EXPECT_TRUE(HiddenPassage::LetsThrough(bricks)) << "open with the hero inside, at " << m_player->Position().x;
+  EXPECT_FALSE(HiddenPassage::LetsThrough(*m_player)) << "only the passage's own bricks";
+  Input::KeyDown("Right");
+  RunSeconds(1);
+  Input::KeyUp("Right");
+  RunFrames(2);
+  EXPECT_FALSE(HiddenPassage::LetsThrough(bricks)) << "closed again behind him";
 }
 
 }  // namespace
