@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -105,6 +106,8 @@ TEST(PlaytestScript, NamesTheLineAndTheReason) {
       {"screen 800", "moves.txt:1: usage: screen W H"},
       {"screen 0 600", "moves.txt:1: the window's sides are whole pixels from 1 to 8192"},
       {"screen 800.5 600", "moves.txt:1: the window's sides are whole pixels from 1 to 8192"},
+      {"press", "moves.txt:1: usage: press PATH or press X Y"},
+      {"lift 3", "moves.txt:1: usage: lift"},
   };
   for (const auto& [text, message] : cases) {
     std::string error;
@@ -182,6 +185,25 @@ TEST_F(PlaytestTest, LevelBootsIntoThatMapLevelWithTheControlsOn) {
   EXPECT_THAT(LevelsInPlay(lines[1]), testing::ElementsAre("level-roof-2"));
 }
 
+// A held finger runs the hero from the pad's run button, slides onto the other one and back, and lets go.
+TEST_F(PlaytestTest, PressSlideAndLiftHoldAFingerAsAMouseButtonDragsIt) {
+  constexpr const char* kPad = "game-scene-manager/mode-normal/controls/";
+  const Outcome run =
+      RunScript(fmt::format("level 1\nwait 2.5\nstate\npress {0}right\nwait 1\nstate\nslide {0}left\nwait 0.5\n"
+                            "state\nlift\nwait 0.5\nstate\n",
+                            kPad));
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<Data> states = Lines(run.out);
+  ASSERT_EQ(states.size(), 4u);
+  const auto x = [&](std::size_t i) { return states[i]["player"]["x"].Number(); };
+  EXPECT_GT(x(1), x(0) + 5) << "held on the run button";
+  EXPECT_LT(x(2), x(1) - 2) << "slid onto the other way";
+  EXPECT_NEAR(x(3), x(2), 0.2) << "let go: a step at the most, as the release is read after the frame's physics";
+  const Outcome lifted = RunScript("level 1\nlift\n");
+  EXPECT_NE(lifted.status, 0);
+  EXPECT_THAT(lifted.log, testing::HasSubstr("lift with no finger down"));
+}
+
 TEST_F(PlaytestTest, LevelByNamePlaysThatAssetInPlaceOfTheListsAndRefusesAMissingOne) {
   // A fresh profile starts on the list's first level, the tutorial.
   const Outcome run = RunScript("level roof-2\nobjects\n");
@@ -194,19 +216,21 @@ TEST_F(PlaytestTest, LevelByNamePlaysThatAssetInPlaceOfTheListsAndRefusesAMissin
 }
 
 TEST_F(PlaytestTest, HomeBootsToTheHomeScreenAndPopupAsksItsManager) {
-  const Outcome run = RunScript("home\nstate\npopup Store\nstate\n");
+  const Outcome run = RunScript("home\nstate\npopup Store\nobjects PopupStore\n");
   ASSERT_EQ(run.status, 0) << run.log;
   const std::vector<Data> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]["scene"], Data("Home"));
   EXPECT_TRUE(lines[0]["health"].IsNull()) << "not in a level";
   EXPECT_TRUE(lines[0]["player"].IsNull());
-  // The home screen has no store yet; its manager says so, which shows the request reached it.
-  EXPECT_THAT(run.log, testing::HasSubstr("\"popup-store\""));
+  // The manager made the store from its template and showed it.
+  ASSERT_EQ(lines[1].Items().size(), 1u);
+  EXPECT_EQ(lines[1][std::size_t{0}]["path"], Data("interface/popups/popup-store"));
 }
 
 TEST_F(PlaytestTest, RemoteServesThatFileOrAFailingFetch) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "playtest-remote-test.json";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("playtest-remote-" + std::to_string(::getpid()) + ".json");
   {
     std::ofstream out(file);
     out << R"({"LEVEL_SHOW_LUCKY_SPIN": 42})";
@@ -250,7 +274,8 @@ TEST_F(PlaytestTest, AnErrorFailsTheRunWhereItHappens) {
 }
 
 TEST_F(PlaytestTest, ShotSavesAPictureOfTheChosenScreenSize) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "playtest-shot-test.png";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("playtest-shot-" + std::to_string(::getpid()) + ".png");
   const struct {
     const char* screen;
     int width;

@@ -1,6 +1,7 @@
 // The levels played from a fresh profile through the player's own controls, as the routes under tests/routes do.
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -69,7 +70,8 @@ TEST(Levels, TheSecondRoofIsWonThroughItsRoute) {
 }
 
 TEST(Levels, ProgressSurvivesARestart) {
-  const std::filesystem::path profile = std::filesystem::temp_directory_path() / "brass-storm-restart-profile";
+  const std::filesystem::path profile =
+      std::filesystem::temp_directory_path() / ("brass-storm-restart-" + std::to_string(::getpid()));
   std::filesystem::remove_all(profile);
   std::filesystem::create_directories(profile);
   const Outcome first = Play(std::string(kPastTutorial) + ReadRoute("roof-1") + "wait 4\nstate\n", "roof-1",

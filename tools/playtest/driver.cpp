@@ -119,6 +119,15 @@ class Session {
         MainController::OpenPopup(*EnumFromName<PopupType>(command.name));
         Frames(1);
         break;
+      case Verb::Show:
+        // A screen that nothing in the game opens, shown as if something had.
+        if (Object* shown = Ui::Find(command.name)) {
+          shown->SetActive(true);
+        } else {
+          throw CommandError("no object \"" + command.name + "\"");
+        }
+        Frames(1);
+        break;
       case Verb::Down:
         Input::KeyDown(command.name);
         Frames(1);
@@ -135,6 +144,16 @@ class Session {
         break;
       case Verb::Tap:
         Tap(command.name.empty() ? command.point : WidgetPoint(command.name));
+        break;
+      case Verb::Press:
+      case Verb::Slide:
+        Hold(command.verb, command.name.empty() ? command.point : WidgetPoint(command.name));
+        break;
+      case Verb::Lift:
+        if (!m_held) throw CommandError("lift with no finger down");
+        Input::FingerUp(kTapFinger, *m_held);
+        m_held.reset();
+        Frames(1);
         break;
       case Verb::Wait:
         Wait(command.seconds);
@@ -272,7 +291,27 @@ class Session {
     Frames(1);
   }
 
+  /// A finger put down by `press` and moved by `slide`, as a held mouse button drags across the pad.
+  void Hold(Command::Verb verb, Vec2 point) {
+    const Vec2 screen = Screen::Size();
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+      throw CommandError("the point is off the screen");
+    }
+    if ((verb == Command::Verb::Press) == m_held.has_value()) {
+      throw CommandError(m_held ? "press while a finger is down" : "slide with no finger down");
+    }
+    Input::MouseMove(point);
+    if (verb == Command::Verb::Press) {
+      Input::FingerDown(kTapFinger, point);
+    } else {
+      Input::FingerMove(kTapFinger, point);
+    }
+    m_held = point;
+    Frames(1);
+  }
+
   std::ostream& m_out;
+  std::optional<Vec2> m_held;
   std::optional<bool> m_forcePlay;
   std::optional<std::string> m_testLevel;
   const std::int64_t m_firstFrame = Clock::Frame();

@@ -23,11 +23,12 @@ constexpr int kLargestSide = 8192;
 
 const std::map<std::string_view, Verb, std::less<>>& Verbs() {
   static const std::map<std::string_view, Verb, std::less<>> verbs = {
-      {"set", Verb::Set},       {"boot", Verb::Boot}, {"down", Verb::Down},   {"up", Verb::Up},
-      {"hold", Verb::Hold},     {"tap", Verb::Tap},   {"wait", Verb::Wait},   {"clock", Verb::Clock},
-      {"spawn", Verb::Spawn},   {"shot", Verb::Shot}, {"state", Verb::State}, {"objects", Verb::Objects},
-      {"remote", Verb::Remote}, {"home", Verb::Home}, {"level", Verb::Level}, {"popup", Verb::Popup},
-      {"screen", Verb::Screen},
+      {"set", Verb::Set},       {"boot", Verb::Boot},     {"down", Verb::Down},   {"up", Verb::Up},
+      {"hold", Verb::Hold},     {"tap", Verb::Tap},       {"wait", Verb::Wait},   {"clock", Verb::Clock},
+      {"spawn", Verb::Spawn},   {"shot", Verb::Shot},     {"state", Verb::State}, {"objects", Verb::Objects},
+      {"remote", Verb::Remote}, {"home", Verb::Home},     {"level", Verb::Level}, {"popup", Verb::Popup},
+      {"show", Verb::Show},     {"screen", Verb::Screen}, {"press", Verb::Press}, {"slide", Verb::Slide},
+      {"lift", Verb::Lift},
   };
   return verbs;
 }
@@ -129,6 +130,10 @@ Command ParseLine(std::string_view line) {
       if (!EnumFromName<PopupType>(all[1])) throw LineError("unknown popup \"" + std::string(all[1]) + "\"");
       command.name = all[1];
       break;
+    case Verb::Show:
+      Expect(all, 2, "show PATH");
+      command.name = all[1];
+      break;
     case Verb::Boot:
     case Verb::Home:
     case Verb::State:
@@ -145,12 +150,17 @@ Command ParseLine(std::string_view line) {
       command.seconds = Seconds(all[2]);
       break;
     case Verb::Tap:
+    case Verb::Press:
+    case Verb::Slide:
       if (all.size() == 2) {
         command.name = all[1];
         break;
       }
-      Expect(all, 3, "tap PATH or tap X Y");
+      Expect(all, 3, std::string(word) + " PATH or " + std::string(word) + " X Y");
       command.point = {float(Number(all[1], "x")), float(Number(all[2], "y"))};
+      break;
+    case Verb::Lift:
+      Expect(all, 1, word);
       break;
     case Verb::Wait:
       Expect(all, 2, "wait SECONDS");

@@ -17,6 +17,7 @@ struct Command {
     Home,
     Level,
     Popup,
+    Show,
     Down,
     Up,
     Hold,
@@ -27,7 +28,10 @@ struct Command {
     Shot,
     State,
     Objects,
-    Screen
+    Screen,
+    Press,
+    Slide,
+    Lift
   };
 
   Verb verb = Verb::Wait;
@@ -40,7 +44,7 @@ struct Command {
   /// For `set`: an integer or a text.
   Data value;
   double seconds = 0;
-  /// For `tap X Y` and `spawn`: the point; for `screen W H`: the window's size in pixels.
+  /// For `tap X Y`, `press X Y`, `slide X Y` and `spawn`: the point; for `screen W H`: the window's size in pixels.
   Vec2 point;
 };
 

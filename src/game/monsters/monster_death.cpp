@@ -12,6 +12,7 @@ namespace MonsterDeath {
 namespace {
 constexpr std::array<std::string_view, 3> kCries = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
 constexpr std::array<std::string_view, 2> kBlasts = {"explode_1", "explode_2"};
+constexpr std::string_view kDeadClip = "dead";
 }  // namespace
 
 void PlayCry(Vec2 position, float distance) {
@@ -35,6 +36,23 @@ Routine IExplode(Vec2 position, float delay) {
   co_await Seconds(delay);
   PlayExplosion(position, kExplodeDistance);
   GameController::ShakeCameraWeak();
+}
+
+void Walker(ObjectBase& monster, const Remains& remains) {
+  PlayCry(monster.Position(), kCryDistance);
+  if (remains.dropCoin) remains.dropCoin->Send("Drop", monster.coin);
+  if (remains.collider) remains.collider->SetEnabled(false);
+  if (remains.rigidbody) remains.rigidbody->SetSimulated(false);
+  if (remains.body) remains.body->SetActive(false);
+  Object& object = monster.object();
+  const Vec2 at = monster.center ? monster.center->Position() : monster.Position();
+  PlaceEffect(remains.effect, object, at, Vec2{1, 1} * remains.effectScale * object.LocalScale().x);
+  float length = 0;
+  if (monster.spine) {
+    if (Ref<TrackEntry> dead = monster.spine->SetAnimation(0, kDeadClip, false)) length = dead->EndTime();
+  }
+  monster.Run(IExplode(monster.Position(), length / 3));
+  object.Destroy(length + kDestroyMargin);
 }
 
 }  // namespace MonsterDeath

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/combat/object_base.h"
 
 /// The pieces that the monsters' death sequences share.
 namespace MonsterDeath {
@@ -20,5 +22,18 @@ void PlayExplosion(Vec2 position, float distance);
 Object* PlaceEffect(Object* effect, Object& monster, Vec2 center, Vec2 scale);
 /// Waits `delay` seconds, then the blast and a weak camera shake.
 Routine IExplode(Vec2 position, float delay);
+
+/// What a walker's death switches off and leaves behind; any of them may be missing.
+struct Remains {
+  Collider* collider = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  Object* body = nullptr;
+  Object* effect = nullptr;  // the explosion template
+  float effectScale = 1;     // times the monster's x scale, the facing sign included
+  Object* dropCoin = nullptr;
+};
+/// The walkers' death, after the base hooks: the cry, the coins, collider, body and physics off, the explosion at the
+/// centre, "dead" on track 0 with the blast a third of the way in, and the object gone just after the clip.
+void Walker(ObjectBase& monster, const Remains& remains);
 
 }  // namespace MonsterDeath

@@ -2,16 +2,12 @@
 
 #include <cmath>
 
-#include "engine/physics/physics.h"
-#include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
+#include "game/monsters/ground_probe.h"
 #include "game/monsters/monster_death.h"
+#include "game/monsters/player_contact.h"
 
 REGISTER_COMPONENT(ObjectMonsterMoveFlat);
-
-namespace {
-constexpr std::string_view kDeadClip = "dead";
-}  // namespace
 
 void ObjectMonsterMoveFlat::Describe(Fields& f) {
   ObjectBase::Describe(f);
@@ -32,22 +28,11 @@ void ObjectMonsterMoveFlat::OnCreate() {
 }
 
 void ObjectMonsterMoveFlat::OnPhysicsStep() {
-  if (isDead() || std::abs(m_speed) < kStill) return;
+  if (isDead() || std::abs(m_speed) < kStill || HoldsStill()) return;
   const auto sign = static_cast<float>(m_direction);
   object().SetLocalScale({std::abs(m_baseScale.x) * sign, m_baseScale.y});
-  if (MustTurn()) m_direction = m_direction == MoveDirection::Right ? MoveDirection::Left : MoveDirection::Right;
+  if (GroundProbe::MustTurn(*m_collider, m_direction, m_wallLayer)) m_direction = Reverse(m_direction);
   Move();
-}
-
-bool ObjectMonsterMoveFlat::MustTurn() const {
-  const Bounds bounds = m_collider->GetBounds();
-  const Vec2 center = bounds.Center();
-  const Vec2 extent = (bounds.max - bounds.min) / 2;
-  const auto sign = static_cast<float>(m_direction);
-  const Vec2 wallFrom{center.x, center.y - kWallProbeDrop};
-  if (Physics::Raycast(wallFrom, {sign, 0}, extent.x + kProbeReach, m_wallLayer).collider) return true;
-  const Vec2 ledgeFrom{center.x + extent.x * sign, center.y};
-  return !Physics::Raycast(ledgeFrom, {0, -1}, extent.y + kProbeReach, m_wallLayer).collider;
 }
 
 void ObjectMonsterMoveFlat::Move() {
@@ -55,25 +40,18 @@ void ObjectMonsterMoveFlat::Move() {
 }
 
 void ObjectMonsterMoveFlat::OnCollisionEnter(const Collision& collision) {
-  if (isDead() || !collision.other->object().HasTag(GameConstant::TAG_PLAYER)) return;
+  if (isDead() || !PlayerContact::IsPlayer(*collision.other)) return;
   GameController::UpdateHealth(-m_healthReduce);
 }
 
 void ObjectMonsterMoveFlat::Dead() {
   ObjectBase::Dead();
-  MonsterDeath::PlayCry(Position(), MonsterDeath::kCryDistance);
-  if (m_dropCoinMonster) m_dropCoinMonster->Send("Drop", coin);
-  m_collider->SetEnabled(false);
-  m_rigidbody->SetSimulated(false);
-  if (m_body) m_body->SetActive(false);
-  const Vec2 at = center ? center->Position() : Position();
-  MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, Vec2{1, 1} * m_scaleEffectDead * object().LocalScale().x);
-  float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> dead = spine->SetAnimation(0, kDeadClip, false)) length = dead->EndTime();
-  }
-  Run(MonsterDeath::IExplode(Position(), length / 3));
-  object().Destroy(length + MonsterDeath::kDestroyMargin);
+  MonsterDeath::Walker(*this, {.collider = m_collider.Get(),
+                               .rigidbody = m_rigidbody.Get(),
+                               .body = m_body.Get(),
+                               .effect = m_effectDead.Get(),
+                               .effectScale = m_scaleEffectDead,
+                               .dropCoin = m_dropCoinMonster.Get()});
 }
 
 void ObjectMonsterMoveFlat::DOSlowSpeed() {

@@ -9,7 +9,8 @@
 #include "game/monsters/move_direction.h"
 
 /// A walker that patrols its platform, turning at walls and at ledges, and hurts the player it bumps into. It also
-/// answers the clone messages, so it can split when it dies or be summoned in copies.
+/// answers the clone messages, so it can split when it dies or be summoned in copies. The summoning walker builds on
+/// it.
 class ObjectMonsterMoveFlat : public ObjectBase {
  public:
   void Describe(Fields& f) override;
@@ -32,18 +33,20 @@ class ObjectMonsterMoveFlat : public ObjectBase {
   MoveDirection m_direction = MoveDirection::Right;
 
  protected:
+  static constexpr float kStill = 1e-4f;  // units a second (or of scale) that count as none
+
   void OnCreate() override;
+  /// Whether it stands where it is this step: no facing, no probes, no velocity.
+  virtual bool HoldsStill() const { return false; }
+
+  /// The scale it keeps, with the facing sign applied to x.
+  Vec2 m_baseScale;
 
  private:
-  static constexpr float kWallProbeDrop = 0.3f;  // units below the collider's centre
-  static constexpr float kProbeReach = 0.1f;     // units beyond the collider's side or bottom
-  static constexpr float kStill = 1e-4f;         // units a second that count as standing
   static constexpr float kHitSlowdown = 0.5f;
 
   void OnPhysicsStep() override;
   void OnCollisionEnter(const Collision& collision) override;
-  /// Whether the probes in front find a wall or no ground.
-  bool MustTurn() const;
   /// The entrance of a copy: it stands still and takes no hit reaction while `name` plays.
   Routine IDelayStart(std::string name);
 
@@ -54,6 +57,5 @@ class ObjectMonsterMoveFlat : public ObjectBase {
   Ref<Object> m_body;
   Ref<Object> m_effectDead;
   Ref<Object> m_dropCoinMonster;
-  Vec2 m_baseScale;
   float m_baseSpeed = 0;
 };

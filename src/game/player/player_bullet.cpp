@@ -9,6 +9,7 @@
 #include "engine/scene/templates.h"
 #include "game/combat/object_base.h"
 #include "game/core/game_constant.h"
+#include "game/core/hidden_passage.h"
 #include "game/core/main_model.h"
 #include "game/core/sound_manager.h"
 
@@ -95,8 +96,8 @@ void PlayerBullet::OnTriggerEnter(Collider& other) {
   if (hit.HasTag(GameConstant::TAG_DOOR_HEALTH)) {
     if (Component* door = FindByName(hit, kDoorHealth)) door->object().Send("Broken", m_damage);
   }
-  // A revealed hidden passage lets shots through: it says so by switching its tiles' colliders to triggers.
-  if (hit.HasTag(GameConstant::TAG_GROUND_HIDDEN) && other.IsTrigger()) return;
+  // A revealed hidden passage lets shots through.
+  if (HiddenPassage::LetsThrough(hit)) return;
   const Vec2 where = Position();
   Collide();
   if (const BulletSound* sound = GetSound(); sound && sound->impact) {

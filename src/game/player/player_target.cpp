@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "game/combat/object_base.h"
 #include "game/core/game_constant.h"
+#include "game/core/hidden_passage.h"
 #include "game/player/player.h"
 
 REGISTER_COMPONENT(PlayerTarget);
@@ -60,7 +61,7 @@ bool PlayerTarget::CanSee(ObjectBase& candidate) const {
   const float length = path.Length();
   const RaycastHit hit = Physics::Raycast(origin, path, length, m_groundLayer);
   if (!hit) return true;
-  if (!hit.collider->object().HasTag(GameConstant::TAG_GROUND_HIDDEN) || !hit.collider->IsTrigger()) return false;
+  if (!HiddenPassage::LetsThrough(hit.collider->object())) return false;
   for (const RaycastHit& each : Physics::RaycastAll(origin, path, length, m_groundLayer)) {
     if (!each.collider->object().HasTag(GameConstant::TAG_GROUND_HIDDEN)) return false;
   }

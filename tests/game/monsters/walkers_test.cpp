@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/effect_popups.h"
+#include "game/monsters/ground/object_monster_move_flat_summon.h"
 #include "game/monsters/object_monster_follow.h"
 #include "game/monsters/object_monster_move_flat.h"
 #include "game/monsters/object_monster_move_up_down.h"
@@ -27,25 +28,34 @@ REGISTER_COMPONENT(MonsterTestCoinPopup);
 
 namespace {
 
-/// A walker of 1 x 1 standing at `at`, walking `direction` at `speed`.
-Object& Walker(Vec2 at, float speed, std::string_view direction = "Right") {
+constexpr std::string_view kFlatWalker = "ObjectMonsterMoveFlat";
+constexpr std::string_view kSummoningWalker = "ObjectMonsterMoveFlatSummon";
+
+/// A walker of 1 x 1 standing at `at`, walking `direction` at `speed`; `kind` names its walker component.
+Object& Walker(Vec2 at, float speed, std::string_view direction = "Right", std::string_view kind = kFlatWalker) {
   return Make(fmt::format(R"({{"layer": "enemy", "position": [{}, {}],
       "Rigidbody": {{"freezeRotation": true, "gravityScale": 5}},
       "BoxCollider": {{"size": [1, 1], "offset": [0, 0.5], "friction": 0}},
-      "ObjectMonsterMoveFlat": {{"m_speed": {}, "m_direction": "{}", "m_wallLayer": ["ground", "wall"],
+      "{}": {{"m_speed": {}, "m_direction": "{}", "m_wallLayer": ["ground", "wall"], {}
         "m_rigidbody": ".", "m_collider": ".", "m_body": "body", "m_dropCoinMonster": "drop", "coin": 4,
         "health": 30, "healthProgress": "bar/hp-progress", "center": "center", "m_effectDead": "boom", "spine": "skeleton"}},
       "children": {{{},
         "boom": {{"active": false, "children": {{"smoke": {{}}}}}}}}}})",
-                          at.x, at.y, speed, direction, kBarChildren));
+                          at.x, at.y, kind, speed, direction,
+                          kind == kSummoningWalker ? R"("m_maximumSummon": 1,)" : "", kBarChildren));
 }
 
 using Walkers = MonsterTest;
 
-TEST_F(Walkers, TurnAtTheLedgeAndAtAWallWithTheirFacing) {
+/// The summoning walker walks as the flat walker does.
+class AnyWalker : public MonsterTest, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Walkers, AnyWalker, testing::Values(kFlatWalker, kSummoningWalker));
+
+TEST_P(AnyWalker, TurnsAtTheLedgeAndAtAWallWithItsFacing) {
   Ground(0, 0, 6, 1);
   Ground(-1, 3, 1, 4);  // a wall at the platform's left end
-  Object& walker = Walker({4, 0}, 3);
+  Object& walker = Walker({4, 0}, 3, "Right", GetParam());
   auto& flat = *walker.Get<ObjectMonsterMoveFlat>();
 
   ASSERT_TRUE(RunUntil([&] { return flat.m_direction == MoveDirection::Left; }, 2));

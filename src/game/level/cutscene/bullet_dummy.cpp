@@ -6,6 +6,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/scene/templates.h"
 #include "game/core/game_constant.h"
+#include "game/core/hidden_passage.h"
 #include "game/core/main_model.h"
 #include "game/core/sound_manager.h"
 
@@ -14,23 +15,6 @@ REGISTER_COMPONENT(BulletDummy);
 namespace {
 
 constexpr float kTiny = 1e-5f;
-constexpr std::string_view kHiddenPassage = "ObjectTileHidden";
-constexpr std::string_view kPassageOpen = "active";
-
-/// A hidden passage that the player is inside: its `active` field is on.
-bool OpenPassage(Object& object) {
-  if (!object.HasTag(GameConstant::TAG_GROUND_HIDDEN)) return false;
-  for (Object* at = &object; at; at = at->Parent()) {
-    for (Component* component : at->Components()) {
-      if (component->TypeName() != kHiddenPassage) continue;
-      Fields fields(component);
-      component->Describe(fields);
-      const bool* open = fields.Get<bool>(kPassageOpen);
-      return open && *open;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -66,7 +50,7 @@ void BulletDummy::Init(Vec2 direction, float range, Object* bullet, Object* effe
 }
 
 void BulletDummy::OnTriggerEnter(Collider& other) {
-  if (OpenPassage(other.object())) return;
+  if (HiddenPassage::LetsThrough(other.object())) return;
   Collide();
   if (const auto* sound = GetSound(); sound && sound->impact) {
     SoundManager::PlaySound3D(sound->impact, kSoundFar, false, Position());

@@ -18,6 +18,16 @@ void InitEffectDead(ObjectBase& monster, Object* effect, float scale) {
   MonsterDeath::PlaceEffect(effect, monster.object(), at, Vec2{1, 1} * scale * monster.object().LocalScale().x);
 }
 
+float StopAndPlayDead(ObjectBase& monster, FlyerPath& flight, Rigidbody* rigidbody, Object* body, Object* effect,
+                      float scale) {
+  KillTweens(monster.object());
+  flight.Kill();
+  if (rigidbody) rigidbody->SetSimulated(false);
+  if (body) body->SetActive(false);
+  InitEffectDead(monster, effect, scale);
+  return PlayDead(monster);
+}
+
 Routine IExplode(Vec2 position, float delay, float distance) {
   co_await Seconds(delay);
   MonsterDeath::PlayExplosion(position, distance);

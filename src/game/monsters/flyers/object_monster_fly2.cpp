@@ -149,12 +149,8 @@ void ObjectMonsterFly2::Dead() {
   ObjectBase::Dead();
   MonsterDeath::PlayCry(Position(), MonsterDeath::kCryDistance);
   if (m_dropCoinMonster) m_dropCoinMonster->Send("Drop", coin);
-  KillTweens(object());
-  m_flight.Kill();
-  if (m_rigidbody) m_rigidbody->SetSimulated(false);
-  if (m_body) m_body->SetActive(false);
-  FlyerDeath::InitEffectDead(*this, m_effectDead.Get(), m_scaleEffectDead);
-  const float length = FlyerDeath::PlayDead(*this);
+  const float length = FlyerDeath::StopAndPlayDead(*this, m_flight, m_rigidbody.Get(), m_body.Get(), m_effectDead.Get(),
+                                                   m_scaleEffectDead);
   Run(MonsterDeath::IExplode(Position(), length / 3));
   object().Destroy(length + MonsterDeath::kDestroyMargin);
 }

@@ -59,11 +59,8 @@ void ShootingPathFlyer::Dead() {
   if (m_dropCoinMonster) m_dropCoinMonster->Send("Drop", coin);
   DropExtra();
   m_dead = true;
-  KillTweens(object());
-  m_flight.Kill();
-  if (m_body) m_body->SetActive(false);
-  FlyerDeath::InitEffectDead(*this, m_effectDead.Get(), m_scaleEffectDead);
-  const float length = FlyerDeath::PlayDead(*this);
+  const float length =
+      FlyerDeath::StopAndPlayDead(*this, m_flight, nullptr, m_body.Get(), m_effectDead.Get(), m_scaleEffectDead);
   Run(MonsterDeath::IExplode(Position(), length / 3));
   object().Destroy(length + MonsterDeath::kDestroyMargin);
 }

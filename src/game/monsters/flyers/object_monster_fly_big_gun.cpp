@@ -124,12 +124,8 @@ void GunFlyer::AdjustRange() {
 
 void GunFlyer::Dead() {
   MonsterDeath::PlayCry(Position(), m_stop ? 0 : MAX_VOLUME);
-  KillTweens(object());
-  m_flight.Kill();
-  if (m_rigidbody) m_rigidbody->SetSimulated(false);
-  if (Object* body = HiddenBody()) body->SetActive(false);
-  FlyerDeath::InitEffectDead(*this, m_effectDead.Get(), m_scaleEffectDead);
-  const float length = FlyerDeath::PlayDead(*this);
+  const float length = FlyerDeath::StopAndPlayDead(*this, m_flight, m_rigidbody.Get(), HiddenBody(), m_effectDead.Get(),
+                                                   m_scaleEffectDead);
   Run(FlyerDeath::IExplode(Position(), length / 3, m_stop ? FlyerDeath::kStoppedBlast : MAX_VOLUME));
   object().Destroy(length + MonsterDeath::kDestroyMargin);
 }

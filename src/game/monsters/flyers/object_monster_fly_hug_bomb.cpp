@@ -80,11 +80,8 @@ void ObjectMonsterFlyHugBomb::Dead() {
   MonsterDeath::PlayCry(Position(), MonsterDeath::kQuietDistance);
   StopRoutines();
   m_dead = true;
-  KillTweens(object());
-  m_flight.Kill();
-  if (m_body) m_body->SetActive(false);
-  FlyerDeath::InitEffectDead(*this, m_effectDead.Get(), m_scaleEffectDead);
-  const float length = FlyerDeath::PlayDead(*this);
+  const float length =
+      FlyerDeath::StopAndPlayDead(*this, m_flight, nullptr, m_body.Get(), m_effectDead.Get(), m_scaleEffectDead);
   Run(FlyerDeath::IExplode(Position(), length / 3, MonsterDeath::kNearExplodeDistance));
   object().Destroy(length + MonsterDeath::kDestroyMargin);
 }

@@ -75,19 +75,13 @@ void ObjectMonsterFire::OnTriggerEnter(Collider& other) {
 void ObjectMonsterFire::Dead() {
   StopRoutines();
   ObjectBase::Dead();
-  MonsterDeath::PlayCry(Position(), MonsterDeath::kCryDistance);
   m_dead = true;
-  if (m_dropCoinMonster) m_dropCoinMonster->Send("Drop", coin);
-  if (m_body) m_body->SetActive(false);
-  if (auto* collider = Get<Collider>()) collider->SetEnabled(false);
-  const Vec2 at = center ? center->Position() : Position();
-  MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, Vec2{1, 1} * m_scaleEffectDead * object().LocalScale().x);
-  float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> dead = spine->SetAnimation(0, ANIM_DEAD, false)) length = dead->EndTime();
-  }
-  Run(MonsterDeath::IExplode(Position(), length / 3));
-  object().Destroy(length + MonsterDeath::kDestroyMargin);
+  // It stands on its own collider and has no physics body.
+  MonsterDeath::Walker(*this, {.collider = Get<Collider>(),
+                               .body = m_body.Get(),
+                               .effect = m_effectDead.Get(),
+                               .effectScale = m_scaleEffectDead,
+                               .dropCoin = m_dropCoinMonster.Get()});
 }
 
 void ObjectMonsterFireChild::OnCreate() {

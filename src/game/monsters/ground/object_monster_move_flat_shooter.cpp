@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "engine/physics/physics.h"
-#include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
+#include "game/monsters/ground_probe.h"
 #include "game/monsters/monster_death.h"
 #include "game/monsters/player_contact.h"
 #include "game/monsters/shots/object_monster_shoot_bullet.h"
@@ -86,10 +85,6 @@ void ObjectMonsterMoveFlatShooter::OnPhysicsStep() {
   }
 }
 
-void ObjectMonsterMoveFlatShooter::Flip() {
-  m_direction = m_direction == MoveDirection::Right ? MoveDirection::Left : MoveDirection::Right;
-}
-
 bool ObjectMonsterMoveFlatShooter::IsDelaySwapDirection() const {
   return static_cast<float>(Clock::Now()) - m_timeSwapDirection < kSwapDelay;
 }
@@ -101,17 +96,9 @@ bool ObjectMonsterMoveFlatShooter::IsCBetweenAB(Vec2 a, Vec2 b, Vec2 c) {
 void ObjectMonsterMoveFlatShooter::Move(float speed) {
   if (m_isMoveWithRange && !IsCBetweenAB(m_path[0], m_path[1], Position()) && !IsDelaySwapDirection()) {
     m_timeSwapDirection = static_cast<float>(Clock::Now());
-    Flip();
+    m_direction = Reverse(m_direction);
   }
-  const Bounds bounds = m_collider->GetBounds();
-  const Vec2 c = bounds.Center();
-  const Vec2 e = (bounds.max - bounds.min) / 2;
-  const auto sign = static_cast<float>(m_direction);
-  if (Physics::Raycast({c.x, c.y - kWallProbeDrop}, {sign, 0}, e.x + kProbeReach, m_wallLayer).collider) {
-    Flip();
-  } else if (!Physics::Raycast({c.x + e.x * sign, c.y}, {0, -1}, e.y + kProbeReach, m_wallLayer).collider) {
-    Flip();
-  }
+  if (GroundProbe::MustTurn(*m_collider, m_direction, m_wallLayer)) m_direction = Reverse(m_direction);
   m_rigidbody->SetVelocity({static_cast<float>(m_direction) * speed, m_rigidbody->Velocity().y});
 }
 
@@ -224,19 +211,15 @@ Routine ObjectMonsterMoveFlatShooter::IHurt() {
 void ObjectMonsterMoveFlatShooter::Dead() {
   ObjectBase::Dead();
   m_bodyState = BodyState::Dead;
-  MonsterDeath::PlayCry(Position(), MonsterDeath::kCryDistance);
-  if (m_dropCoinMonster) m_dropCoinMonster->Send("Drop", coin);
-  m_collider->SetEnabled(false);
-  m_rigidbody->SetSimulated(false);
-  if (m_body) m_body->SetActive(false);
-  const Vec2 at = center ? center->Position() : Position();
-  MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, Vec2{1, 1} * m_scaleEffectDead * object().LocalScale().x);
-  float length = 0;
+  // The aim and the hit reaction stop with it, so "dead" plays alone.
   if (spine) {
     spine->SetEmptyAnimation(1, 0);
     spine->SetEmptyAnimation(2, 0);
-    if (Ref<TrackEntry> dead = spine->SetAnimation(0, ANIM_DEAD, false)) length = dead->EndTime();
   }
-  Run(MonsterDeath::IExplode(Position(), length / 3));
-  object().Destroy(length + MonsterDeath::kDestroyMargin);
+  MonsterDeath::Walker(*this, {.collider = m_collider.Get(),
+                               .rigidbody = m_rigidbody.Get(),
+                               .body = m_body.Get(),
+                               .effect = m_effectDead.Get(),
+                               .effectScale = m_scaleEffectDead,
+                               .dropCoin = m_dropCoinMonster.Get()});
 }

@@ -61,11 +61,9 @@ class ObjectMonsterMoveFlatShooter : public ObjectBase {
   void OnDestroy() override;
 
  private:
-  static constexpr float kWallProbeDrop = 0.3f;  // units below the collider's centre
-  static constexpr float kProbeReach = 0.1f;     // units beyond the collider's side or bottom
-  static constexpr float kSwapDelay = 0.5f;      // seconds between two turns at a path limit
-  static constexpr float kAimLift = 0.8f;        // units above the hero's feet that the rounds aim at
-  static constexpr float kHitMix = 0.1f;         // seconds
+  static constexpr float kSwapDelay = 0.5f;  // seconds between two turns at a path limit
+  static constexpr float kAimLift = 0.8f;    // units above the hero's feet that the rounds aim at
+  static constexpr float kHitMix = 0.1f;     // seconds
   static constexpr float kHitSlowdown = 0.5f;
   static constexpr int kStartFrames = 3;
 
@@ -80,7 +78,6 @@ class ObjectMonsterMoveFlatShooter : public ObjectBase {
   void UnFreeze();
   /// Patrols again: "walk", or stands on "idle" without a walking speed.
   void BackToWalk();
-  void Flip();
   bool Alive() const { return !isDead() && m_bodyState != BodyState::Dead; }
   bool IsDelaySwapDirection() const;
   Routine IDelayStart();

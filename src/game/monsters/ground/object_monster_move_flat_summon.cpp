@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/ease.h"
-#include "engine/physics/physics.h"
 #include "game/core/hubs/game_controller.h"
-#include "game/monsters/monster_death.h"
 #include "game/monsters/object_monster_summon.h"
 #include "game/monsters/player_contact.h"
 #include "game/player/player.h"
@@ -14,60 +12,30 @@ REGISTER_COMPONENT(ObjectMonsterMoveFlatSummon);
 REGISTER_COMPONENT(ObjectMonsterMoveFlatSummonRange);
 
 namespace {
-constexpr float kStill = 1e-4f;
 constexpr float kPercent = 100;
 }  // namespace
 
 void ObjectMonsterMoveFlatSummon::Describe(Fields& f) {
-  ObjectBase::Describe(f);
-  f("m_healthReduce", m_healthReduce)("m_speed", m_speed)("m_direction", m_direction)("m_wallLayer", m_wallLayer)(
-      "m_scaleEffectDead", m_scaleEffectDead)("m_percentReduceSizeSummon", m_percentReduceSizeSummon)(
-      "m_maximumSummon", m_maximumSummon)("m_timeNextSummon", m_timeNextSummon)("m_rigidbody", m_rigidbody)(
-      "m_ghost", m_ghost)("m_collider", m_collider)("m_body", m_body)("m_range", m_range)("m_effectDead", m_effectDead)(
-      "m_dropCoinMonster", m_dropCoinMonster)("m_baseScale", m_baseScale);
-  f.Action("InitPower", &ObjectMonsterMoveFlatSummon::InitPower)
-      .Action("InitScale", &ObjectMonsterMoveFlatSummon::InitScale)
-      .Action("InitSpineScale", &ObjectMonsterMoveFlatSummon::InitSpineScale)
-      .Action("InitDirection", &ObjectMonsterMoveFlatSummon::InitDirection)
-      .Action("InitRange", &ObjectMonsterMoveFlatSummon::InitRange)
-      .Action("InitSummon", &ObjectMonsterMoveFlatSummon::InitSummon)
-      .Action("InitAnimation", &ObjectMonsterMoveFlatSummon::InitAnimation);
+  ObjectMonsterMoveFlat::Describe(f);
+  f("m_percentReduceSizeSummon", m_percentReduceSizeSummon)("m_maximumSummon", m_maximumSummon)(
+      "m_timeNextSummon", m_timeNextSummon)("m_ghost", m_ghost)("m_range", m_range);
+  f.Action("InitRange", &ObjectMonsterMoveFlatSummon::InitRange)
+      .Action("InitSummon", &ObjectMonsterMoveFlatSummon::InitSummon);
 }
 
 void ObjectMonsterMoveFlatSummon::OnCreate() {
-  ObjectBase::OnCreate();
+  ObjectMonsterMoveFlat::OnCreate();
   OnInit();
 }
 
 void ObjectMonsterMoveFlatSummon::OnInit() {
-  if (m_baseScale.Length() < kStill) m_baseScale = object().LocalScale();
+  // The walker has taken its scale and base speed.
   m_countSummon = 0;
-  m_baseSpeed = m_speed;
   m_stopSummon = false;
   // So that the first summon is not held back by the cooldown.
   m_timeSummon = static_cast<float>(Clock::Now()) - m_timeNextSummon;
   lockSummon = false;
   m_isSummon = false;
-}
-
-void ObjectMonsterMoveFlatSummon::OnPhysicsStep() {
-  if (isDead() || std::abs(m_speed) < kStill || m_isSummon) return;
-  object().SetLocalScale({std::abs(m_baseScale.x) * static_cast<float>(m_direction), m_baseScale.y});
-  if (MustTurn()) m_direction = m_direction == MoveDirection::Right ? MoveDirection::Left : MoveDirection::Right;
-  Move();
-}
-
-bool ObjectMonsterMoveFlatSummon::MustTurn() const {
-  const Bounds bounds = m_collider->GetBounds();
-  const Vec2 c = bounds.Center();
-  const Vec2 e = (bounds.max - bounds.min) / 2;
-  const auto sign = static_cast<float>(m_direction);
-  if (Physics::Raycast({c.x, c.y - kWallProbeDrop}, {sign, 0}, e.x + kProbeReach, m_wallLayer).collider) return true;
-  return !Physics::Raycast({c.x + e.x * sign, c.y}, {0, -1}, e.y + kProbeReach, m_wallLayer).collider;
-}
-
-void ObjectMonsterMoveFlatSummon::Move() {
-  m_rigidbody->SetVelocity({m_speed * static_cast<float>(m_direction), m_rigidbody->Velocity().y});
 }
 
 Vec2 ObjectMonsterMoveFlatSummon::BehindPlayer(const Object& player) {
@@ -129,46 +97,6 @@ Routine ObjectMonsterMoveFlatSummon::IDelayLockSummon(float duration) {
   lockSummon = false;
 }
 
-void ObjectMonsterMoveFlatSummon::OnCollisionEnter(const Collision& collision) {
-  if (isDead() || !PlayerContact::IsPlayer(*collision.other)) return;
-  GameController::UpdateHealth(-m_healthReduce);
-}
-
-void ObjectMonsterMoveFlatSummon::DOSlowSpeed() {
-  if (!isDead()) m_speed = m_baseSpeed * kHitSlowdown;
-}
-
-void ObjectMonsterMoveFlatSummon::DoResumeSpeed() {
-  if (!isDead()) m_speed = m_baseSpeed;
-}
-
-void ObjectMonsterMoveFlatSummon::Dead() {
-  ObjectBase::Dead();
-  MonsterDeath::PlayCry(Position(), MonsterDeath::kCryDistance);
-  if (m_dropCoinMonster) m_dropCoinMonster->Send("Drop", coin);
-  m_collider->SetEnabled(false);
-  m_rigidbody->SetSimulated(false);
-  if (m_body) m_body->SetActive(false);
-  const Vec2 at = center ? center->Position() : Position();
-  MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, Vec2{1, 1} * m_scaleEffectDead * object().LocalScale().x);
-  float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> dead = spine->SetAnimation(0, ANIM_DEAD, false)) length = dead->EndTime();
-  }
-  Run(MonsterDeath::IExplode(Position(), length / 3));
-  object().Destroy(length + MonsterDeath::kDestroyMargin);
-}
-
-void ObjectMonsterMoveFlatSummon::InitPower(float ratio) {
-  health = static_cast<int>(static_cast<float>(health) * ratio);
-  m_currentHp = health;
-  m_healthReduce = static_cast<int>(static_cast<float>(m_healthReduce) * ratio);
-}
-
-void ObjectMonsterMoveFlatSummon::InitDirection(int direction) {
-  m_direction = direction < 0 ? MoveDirection::Left : MoveDirection::Right;
-}
-
 void ObjectMonsterMoveFlatSummon::InitRange(bool active) {
   if (m_range) m_range->SetActive(active);
   if (m_ghost) m_ghost->SetOn(active);
@@ -180,24 +108,6 @@ void ObjectMonsterMoveFlatSummon::InitSummon() {
     summon->stop = true;
     summon->Remove();
   }
-}
-
-Routine ObjectMonsterMoveFlatSummon::IDelayStart(std::string name) {
-  if (spine && baseSpineScale()) spine->object().SetLocalScale(*baseSpineScale());
-  std::string last;
-  if (spine) {
-    if (TrackEntry* playing = spine->Current(0)) last = std::string(playing->Name());
-  }
-  const float speed = m_speed;
-  m_speed = 0;
-  ignoreHit = true;
-  co_await NextFrame();
-  if (spine) {
-    if (Ref<TrackEntry> entrance = spine->SetAnimation(0, name, false)) co_await Seconds(entrance->EndTime());
-  }
-  ignoreHit = false;
-  m_speed = speed;
-  if (!isDead() && spine && !last.empty()) spine->SetAnimation(0, last, true);
 }
 
 void ObjectMonsterMoveFlatSummonRange::OnEnable() { Run(IWaitFindTarget(kArming)); }

@@ -3,16 +3,12 @@
 #include <string>
 
 #include "engine/anim/skeleton_ghost.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/scene/layers.h"
-#include "game/combat/object_base.h"
-#include "game/monsters/move_direction.h"
+#include "game/monsters/object_monster_move_flat.h"
 
-/// A walker that, when the hero stays in its summon range, stands, strikes a pose and calls baby copies of itself
+/// A flat walker that, when the hero stays in its summon range, stands, strikes a pose and calls baby copies of itself
 /// down behind the hero, shrinking by `m_percentReduceSizeSummon` percent each time, at most `m_maximumSummon` times
 /// and no more often than every `m_timeNextSummon` seconds. The copies come from the summon add-on on its object.
-class ObjectMonsterMoveFlatSummon : public ObjectBase {
+class ObjectMonsterMoveFlatSummon : public ObjectMonsterMoveFlat {
  public:
   static constexpr std::string_view ANIM_IDLE = "idle";
   static constexpr std::string_view ANIM_RUN = "run";
@@ -20,44 +16,31 @@ class ObjectMonsterMoveFlatSummon : public ObjectBase {
 
   void Describe(Fields& f) override;
 
-  void Dead() override;
-  void DOSlowSpeed() override;
-  void DoResumeSpeed() override;
-  void Move();
   /// Asks for copies at `position`; refused (and still locked) while cooling down, posing, hidden, dead, spent or
   /// stopped.
   void SummonBabyMonster(Vec2 position);
   /// Where the copies come: two units behind the hero, against the way they face, and two up.
   static Vec2 BehindPlayer(const Object& player);
 
-  // Clone messages.
-  void InitPower(float ratio);
-  void InitScale(Vec2 scale) { m_baseScale = scale; }
-  void InitSpineScale(Vec2 scale) { baseSpineScale(scale); }
-  void InitDirection(int direction);
+  // Clone messages of its own; the others are the walker's.
   void InitRange(bool active);
   void InitSummon();
-  void InitAnimation(std::string name) { Run(IDelayStart(std::move(name))); }
 
   bool IsSummoning() const { return m_isSummon; }
   int SummonCount() const { return m_countSummon; }
 
   /// A summon is under way or cooling down.
   bool lockSummon = false;
-  int m_healthReduce = 20;
-  float m_speed = 5;
-  MoveDirection m_direction = MoveDirection::Right;
   float m_percentReduceSizeSummon = 10;
   int m_maximumSummon = 0;
   float m_timeNextSummon = 0;
 
  protected:
   void OnCreate() override;
+  /// The summon pose keeps it where it is.
+  bool HoldsStill() const override { return m_isSummon; }
 
  private:
-  static constexpr float kWallProbeDrop = 0.3f;
-  static constexpr float kProbeReach = 0.1f;
-  static constexpr float kHitSlowdown = 0.5f;
   static constexpr float kBehind = 2;          // units behind the hero
   static constexpr float kAbove = 2;           // units over the hero
   static constexpr float kPoseBeforeCall = 1;  // seconds
@@ -69,31 +52,17 @@ class ObjectMonsterMoveFlatSummon : public ObjectBase {
   static constexpr float kShrinkStep = 0.2f;
 
   void OnInit();
-  void OnPhysicsStep() override;
-  void OnCollisionEnter(const Collision& collision) override;
-  bool MustTurn() const;
   void Shrink();
   Routine IWaitSummon(Vec2 spawn);
   Routine IDelayLockSummon(float duration);
-  Routine IDelayStart(std::string name);
 
-  LayerMask m_wallLayer;
-  float m_scaleEffectDead = 1;
-  Ref<Rigidbody> m_rigidbody;
   Ref<SkeletonGhost> m_ghost;
-  Ref<BoxCollider> m_collider;
-  Ref<Object> m_body;
   Ref<Object> m_range;
-  Ref<Object> m_effectDead;
-  Ref<Object> m_dropCoinMonster;
   bool m_isSummon = false;
-  Vec2 m_baseScale;
-  float m_baseSpeed = 0;
   float m_timeSummon = 0;
   int m_countSummon = 0;
   bool m_stopSummon = false;
 };
-
 /// The summon range: armed two seconds after it is shown, it asks its walker for a summon while the hero stays in it.
 class ObjectMonsterMoveFlatSummonRange : public Component {
  public:

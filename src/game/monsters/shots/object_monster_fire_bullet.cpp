@@ -3,62 +3,13 @@
 #include "engine/physics/collider.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
-#include "game/core/sound_manager.h"
 
 REGISTER_COMPONENT(ObjectMonsterFireBullet);
 REGISTER_COMPONENT(ObjectMonsterFireBullet1);
 
-void ObjectMonsterFireBullet::Describe(Fields& f) {
-  f("m_shootPoint", m_shootPoint)("m_spine", m_spine)("m_effectExplosion", m_effectExplosion)("_rigidBody", _rigidBody)(
-      "_force", _force);
-}
-
-void ObjectMonsterFireBullet::OnStart() {
-  if (m_spine) m_spine->Tracks().onComplete.Subscribe(this, &ObjectMonsterFireBullet::OnAnimComplete);
-}
-
-void ObjectMonsterFireBullet::OnDestroy() {
-  if (m_spine) m_spine->Tracks().onComplete.Unsubscribe(this);
-}
-
 void ObjectMonsterFireBullet::Init(int damage, float bulletSpeed, int direction, const std::string& /*bulletType*/,
                                    bool soundDefault) {
-  m_dead = false;
-  m_launched = true;
-  m_startTime = static_cast<float>(Clock::Now());
-  m_damage = damage;
-  m_bulletSpeed = bulletSpeed;
-  m_direction = direction;
-  m_startPos = m_shootPoint ? m_shootPoint->Position() : Position();
-  SetPosition(m_startPos);
-  m_lastPos = m_startPos;
-  m_baseScale = object().LocalScale();
-  m_scale = {1, 1};
-  if (m_shootPoint) {
-    const Vec2 own = m_shootPoint->LocalScale();
-    const Vec2 shooter = m_shootPoint->Parent() ? m_shootPoint->Parent()->LocalScale() : Vec2{1, 1};
-    m_scale = {shooter.x * own.x, shooter.y * own.y};
-  }
-  if (soundDefault) SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_ENEMI_SHOOT, kHearing, false, Position());
-  if (m_direction == kThrown && _rigidBody) {
-    _rigidBody->SetType(BodyType::Dynamic);
-    _rigidBody->AddForce({m_scale.x * -_force.x, _force.y});
-  }
-}
-
-void ObjectMonsterFireBullet::OnLateUpdate() {
-  if (m_dead || !m_launched) return;
-  const float t = static_cast<float>(Clock::Now()) - m_startTime;
-  if (m_direction == kHorizontal) {
-    SetPosition({m_startPos.x - t * m_bulletSpeed * m_scale.x, m_startPos.y});
-    const bool right = Position().x > m_lastPos.x;
-    object().SetLocalScale({right ? m_baseScale.x : -m_baseScale.x, m_baseScale.y});
-  } else if (m_direction == kDownward) {
-    SetPosition({m_startPos.x, m_startPos.y - t * m_bulletSpeed * m_scale.y});
-    const bool up = Position().y > m_lastPos.y;
-    object().SetLocalScale({m_baseScale.x, up ? -m_baseScale.y : m_baseScale.y});
-  }
-  m_lastPos = Position();
+  Launch(damage, bulletSpeed, direction, soundDefault);
 }
 
 void ObjectMonsterFireBullet::OnCollisionEnter(const Collision& collision) {
@@ -75,27 +26,4 @@ void ObjectMonsterFireBullet::OnCollisionEnter(const Collision& collision) {
 
 void ObjectMonsterFireBullet::OnTriggerEnter(Collider& other) {
   if (!m_dead && other.object().HasTag(GameConstant::TAG_PLAYER_BULLET)) StartDestroy();
-}
-
-void ObjectMonsterFireBullet::OnAnimComplete(TrackEntry& entry) {
-  if (entry.Name() == kLifeClip) object().Destroy();
-}
-
-void ObjectMonsterFireBullet::StartDestroy() {
-  SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_BULLET, kHearing, false, Position());
-  StopRoutines();
-  m_dead = true;
-  if (m_spine) m_spine->visible = false;
-  Run(IStartExplosion());
-  if (auto* collider = Get<Collider>()) {
-    collider->SetTrigger(true);
-    collider->SetEnabled(false);
-  }
-  if (m_direction == kThrown && _rigidBody) _rigidBody->SetSimulated(false);
-}
-
-Routine ObjectMonsterFireBullet::IStartExplosion() {
-  if (m_effectExplosion) m_effectExplosion->SetActive(true);
-  co_await Seconds(kBurstTime);
-  object().Destroy();
 }

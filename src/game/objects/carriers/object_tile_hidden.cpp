@@ -1,11 +1,13 @@
 #include "engine/render/tile_layer.h"
 #include "game/core/game_constant.h"
+#include "game/core/hidden_passage.h"
 #include "game/player/player.h"
 
 /// Tiles over a hidden passage: they fade out while the hero is inside, and the hero's shots pass them meanwhile.
-class ObjectTileHidden : public Component {
+class ObjectTileHidden : public Component, public HiddenPassage {
  public:
   void Describe(Fields& f) override { f("m_tile", m_tile); }
+  bool Open() const override { return active; }
 
   /// The hero is inside the passage.
   bool active = false;

@@ -72,6 +72,23 @@ TEST_F(GroundMonsterFaults, AStaffFighterLeftDuringItsHitReactionRecovers) {
   EXPECT_FLOAT_EQ(fighter.m_moveSpeed, 2);
 }
 
+TEST_F(GroundMonsterFaults, TheSummonerIsNotDrivenThroughItsPoseAndWalksOnAfter) {
+  Ground(-20, 0, 40, 1);
+  Object& walker = GroundMonsters::Summoner(Make("{}"), {0, 0});
+  auto& summoner = *walker.Get<ObjectMonsterMoveFlatSummon>();
+  auto& body = *walker.Get<Rigidbody>();
+  RunSeconds(0.3f);
+  summoner.SummonBabyMonster({-5, 2});
+  ASSERT_TRUE(summoner.IsSummoning());
+  body.SetVelocity({0, 0});  // the walking pace gone, as ground friction would take it
+  const float posedAt = walker.Position().x;
+  RunSeconds(1.5f);
+  EXPECT_NEAR(walker.Position().x, posedAt, 0.05f) << "the pose sets no velocity";
+  ASSERT_TRUE(RunUntil([&] { return !summoner.IsSummoning(); }, 1));
+  RunSeconds(0.5f);
+  EXPECT_GT(std::abs(walker.Position().x - posedAt), 0.5f) << "walking on at its speed";
+}
+
 /// The real hero, from the packed game.
 class SummonBehindTheHero : public ShooterTest {
  protected:

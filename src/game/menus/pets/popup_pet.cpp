@@ -1,0 +1,337 @@
+#include "game/menus/pets/popup_pet.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/scene/templates.h"
+#include "engine/ui/rect.h"
+#include "game/core/game_constant.h"
+#include "game/core/game_extension.h"
+#include "game/core/game_utils.h"
+#include "game/core/hubs/main_controller.h"
+#include "game/core/main_model.h"
+#include "game/menus/store/shop_kit.h"
+
+REGISTER_COMPONENT(PopupPet);
+
+namespace {
+
+using M = MainModel;
+using C = MainController;
+
+constexpr const char* kContent = "scroll/Viewport/Content";
+constexpr const char* kTemplate = "scroll/Viewport/item";
+constexpr const char* kInUse = "selected";
+constexpr const char* kLock = "lock";
+constexpr const char* kSpine = "spine";
+constexpr const char* kMiningCoin = "info/text-mining-coin";
+constexpr const char* kTime = "info/text-time";
+constexpr const char* kUnlock = "button-unlock";
+constexpr const char* kUnlockCount = "button-unlock/text-time";
+constexpr const char* kSelect = "button-select";
+constexpr const char* kTitle = "text-title";
+constexpr const char* kDescription = "text-description";
+constexpr const char* kFly = "fly";
+constexpr const char* kMagnet = "_magnet";
+constexpr const char* kHeart = "_heart";
+
+bool Holds(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
+
+int NumberOf(const Object& item) {
+  const std::string& name = item.Name();
+  int number = 0;
+  std::from_chars(name.data(), name.data() + name.size(), number);
+  return number;
+}
+
+void Show(Object* parent, std::string_view path, bool shown) {
+  if (Object* child = parent ? parent->Find(path) : nullptr) child->SetActive(shown);
+}
+
+std::vector<Object*> ItemsOf(const Ref<Object>& list) {
+  std::vector<Object*> items;
+  Object* content = list ? list->Find(kContent) : nullptr;
+  if (!content) return items;
+  for (Object* child : content->Children()) {
+    if (child->IsActiveSelf()) items.push_back(child);
+  }
+  return items;
+}
+
+void SetPetSkin(SkeletonAnimation& spine, int skin) {
+  const std::string name = std::to_string(skin);
+  if (spine.Rig() && spine.Rig()->FindSkin(name)) GameExtension::SetSkin(spine, name);
+}
+
+}  // namespace
+
+void PopupPet::Describe(Fields& f) {
+  f("m_textTotalCoin", m_textTotalCoin)("m_textMiningCoin", m_textMiningCoin)("m_petSpine", m_petSpine)(
+      "m_skinContent", m_skinContent)("m_skillContent", m_skillContent)("m_skinSelected", m_skinSelected)(
+      "m_skillSelected", m_skillSelected)("m_tabSkill", m_tabSkill)("m_boxCoin", m_boxCoin)
+      .Action("TabSkillOnclick", &PopupPet::TabSkillOnclick)
+      .Action("TabSkinOnclick", &PopupPet::TabSkinOnclick)
+      .Action("SelectSkinOnclick", &PopupPet::SelectSkinOnclick)
+      .Action("SelectSkillOnclick", &PopupPet::SelectSkillOnclick)
+      .Action("UnlockSkinOnclick", &PopupPet::UnlockSkinOnclick)
+      .Action("UnlockSkillOnclick", &PopupPet::UnlockSkillOnclick)
+      .Action("ClaimCoinOnclick", &PopupPet::ClaimCoinOnclick)
+      .Action("CloseOnclick", &PopupPet::CloseOnclick);
+}
+
+std::vector<Object*> PopupPet::SkinItems() const { return ItemsOf(m_skinContent); }
+std::vector<Object*> PopupPet::SkillItems() const { return ItemsOf(m_skillContent); }
+
+void PopupPet::OnCreate() {
+  // Where the layout rests the box: its anchored position, which the shake moves away from.
+  if (Rect* box = m_boxCoin ? m_boxCoin->Get<Rect>() : nullptr) m_boxCoinPos = box->AnchoredPosition();
+  // The skill items are laid out in the popup; the skin items are made as the list is built.
+  for (Object* item : SkillItems()) {
+    Ref<Object> held = item;
+    if (auto* toggle = item->Get<Toggle>()) {
+      toggle->changedEvent.Subscribe(this, [this, held](bool on) { SkillItemOnclick(held.Get(), on); });
+    }
+  }
+}
+
+void PopupPet::OnEnable() {
+  C::updateCoinEvent.Subscribe(this, &PopupPet::OnUpdateCoin);
+  C::updateCoinFakeEvent.Subscribe(this, &PopupPet::OnUpdateCoin);
+  C::updatePetSkillEvent.Subscribe(this, &PopupPet::OnUpdateSkill);
+  C::updatePetSkinEvent.Subscribe(this, &PopupPet::OnUpdateSkin);
+  C::UpdateCoin(0);
+  MiningCoin();
+  if (m_tabSkill) {
+    m_tabSkill->SetOn(true, true);
+    TabSkillOnclick(true);
+  }
+  StartPreview();
+}
+
+void PopupPet::OnDisable() {
+  C::updateCoinEvent.Unsubscribe(this);
+  C::updateCoinFakeEvent.Unsubscribe(this);
+  C::updatePetSkillEvent.Unsubscribe(this);
+  C::updatePetSkinEvent.Unsubscribe(this);
+  StopRoutines();
+  if (m_boxCoin) KillTweens(*m_boxCoin);
+  m_skinSelecting = nullptr;
+  m_skillSelecting = nullptr;
+}
+
+// Mining
+
+void PopupPet::MiningCoin() {
+  m_mining.Stop();
+  m_mining = Run(IMining());
+}
+
+Routine PopupPet::IMining() {
+  while (object().IsActive()) {
+    const int mined = M::petInfo.CalculateTotalCoin();
+    if (m_textMiningCoin) m_textMiningCoin->SetText(GameUtils::CoinToString(mined));
+    ResetBox();
+    if (mined >= GameConstant::MAX_PET_MINING) {
+      ShakeBox();
+      StopRoutines();
+      co_return;
+    }
+    co_await Seconds(kMiningStep);
+  }
+}
+
+void PopupPet::ResetBox() {
+  if (Rect* box = m_boxCoin ? m_boxCoin->Get<Rect>() : nullptr) box->SetAnchoredPosition(m_boxCoinPos);
+}
+
+void PopupPet::ShakeBox() {
+  if (!m_boxCoin) return;
+  Animate(m_boxCoin).Shake({kShakeStrength, kShakeStrength}, kShakeSeconds, kShakeVibrato).SetLoops(-1);
+}
+
+void PopupPet::ClaimCoinOnclick() {
+  ShopKit::Click();
+  C::ClaimPetCoin();
+  if (m_boxCoin) KillTweens(*m_boxCoin);
+  ResetBox();
+  MiningCoin();
+}
+
+// Tabs
+
+void PopupPet::TabSkillOnclick(bool on) {
+  ShopKit::Show(m_skillContent, on);
+  ShopKit::Show(m_skillSelected, on);
+  if (!on) return;
+  m_skinTask.Stop();
+  ShopKit::Click();
+  m_skinSelecting = nullptr;
+  RefreshSkills();
+}
+
+void PopupPet::TabSkinOnclick(bool on) {
+  ShopKit::Show(m_skinContent, on);
+  ShopKit::Show(m_skinSelected, on);
+  if (!on) return;
+  ShopKit::Click();
+  m_skillSelecting = nullptr;
+  m_skinTask.Stop();
+  m_skinTask = Run(ICreateSkins());
+  StartPreview();
+}
+
+// Skills
+
+void PopupPet::RefreshSkills() {
+  const std::string target = m_skillSelecting ? m_skillSelecting->Name() : std::to_string(M::currentPetSkill);
+  const std::string inUse = std::to_string(M::currentPetSkill);
+  for (Object* item : SkillItems()) {
+    if (item->Name() == target) {
+      if (auto* toggle = item->Get<Toggle>()) toggle->SetOn(true, true);
+      ShowSkillDetails(*item);
+    }
+    Show(item, kInUse, item->Name() == inUse);
+    Show(item, kLock, !Holds(M::unlockPetSkills, NumberOf(*item)));
+  }
+}
+
+void PopupPet::ShowSkillDetails(Object& item) {
+  m_skillSelecting = &item;
+  const PetSkillConfig& config = M::petConfig.GetSkillConfig(NumberOf(item));
+  Object* details = m_skillSelected.Get();
+  ShopKit::SetText(details, kTitle, config.title);
+  ShopKit::SetText(details, kDescription, config.description);
+  const bool owned = Holds(M::unlockPetSkills, config.id);
+  Show(details, kUnlock, !owned);
+  Show(details, kSelect, owned && config.id != M::currentPetSkill);
+  const PetAdsInfo* progress = M::petInfo.GetInfo(config.id);
+  const PetAdsInfo shown = progress ? *progress : PetAdsInfo{config.id, config.ads, 0};
+  ShopKit::SetText(details, kUnlockCount, std::to_string(shown.current_ads) + "/" + std::to_string(shown.max_ads));
+}
+
+void PopupPet::SkillItemOnclick(Object* item, bool on) {
+  if (!on || !item || item == m_skillSelecting.Get()) return;
+  ShopKit::Click();
+  ShowSkillDetails(*item);
+  StartPreview();
+}
+
+// Skins
+
+Routine PopupPet::ICreateSkins() {
+  m_itemCreating = true;
+  Object* content = m_skinContent ? m_skinContent->Find(kContent) : nullptr;
+  Object* original = m_skinContent ? m_skinContent->Find(kTemplate) : nullptr;
+  if (content) content->DestroyChildren();
+  Ref<Object> chosen;
+  const std::vector<PetSkinConfig> skins = M::petConfig.skins;
+  for (const PetSkinConfig& config : skins) {
+    if (!content || !original) break;
+    Object& item = Instantiate(*original, content);
+    item.SetName(std::to_string(config.skin));
+    item.SetActive(true);
+    Ref<Object> held = &item;
+    if (auto* toggle = item.Get<Toggle>()) {
+      toggle->SetOn(false, true);
+      toggle->changedEvent.Subscribe(this, [this, held](bool on) { SkinItemOnclick(held.Get(), on); });
+    }
+    LayOutSkin(item);
+    if (!chosen || config.skin == M::currentPetSkin) chosen = &item;
+    co_await NextFrame();
+  }
+  if (!chosen) co_return;
+  if (auto* toggle = chosen->Get<Toggle>()) toggle->SetOn(true, true);
+  m_itemCreating = false;
+  ShowSkinDetails(*chosen);
+}
+
+void PopupPet::LayOutSkin(Object& item) {
+  const int skin = NumberOf(item);
+  Show(&item, kInUse, skin == M::currentPetSkin);
+  Show(&item, kLock, !Holds(M::unlockPetSkins, skin));
+  Object* spine = item.Find(kSpine);
+  if (auto* look = spine ? spine->Get<SkeletonAnimation>() : nullptr) SetPetSkin(*look, skin);
+}
+
+void PopupPet::ShowSkinDetails(Object& item) {
+  m_skinSelecting = &item;
+  const int skin = NumberOf(item);
+  const PetSkinConfig& config = M::petConfig.GetSkinInfo(skin);
+  Object* details = m_skinSelected.Get();
+  ShopKit::SetText(details, kMiningCoin, "+" + std::to_string(config.coin));
+  ShopKit::SetText(details, kTime, "/" + std::to_string(config.time) + "s");
+  const bool owned = Holds(M::unlockPetSkins, skin);
+  Show(details, kUnlock, !owned);
+  Show(details, kSelect, owned && skin != M::currentPetSkin);
+}
+
+void PopupPet::SkinItemOnclick(Object* item, bool on) {
+  if (!on || !item || item == m_skinSelecting.Get() || m_itemCreating) return;
+  ShopKit::Click();
+  ShowSkinDetails(*item);
+  StartPreview();
+}
+
+// Buttons
+
+void PopupPet::SelectSkinOnclick() {
+  ShopKit::Click();
+  if (m_skinSelecting) C::ChangePetSkin(NumberOf(*m_skinSelecting));
+}
+
+void PopupPet::SelectSkillOnclick() {
+  ShopKit::Click();
+  if (m_skillSelecting) C::SelectPetSkill(NumberOf(*m_skillSelecting));
+}
+
+void PopupPet::UnlockSkinOnclick() {
+  ShopKit::Click();
+  if (!m_skinSelecting) return;
+  const int skin = NumberOf(*m_skinSelecting);
+  ShopKit::WithVideo([skin] { C::UnlockPetSkin(skin); });
+}
+
+void PopupPet::UnlockSkillOnclick() {
+  ShopKit::Click();
+  if (!m_skillSelecting) return;
+  const int skill = NumberOf(*m_skillSelecting);
+  ShopKit::WithVideo([skill] { C::UnlockPetSkill(skill); });
+}
+
+void PopupPet::CloseOnclick() {
+  ShopKit::Click();
+  C::ClosePopup(PopupType::Pet);
+}
+
+// Hub events
+
+void PopupPet::OnUpdateCoin(int coin) {
+  if (m_textTotalCoin) m_textTotalCoin->SetText(GameUtils::CoinToString(coin));
+}
+
+void PopupPet::OnUpdateSkill() {
+  RefreshSkills();
+  StartPreview();
+}
+
+void PopupPet::OnUpdateSkin() {
+  if (!ShopKit::Shown(m_skinContent)) return;
+  for (Object* item : SkinItems()) LayOutSkin(*item);
+  if (m_skinSelecting) ShowSkinDetails(*m_skinSelecting);
+}
+
+// Preview
+
+void PopupPet::StartPreview() { Run(IPreview()); }
+
+Routine PopupPet::IPreview() {
+  co_await NextFrame();
+  if (!m_petSpine) co_return;
+  const int skin = m_skinSelecting ? NumberOf(*m_skinSelecting) : M::currentPetSkin;
+  const int skill = m_skillSelecting ? NumberOf(*m_skillSelecting) : M::currentPetSkill;
+  SetPetSkin(*m_petSpine, skin);
+  std::string clip = kFly;
+  if (skill == static_cast<int>(PetSkill::Heart)) clip += kHeart;
+  if (skill == static_cast<int>(PetSkill::Magnet)) clip += kMagnet;
+  m_petSpine->SetAnimation(0, clip, true);
+}

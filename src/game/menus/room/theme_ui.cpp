@@ -1,0 +1,493 @@
+#include "game/menus/room/theme_ui.h"
+
+#include <algorithm>
+
+#include "engine/platform/store.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "game/core/config_assets.h"
+#include "game/core/game_utils.h"
+#include "game/core/hubs/main_controller.h"
+#include "game/core/main_model.h"
+#include "game/core/remote_config.h"
+#include "game/core/tracking_manager.h"
+#include "game/menus/store/shop_kit.h"
+
+REGISTER_COMPONENT(ThemeUI);
+
+namespace {
+
+using C = MainController;
+
+constexpr const char* kNothing = "nothing";
+constexpr const char* kCheck = "check";
+constexpr const char* kNotice = "notice";
+constexpr const char* kImage = "Image";
+constexpr const char* kImageLeft = "Image-left";
+constexpr const char* kImageRight = "Image-right";
+constexpr const char* kCurtainLeft = "curtains-left";
+constexpr const char* kCurtainRight = "curtains-right";
+constexpr const char* kSelect = "button-select";
+constexpr const char* kGet = "button-get";
+constexpr const char* kBuy = "button-buy";
+constexpr const char* kBuyText = "button-buy/text";
+constexpr char kSeparator = ',';
+
+/// A choice is named by its part of the sheet: "ui/room/Tuong1" is "Tuong1".
+std::string_view ChoiceName(const Sprite& sprite) {
+  const std::string_view name = sprite.name;
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+Object* Named(const std::vector<Ref<Object>>& list, std::string_view name) {
+  for (const Ref<Object>& object : list) {
+    if (object && object->Name() == name) return object.Get();
+  }
+  return nullptr;
+}
+
+void ShowChild(Object* parent, std::string_view path, bool shown) {
+  if (Object* child = parent ? parent->Find(path) : nullptr) child->SetActive(shown);
+}
+
+/// A room picture or a cell's picture: transparent without a sprite.
+void Paint(Object* object, const Sprite* sprite, bool nativeSize) {
+  if (!object) return;
+  if (auto* renderer = object->Get<SpriteRenderer>()) {
+    renderer->sprite = sprite;
+    renderer->color.a = sprite ? 1.0f : 0.0f;
+  }
+  if (auto* image = object->Get<Image>()) {
+    image->SetSprite(sprite, nativeSize && sprite);
+    image->color.a = sprite ? 1.0f : 0.0f;
+  }
+}
+
+}  // namespace
+
+const std::vector<DecoInfo>* ThemeInfo::Of(std::string_view slot) const {
+  if (slot == ThemeUI::ITEM_WALL) return &wall;
+  if (slot == ThemeUI::ITEM_BED) return &bed;
+  if (slot == ThemeUI::ITEM_CURTAINS) return &curtains;
+  if (slot == ThemeUI::ITEM_DECO) return &deco;
+  if (slot == ThemeUI::ITEM_DECO_LEFT) return &deco_left;
+  if (slot == ThemeUI::ITEM_DECO_RIGHT) return &deco_right;
+  if (slot == ThemeUI::ITEM_PAINT) return &paint;
+  return nullptr;
+}
+
+const std::vector<std::string>& ThemeUI::Slots() {
+  static const std::vector<std::string> slots = {ITEM_WALL,      ITEM_BED,        ITEM_CURTAINS, ITEM_DECO,
+                                                 ITEM_DECO_LEFT, ITEM_DECO_RIGHT, ITEM_PAINT};
+  return slots;
+}
+
+std::string ThemeUI::GetDecoDefault(std::string_view slot) {
+  if (slot == ITEM_BED) return "Giuong1";
+  if (slot == ITEM_WALL) return "Tuong1";
+  return {};
+}
+
+std::vector<std::string> ThemeUI::Split(const std::string& text) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(kSeparator, start);
+    names.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) return names;
+    start = comma + 1;
+  }
+}
+
+void ThemeUI::Describe(Fields& f) {
+  f("m_configText", m_configText)("m_container", m_container)("m_notice", m_notice)("m_control", m_control)(
+      "m_panelItems", m_panelItems)("m_showItemArrow", m_showItemArrow)("m_panelItemsDetail", m_panelItemsDetail)(
+      "m_showItemDetailArrow", m_showItemDetailArrow)("m_itemsDetailContent", m_itemsDetailContent)(
+      "m_buttonNothing", m_buttonNothing)("m_hideWhileEditing", m_hideWhileEditing)("m_buttonDecor", m_buttonDecor)(
+      "m_decoObjects", m_decoObjects)("m_items", m_items)("m_itemsTemplate", m_itemsTemplate)(
+      "m_spritesBed", m_spritesBed)("m_spritesWall", m_spritesWall)("m_spritesCurtains", m_spritesCurtains)(
+      "m_spritesDeco", m_spritesDeco)("m_spritesDecoLeft", m_spritesDecoLeft)("m_spritesDecoRight", m_spritesDecoRight)(
+      "m_spritesPaint", m_spritesPaint)
+      .Action("EditOnclick", &ThemeUI::EditOnclick)
+      .Action("ExitOnclick", &ThemeUI::ExitOnclick)
+      .Action("ItemOnclick", &ThemeUI::ItemOnclick)
+      .Action("ItemDetailOnclick", &ThemeUI::ItemDetailOnclick)
+      .Action("NoneOnclick", &ThemeUI::NoneOnclick)
+      .Action("SelectDecoOnclick", &ThemeUI::SelectDecoOnclick)
+      .Action("BuyDecoOnclick", &ThemeUI::BuyDecoOnclick)
+      .Action("GetDecoOnclick", &ThemeUI::GetDecoOnclick)
+      .Action("ShowItemPanelOnclick", &ThemeUI::ShowItemPanelOnclick)
+      .Action("ShowDetailPanelOnclick", &ThemeUI::ShowDetailPanelOnclick);
+}
+
+// Life
+
+void ThemeUI::OnCreate() {
+  C::editThemeEvent.Subscribe(this, &ThemeUI::OnShow);
+  C::unlockThemeEvent.Subscribe(this, &ThemeUI::OnUnlock);
+  ShopKit::Show(m_container, false);
+  for (const Ref<Object>& item : m_items) {
+    if (item) HearTaps(*item, true);
+  }
+}
+
+void ThemeUI::HearTaps(Object& button, bool slot) {
+  auto* press = button.Get<Button>();
+  if (!press) return;
+  Ref<Object> held = &button;
+  press->clickedEvent.Subscribe(this, [this, held, slot] {
+    if (!held) return;
+    slot ? ItemOnclick(held.Get()) : ItemDetailOnclick(held.Get());
+  });
+}
+
+void ThemeUI::EditOnclick() {
+  ShopKit::Click();
+  C::EditTheme(true);
+}
+
+void ThemeUI::OnStart() {
+  if (!ConfigLoader::LoadTable(m_config, m_configText)) Log::Warning("the room's themes could not be read");
+  LoadData();
+  ResetSelectedData();
+  ResetDecoObjects();
+}
+
+void ThemeUI::LoadData() {
+  for (const std::string& slot : Slots()) {
+    m_unlocked[slot] = Split(Store::GetText(PREFIX_DATA_UNLOCK + slot, GetDecoDefault(slot)));
+  }
+}
+
+void ThemeUI::ResetSelectedData() {
+  for (const std::string& slot : Slots()) m_selected[slot] = Store::GetText(PREFIX_DATA + slot, GetDecoDefault(slot));
+}
+
+void ThemeUI::ResetDecoObjects() {
+  for (const std::string& slot : Slots()) InitDecoObject(slot, m_selected[slot], true);
+}
+
+const std::vector<const Sprite*>& ThemeUI::SpritesOf(std::string_view slot) const {
+  static const std::vector<const Sprite*> none;
+  if (slot == ITEM_WALL) return m_spritesWall;
+  if (slot == ITEM_BED) return m_spritesBed;
+  if (slot == ITEM_CURTAINS) return m_spritesCurtains;
+  if (slot == ITEM_DECO) return m_spritesDeco;
+  if (slot == ITEM_DECO_LEFT) return m_spritesDecoLeft;
+  if (slot == ITEM_DECO_RIGHT) return m_spritesDecoRight;
+  if (slot == ITEM_PAINT) return m_spritesPaint;
+  return none;
+}
+
+const Sprite* ThemeUI::GetSprite(std::string_view slot, std::string_view name) const {
+  for (const Sprite* sprite : SpritesOf(slot)) {
+    if (sprite && ChoiceName(*sprite) == name) return sprite;
+  }
+  return nullptr;
+}
+
+Object* ThemeUI::GetDecoObject(std::string_view slot) const { return Named(m_decoObjects, slot); }
+Object* ThemeUI::GetItem(std::string_view slot) const { return Named(m_items, slot); }
+Object* ThemeUI::GetItemTemplate(std::string_view slot) const { return Named(m_itemsTemplate, slot); }
+
+const Sprite* ThemeUI::Drawn(const std::string& slot) const {
+  Object* object = GetDecoObject(slot);
+  if (!object) return nullptr;
+  if (slot == ITEM_CURTAINS) object = object->Find(kCurtainLeft);
+  auto* renderer = object ? object->Get<SpriteRenderer>() : nullptr;
+  if (renderer) return renderer->sprite;
+  auto* image = object ? object->Get<Image>() : nullptr;
+  return image ? image->sprite : nullptr;
+}
+
+void ThemeUI::InitDecoObject(const std::string& slot, const std::string& name, bool reset) {
+  Object* object = GetDecoObject(slot);
+  if (!object) return;
+  const Sprite* sprite = GetSprite(slot, name);
+  if (slot == ITEM_CURTAINS) {
+    Paint(object->Find(kCurtainLeft), sprite, true);
+    Paint(object->Find(kCurtainRight), sprite, true);
+  } else {
+    Paint(object, sprite, slot != ITEM_WALL);
+  }
+  if (reset) {
+    KillTweens(*object);
+    object->SetLocalScale(1);
+  }
+}
+
+// Opening and closing
+
+void ThemeUI::OnShow(bool show) {
+  if (!show) {
+    ShopKit::Show(m_container, false);
+    ShopKit::Show(m_buttonDecor, RemoteConfig::showDecor);
+    C::ShowMainUI();
+    return;
+  }
+  ShopKit::Show(m_hideWhileEditing, false);
+  ShopKit::Show(m_buttonDecor, false);
+  ShopKit::Show(m_container, true);
+  m_isShowPanelItems = false;
+  m_isShowPanelDetail = false;
+  ShowDetailPanel(true);
+  ShowItemPanel(true);
+  ResetSelectedData();
+  if (!m_currentItem) m_currentItem = GetItem(ITEM_DECO);
+  Run(IOpen());
+}
+
+Routine ThemeUI::IOpen() {
+  co_await Frames(kOpenFrames);
+  ShopKit::Show(m_notice, false);
+  ResetItemsMenu();
+  HideNotices();
+  InitItemsSelected();
+  ResetDecoObjects();
+  InitControl();
+}
+
+void ThemeUI::ExitOnclick() {
+  ShopKit::Click();
+  Run(IExit());
+}
+
+Routine ThemeUI::IExit() {
+  if (m_isShowPanelItems || m_isShowPanelDetail) {
+    ShowItemPanel(false);
+    ShowDetailPanel(false);
+    co_await Seconds(kSlideSeconds);
+  } else {
+    co_await NextFrame();
+  }
+  ResetSelectedData();
+  ResetDecoObjects();
+  HideNotices();
+  OnShow(false);
+}
+
+void ThemeUI::HideNotices() {
+  for (const Ref<Object>& item : m_items) ShowChild(item.Get(), kNotice, false);
+}
+
+// The two sliding panels
+
+void ThemeUI::ShowItemPanel(bool show) {
+  if (show == m_isShowPanelItems) return;
+  m_isShowPanelItems = show;
+  if (m_showItemArrow) m_showItemArrow->SetLocalScale({show ? 1.0f : -1.0f, 1});
+  if (m_tweenItems.IsAlive()) {
+    show ? m_tweenItems.PlayForward() : m_tweenItems.PlayBackwards();
+    return;
+  }
+  auto* rect = m_panelItems ? m_panelItems->Get<Rect>() : nullptr;
+  if (!rect || !show) return;
+  m_tweenItems = Animate(*rect).MoveAnchored({0, rect->AnchoredPosition().y}, kSlideSeconds).KeepAlive();
+}
+
+void ThemeUI::ShowDetailPanel(bool show) {
+  if (show == m_isShowPanelDetail) return;
+  m_isShowPanelDetail = show;
+  if (m_showItemDetailArrow) m_showItemDetailArrow->SetLocalScale({show ? 1.0f : -1.0f, 1});
+  if (m_tweenItemsDetail.IsAlive()) {
+    show ? m_tweenItemsDetail.PlayForward() : m_tweenItemsDetail.PlayBackwards();
+    return;
+  }
+  auto* rect = m_panelItemsDetail ? m_panelItemsDetail->Get<Rect>() : nullptr;
+  if (!rect || !show) return;
+  m_tweenItemsDetail = Animate(*rect).MoveAnchored({rect->AnchoredPosition().x, 0}, kSlideSeconds).KeepAlive();
+}
+
+void ThemeUI::ShowItemPanelOnclick() {
+  ShopKit::Click();
+  ShowItemPanel(!m_isShowPanelItems);
+}
+
+void ThemeUI::ShowDetailPanelOnclick() {
+  ShopKit::Click();
+  ShowDetailPanel(!m_isShowPanelDetail);
+}
+
+// Slots and choices
+
+std::string ThemeUI::SelectedSlot() const { return m_currentItem ? m_currentItem->Name() : std::string(); }
+
+void ThemeUI::ItemOnclick(Object* button) {
+  if (!button || button == m_currentItem.Get()) return;
+  ShopKit::Click();
+  ShowDetailPanel(true);
+  m_currentItem = button;
+  ResetItemsMenu();
+  InitItemsSelected();
+  if (Object* room = GetDecoObject(button->Name())) {
+    KillTweens(*room);
+    room->SetLocalScale(1);
+    Animate(*room)
+        .Sequence()
+        .Append(Animate(*room).Scale(kShakeScale, kShakeSeconds))
+        .Append(Animate(*room).Scale(1, kShakeSeconds));
+  }
+}
+
+void ThemeUI::ResetItemsMenu() {
+  for (const Ref<Object>& item : m_items) {
+    if (auto* image = item ? item->Get<Image>() : nullptr) {
+      image->color.a = item.Get() == m_currentItem.Get() ? kSelected : kUnselected;
+    }
+  }
+}
+
+void ThemeUI::InitItemsSelected() {
+  if (!m_itemsDetailContent) return;
+  for (Object* child : std::vector<Object*>(m_itemsDetailContent->Children())) {
+    if (child->Name() != kNothing) child->DestroyNow();
+  }
+  m_currentItemsDetail.clear();
+  const std::string slot = SelectedSlot();
+  const std::string& chosen = m_selected[slot];
+  ShowChild(m_buttonNothing.Get(), kCheck, chosen.empty());
+  ShopKit::Show(m_buttonNothing, slot != ITEM_BED && slot != ITEM_WALL);
+  Object* original = GetItemTemplate(slot);
+  if (original) {
+    for (const Sprite* sprite : SpritesOf(slot)) {
+      if (!sprite) continue;
+      const std::string name(ChoiceName(*sprite));
+      Object& cell = Instantiate(*original, m_itemsDetailContent.Get());
+      cell.SetName(name);
+      HearTaps(cell, false);
+      cell.SetLocalScale(1);
+      cell.SetActive(true);
+      if (slot == ITEM_CURTAINS) {
+        Paint(cell.Find(kImageLeft), sprite, false);
+        Paint(cell.Find(kImageRight), sprite, false);
+      } else {
+        Paint(cell.Find(kImage), sprite, false);
+      }
+      ShowChild(&cell, kCheck, name == chosen);
+      m_currentItemsDetail[name] = cell.Find(kCheck);
+    }
+  }
+  InitControl();
+}
+
+void ThemeUI::NoneOnclick() { ItemDetailOnclick(nullptr); }
+
+void ThemeUI::ItemDetailOnclick(Object* cell) {
+  const std::string slot = SelectedSlot();
+  Object* room = GetDecoObject(slot);
+  if (!room) return;
+  ShopKit::Click();
+  std::string& chosen = m_selected[slot];
+  if (!chosen.empty()) ShopKit::Show(m_currentItemsDetail[chosen], false);
+  chosen = cell ? cell->Name() : std::string();
+  ShowChild(m_buttonNothing.Get(), kCheck, chosen.empty());
+  if (!chosen.empty()) ShopKit::Show(m_currentItemsDetail[chosen], true);
+  const std::string name = chosen;
+  Ref<ThemeUI> self = this;
+  KillTweens(*room);
+  room->SetLocalScale(1);
+  Animate(*room).ScaleY(0, kPreviewSeconds).OnComplete([self, slot, name] {
+    if (!self) return;
+    self->InitDecoObject(slot, name, false);
+    if (Object* drawn = self->GetDecoObject(slot)) self->Animate(*drawn).ScaleY(1, kPreviewSeconds);
+  });
+  CheckNotice(slot);
+  InitControl();
+}
+
+void ThemeUI::CheckNotice(const std::string& slot) {
+  const auto differs = [this](const std::string& each) {
+    return m_selected[each] != Store::GetText(PREFIX_DATA + each, GetDecoDefault(each));
+  };
+  ShowChild(m_currentItem.Get(), kNotice, differs(slot));
+  ShopKit::Show(m_notice, std::ranges::any_of(Slots(), differs));
+}
+
+const DecoInfo* ThemeUI::EntryOf(const std::string& slot) const {
+  const std::vector<DecoInfo>* list = m_config.Of(slot);
+  const auto chosen = m_selected.find(slot);
+  if (!list || chosen == m_selected.end()) return nullptr;
+  for (const DecoInfo& info : *list) {
+    if (info.sprite_name == chosen->second) return &info;
+  }
+  return nullptr;
+}
+
+void ThemeUI::InitControl() {
+  Object* control = m_control.Get();
+  const std::string slot = SelectedSlot();
+  const DecoInfo* entry = slot.empty() ? nullptr : EntryOf(slot);
+  if (!entry) {
+    ShowChild(control, kSelect, true);
+    ShowChild(control, kGet, false);
+    ShowChild(control, kBuy, false);
+    return;
+  }
+  const auto& owned = m_unlocked[slot];
+  const bool has = std::ranges::find(owned, entry->sprite_name) != owned.end();
+  ShowChild(control, kSelect, has);
+  ShowChild(control, kGet, !has);
+  ShowChild(control, kBuy, !has && entry->price > 0);
+  ShopKit::SetInteractable(control ? control->Find(kBuy) : nullptr, MainModel::totalCoin >= entry->price);
+  ShopKit::SetText(control, kBuyText, GameUtils::CoinToString(entry->price));
+}
+
+// Applying, buying, getting
+
+void ThemeUI::SelectDecoOnclick() {
+  ShopKit::Click();
+  const std::string slot = SelectedSlot();
+  if (slot.empty()) return;
+  Store::SetText(PREFIX_DATA + slot, m_selected[slot]);
+  Store::Flush();
+  ShowChild(m_control.Get(), kSelect, false);
+  CheckNotice(slot);
+}
+
+void ThemeUI::BuyDecoOnclick() {
+  ShopKit::Click();
+  const std::string slot = SelectedSlot();
+  const DecoInfo* entry = slot.empty() ? nullptr : EntryOf(slot);
+  if (!entry || MainModel::totalCoin < entry->price) return;
+  const DecoInfo bought = *entry;
+  C::UpdateCoin(-bought.price);
+  OnUnlock();
+  TrackingManager::BuyTheme(slot, bought.sprite_name);
+  ShopKit::Purchased();
+}
+
+void ThemeUI::GetDecoOnclick() {
+  ShopKit::Click();
+  const std::string slot = SelectedSlot();
+  if (slot.empty()) return;
+  ShopKit::WithVideo([] { C::UnlockTheme(); });
+  TrackingManager::GetAdsTheme(slot, m_selected[slot]);
+}
+
+void ThemeUI::OnUnlock() {
+  const std::string slot = SelectedSlot();
+  if (slot.empty()) return;
+  UnlockDeco(slot, m_selected[slot]);
+  InitControl();
+}
+
+void ThemeUI::UnlockDeco(const std::string& slot, const std::string& name) {
+  std::vector<std::string>& owned = m_unlocked[slot];
+  if (std::ranges::find(owned, name) != owned.end()) return;
+  owned.push_back(name);
+  SaveData(slot);
+}
+
+void ThemeUI::SaveData(const std::string& slot) {
+  const std::vector<std::string>& owned = m_unlocked[slot];
+  if (!owned.empty()) {
+    std::string text;
+    for (std::size_t i = 0; i < owned.size(); ++i) text += (i ? "," : "") + owned[i];
+    Store::SetText(PREFIX_DATA_UNLOCK + slot, text);
+  }
+  Store::Flush();
+}

@@ -1,0 +1,300 @@
+#include "game/menus/store/tab_store_skins.h"
+
+#include <algorithm>
+
+#include "engine/scene/templates.h"
+#include "game/core/config_assets.h"
+#include "game/core/game_extension.h"
+#include "game/core/game_utils.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/hubs/main_controller.h"
+#include "game/core/main_model.h"
+#include "game/core/tracking_manager.h"
+#include "game/menus/store/shop_kit.h"
+
+REGISTER_COMPONENT(StoreCoinSkinItem);
+REGISTER_COMPONENT(StorePremiumSkinItem);
+REGISTER_COMPONENT(StoreRescueSkinItem);
+REGISTER_COMPONENT(TabStoreCoinSkins);
+REGISTER_COMPONENT(TabStorePremiumSkins);
+REGISTER_COMPONENT(TabStoreRescueSkins);
+
+namespace {
+
+using M = MainModel;
+using C = MainController;
+
+constexpr const char* kPrice = "text-price";
+constexpr const char* kCoinAds = "text-coin-ads";
+
+bool Holds(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
+
+Color Brightness(bool full) {
+  const float level = full ? ShopKit::kOwnedBrightness : ShopKit::kLockedBrightness;
+  return {level, level, level, 1};
+}
+
+}  // namespace
+
+// Cells
+
+void StoreSkinItem::Describe(Fields& f) {
+  f("m_avatar", m_avatar)("m_check", m_check)("m_lock", m_lock)("m_noti", m_noti)("m_textUnlock", m_textUnlock)
+      .Action("OnClick", &StoreSkinItem::OnClick);
+}
+
+void StoreSkinItem::Init(const SkinOffer& offer, bool selected, bool unlock, bool levelUnlock) {
+  config = offer;
+  SetCheck(selected);
+  const SkinKind kind = Kind();
+  if (kind == SkinKind::Premium) {
+    // Every premium skin belongs to the player: no lock, only the dimming until it is in the owned list.
+    ShopKit::Show(m_lock, false);
+  } else {
+    if (m_textUnlock) {
+      m_textUnlock->SetText(ShopKit::UnlockText(config.level));
+      m_textUnlock->object().SetLocalScale(1);
+      ShopKit::Show(&m_textUnlock->object(), !levelUnlock);
+    }
+    ShopKit::Show(m_lock, !unlock);
+  }
+  if (kind == SkinKind::Coin) {
+    const bool fresh = Holds(M::unlockNewSkins, config.skin);
+    ShopKit::Show(m_noti, fresh);
+    AnimationUnlock(M::currentLevelOpenSkin < M::mapLevel && M::mapLevel >= config.level && fresh);
+  }
+  if (m_avatar) {
+    const GameConfigObject* games = ShopKit::Games();
+    m_avatar->SetSprite(games ? games->GetPlayerAvatar(config.skin) : nullptr, kind != SkinKind::Coin);
+    m_avatar->color = Brightness(kind == SkinKind::Premium ? Holds(M::unlockSkins, config.skin) : unlock);
+  }
+}
+
+void StoreSkinItem::AnimationUnlock(bool active) {
+  if (!active || !m_textUnlock) return;
+  Object& label = m_textUnlock->object();
+  label.SetActive(true);
+  label.SetLocalScale(1);
+  Ref<Object> shown = &label;
+  Animate(label)
+      .Sequence()
+      .Append(Animate(label).Scale(kPopScale, kPopSeconds).SetDelay(kPopDelay))
+      .Append(Animate(label).Scale(0, kPopSeconds))
+      .OnComplete([shown] {
+        if (shown) shown->SetActive(false);
+      });
+}
+
+void StoreSkinItem::Unlock() {
+  ShopKit::Show(m_lock, false);
+  if (m_avatar) m_avatar->color = Brightness(true);
+}
+
+void StoreSkinItem::Notice() {
+  if (Holds(M::unlockNewSkins, config.skin)) {
+    M::RemoveUnlockNewCoinSkin(config.skin);
+    ShopKit::Show(m_noti, Holds(M::unlockNewSkins, config.skin));
+  }
+  C::UpdateNoticeStore();
+}
+
+void StoreSkinItem::SetCheck(bool shown) { ShopKit::Show(m_check, shown); }
+
+void StoreSkinItem::OnClick() {
+  if (auto* tab = object().GetInParents<TabStoreSkins>()) tab->ItemOnclick(this);
+}
+
+// Tabs
+
+void TabStoreSkins::Describe(Fields& f) {
+  f("m_item", m_item)("m_content", m_content)("m_buttonSelect", m_buttonSelect)("m_buttonBuy", m_buttonBuy)(
+      "m_buttonTry", m_buttonTry)("m_buttonGetFree", m_buttonGetFree)("m_buttonAds", m_buttonAds)("m_spine", m_spine)
+      .Action("OnclickSelect", &TabStoreSkins::OnclickSelect)
+      .Action("OnClickBuy", &TabStoreSkins::OnClickBuy)
+      .Action("OnclickTry", &TabStoreSkins::OnclickTry)
+      .Action("OnClickGetFree", &TabStoreSkins::OnClickGetFree)
+      .Action("OnclickAds", &TabStoreSkins::OnclickAds);
+}
+
+std::vector<SkinOffer> TabStoreSkins::Offers() const {
+  std::vector<SkinOffer> offers;
+  const StoreConfig& store = M::storeConfig;
+  switch (Kind()) {
+    case SkinKind::Coin:
+      for (const auto& c : store.coin_skins) offers.push_back({c.skin, c.price, c.level, c.coin_ads, c.name});
+      break;
+    case SkinKind::Premium:
+      for (const auto& p : store.premium_skins) offers.push_back({p.skin, 0, 0, p.coin_ads, {}});
+      break;
+    case SkinKind::Rescue:
+      for (const auto& r : store.rescue_skins) offers.push_back({r.skin, 0, r.level, r.coin_ads, {}});
+      break;
+  }
+  return offers;
+}
+
+void TabStoreSkins::OnEnable() {
+  C::updateStoreSkinEvent.Subscribe(this, &TabStoreSkins::OnUpdateSkin);
+  C::changeSkinEvent.Subscribe(this, &TabStoreSkins::OnSelect);
+  StopRoutines();
+  Run(ICreateItem(Offers()));
+}
+
+void TabStoreSkins::OnDisable() {
+  StopRoutines();
+  C::updateStoreSkinEvent.Unsubscribe(this);
+  C::changeSkinEvent.Unsubscribe(this);
+}
+
+std::vector<StoreSkinItem*> TabStoreSkins::Cells() const {
+  std::vector<StoreSkinItem*> cells;
+  if (!m_content) return cells;
+  for (Object* child : m_content->Children()) {
+    if (auto* cell = child->Get<StoreSkinItem>(); cell && child->IsActiveSelf()) cells.push_back(cell);
+  }
+  return cells;
+}
+
+Routine TabStoreSkins::ICreateItem(std::vector<SkinOffer> list) {
+  m_built = false;
+  co_await NextFrame();
+  if (m_content) m_content->DestroyChildren();
+  m_selected = nullptr;
+  const int mapLevel = M::GetMapLevel();
+  const bool tapsFirst = Kind() != SkinKind::Coin;
+  Ref<StoreSkinItem> first;
+  for (const SkinOffer& offer : list) {
+    if (!m_item || !m_content) break;
+    Object& clone = Instantiate(*m_item, m_content.Get());
+    clone.SetName(m_item->Name() + "-" +
+                  std::to_string(offer.skin));  // "item-3": each cell can be told apart by its path
+    clone.SetActive(true);
+    auto* cell = clone.Get<StoreSkinItem>();
+    if (!cell) continue;
+    const bool selected = offer.skin == M::currentSkin();
+    cell->Init(offer, selected, Holds(M::unlockSkins, offer.skin), offer.level < mapLevel);
+    if (!first) first = cell;
+    if (selected) {
+      if (tapsFirst) {
+        ItemOnclick(cell);
+      } else {
+        m_selected = cell;
+      }
+    }
+    co_await NextFrame();
+  }
+  if (tapsFirst) {
+    if (!m_selected && first) ItemOnclick(first.Get());
+  } else if (m_selected) {
+    SelectItem();
+  }
+  m_built = true;
+}
+
+void TabStoreSkins::ItemOnclick(StoreSkinItem* cell) {
+  ShopKit::Click();
+  if (!cell) return;
+  if (m_selected) m_selected->SetCheck(false);
+  cell->SetCheck(true);
+  if (Kind() == SkinKind::Coin) cell->Notice();
+  m_selected = cell;
+  SelectItem();
+}
+
+void TabStoreSkins::SelectItem() {
+  if (!m_selected) return;
+  const SkinOffer& offer = m_selected->Config();
+  const bool owned = Holds(M::unlockSkins, offer.skin);
+  const bool current = offer.skin == M::currentSkin();
+  const int mapLevel = M::GetMapLevel();
+  bool coinButton = owned;
+  switch (Kind()) {
+    case SkinKind::Coin:
+      ShopKit::Show(m_buttonSelect, owned && !current);
+      ShopKit::Show(m_buttonBuy, !owned);
+      ShopKit::Show(m_buttonTry, !owned);
+      ShopKit::SetInteractable(m_buttonBuy.Get(), offer.level < mapLevel);
+      ShopKit::SetText(m_buttonBuy.Get(), kPrice, GameUtils::CoinToString(offer.price));
+      break;
+    case SkinKind::Premium:
+      ShopKit::Show(m_buttonSelect, !current);
+      ShopKit::Show(m_buttonBuy, false);
+      ShopKit::Show(m_buttonTry, false);
+      coinButton = true;
+      break;
+    case SkinKind::Rescue:
+      ShopKit::Show(m_buttonSelect, owned && !current);
+      ShopKit::Show(m_buttonTry, !owned);
+      ShopKit::Show(m_buttonGetFree, !owned && offer.level < mapLevel);
+      break;
+  }
+  if (m_buttonAds) {
+    ShopKit::Show(m_buttonAds, coinButton);
+    ShopKit::SetText(m_buttonAds.Get(), kCoinAds, GameUtils::CoinToString(offer.coinAds));
+  }
+  if (Kind() == SkinKind::Coin) {
+    GameController::SelectSkin(offer.skin);
+  } else if (m_spine) {
+    GameExtension::SetMixSkin(*m_spine, std::to_string(offer.skin), M::GetCurrentWeapon());
+  }
+}
+
+// Actions: each reads the selection when it runs, and does nothing without one.
+
+void TabStoreSkins::OnclickSelect() {
+  ShopKit::Click();
+  if (m_selected) C::SelectSkin(m_selected->Config().skin);
+}
+
+void TabStoreSkins::OnClickBuy() {
+  ShopKit::Click();
+  if (!m_selected || Kind() != SkinKind::Coin) return;
+  const SkinOffer& offer = m_selected->Config();
+  if (M::totalCoin < offer.price) return C::OpenPopup(PopupType::WatchAds);
+  C::BuyCoinSkin(offer.price, offer.skin, true);
+  ShopKit::Purchased();
+}
+
+void TabStoreSkins::OnclickTry() {
+  ShopKit::Click();
+  if (!m_selected || Kind() == SkinKind::Premium) return;
+  Ref<TabStoreSkins> self = this;
+  ShopKit::WithVideo([self] {
+    if (self && self->m_selected) C::TrySkin(self->m_selected->Config().skin, true);
+  });
+}
+
+void TabStoreSkins::OnClickGetFree() {
+  ShopKit::Click();
+  if (!m_selected || Kind() != SkinKind::Rescue) return;
+  const int skin = m_selected->Config().skin;
+  Ref<TabStoreSkins> self = this;
+  ShopKit::WithVideo([self] {
+    if (self && self->m_selected) C::BuyCoinSkin(0, self->m_selected->Config().skin, false);
+  });
+  TrackingManager::WatchAdsUnlockSkin(skin);
+}
+
+void TabStoreSkins::OnclickAds() {
+  ShopKit::Click();
+  if (!m_selected) return;
+  const bool tracked = Kind() == SkinKind::Coin;
+  ShopKit::WithVideo([tracked] {
+    C::BonusCoin(ShopKit::kBonusCoinAds);
+    if (tracked) TrackingManager::WatchAdShopSkinCoin();
+  });
+}
+
+// Hub events
+
+void TabStoreSkins::OnUpdateSkin(int skin) {
+  if (!m_selected || m_selected->Config().skin != skin) return;
+  SelectItem();
+  m_selected->Unlock();
+}
+
+void TabStoreSkins::OnSelect(int oldSkin, int newSkin) {
+  if (!m_selected) return;
+  const int skin = m_selected->Config().skin;
+  if (skin == oldSkin || skin == newSkin) SelectItem();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/scene/component.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+/// The three kinds of skin the store sells, each with its own tab.
+enum class SkinKind { Coin, Premium, Rescue };
+
+/// What a skin cell shows, from whichever store list it comes.
+struct SkinOffer {
+  int skin = 0;
+  int price = 0;    // coins; coin skins only
+  int level = 0;    // the map level after which it can be bought (coin) or had free (rescue)
+  int coinAds = 0;  // the figure on the coin button
+  std::string name;
+};
+
+class TabStoreSkins;
+
+/// One skin in a store grid: its portrait, a check on the one in use, a lock until it is owned, and for coin and
+/// rescue skins the level that opens it. A tap selects it in its tab.
+class StoreSkinItem : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  /// `levelUnlock`: the map level has passed the skin's level.
+  void Init(const SkinOffer& config, bool selected, bool unlock, bool levelUnlock);
+  /// Lock hidden, portrait at full brightness.
+  void Unlock();
+  /// The coin cell's new-skin mark goes once the cell is looked at.
+  void Notice();
+  void SetCheck(bool shown);
+  void OnClick();
+
+  const SkinOffer& Config() const { return config; }
+
+  SkinOffer config;
+
+ protected:
+  virtual SkinKind Kind() const = 0;
+
+ private:
+  static constexpr float kPopScale = 1.2f;
+  static constexpr float kPopDelay = 1;
+  static constexpr float kPopSeconds = 0.5f;
+
+  void AnimationUnlock(bool active);
+
+  Ref<Image> m_avatar;
+  Ref<Object> m_check;
+  Ref<Object> m_lock;
+  Ref<Object> m_noti;
+  Ref<Label> m_textUnlock;
+};
+
+class StoreCoinSkinItem : public StoreSkinItem {
+  SkinKind Kind() const override { return SkinKind::Coin; }
+};
+class StorePremiumSkinItem : public StoreSkinItem {
+  SkinKind Kind() const override { return SkinKind::Premium; }
+};
+class StoreRescueSkinItem : public StoreSkinItem {
+  SkinKind Kind() const override { return SkinKind::Rescue; }
+};
+
+/// A tab of the skin store: a grid of one kind of skin, built one cell a frame each time the tab is shown, and the
+/// buttons that fit the selected cell (Select, Buy, Try, Get free, the coin video). The three tabs differ only in
+/// their list and in which buttons each kind of skin may show.
+class TabStoreSkins : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  void ItemOnclick(StoreSkinItem* cell);
+  void OnclickSelect();
+  void OnClickBuy();
+  void OnclickTry();
+  void OnClickGetFree();
+  void OnclickAds();
+
+  void OnUpdateSkin(int skin);
+  void OnSelect(int oldSkin, int newSkin);
+
+  StoreSkinItem* Selected() const { return m_selected.Get(); }
+  /// The cells built so far, in order.
+  std::vector<StoreSkinItem*> Cells() const;
+  /// The whole list has been built since the tab was last shown.
+  bool Built() const { return m_built; }
+
+  virtual SkinKind Kind() const = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Routine ICreateItem(std::vector<SkinOffer> list);
+  void SelectItem();
+  std::vector<SkinOffer> Offers() const;
+
+  Ref<Object> m_item;
+  Ref<Object> m_content;
+  Ref<Object> m_buttonSelect;
+  Ref<Object> m_buttonBuy;
+  Ref<Object> m_buttonTry;
+  Ref<Object> m_buttonGetFree;
+  Ref<Object> m_buttonAds;
+  Ref<SkeletonAnimation> m_spine;
+  Ref<StoreSkinItem> m_selected;
+  bool m_built = false;
+};
+
+class TabStoreCoinSkins : public TabStoreSkins {
+ public:
+  SkinKind Kind() const override { return SkinKind::Coin; }
+};
+class TabStorePremiumSkins : public TabStoreSkins {
+ public:
+  SkinKind Kind() const override { return SkinKind::Premium; }
+};
+class TabStoreRescueSkins : public TabStoreSkins {
+ public:
+  SkinKind Kind() const override { return SkinKind::Rescue; }
+};

@@ -1,0 +1,167 @@
+#include "game/menus/teams/tab_team_ui.h"
+
+#include <algorithm>
+
+#include "engine/scene/templates.h"
+#include "game/core/game_extension.h"
+#include "game/core/game_utils.h"
+#include "game/core/hubs/main_controller.h"
+#include "game/core/main_model.h"
+#include "game/core/tracking_manager.h"
+#include "game/menus/store/shop_kit.h"
+
+REGISTER_COMPONENT(TabTeamUI);
+
+namespace {
+
+using M = MainModel;
+using C = MainController;
+
+constexpr const char* kPrice = "text-price";
+constexpr const char* kCoinAds = "text-coin-ads";
+constexpr const char* kIdle = "idle";
+constexpr const char* kGunPrefix = "gun_";
+
+bool Owned(int team) { return std::ranges::find(M::unlockTeams, team) != M::unlockTeams.end(); }
+
+void Dress(const Ref<SkeletonAnimation>& spine, int skin, int weapon) {
+  if (!spine) return;
+  GameExtension::SetMixSkin(*spine, std::to_string(skin), kGunPrefix + std::to_string(weapon));
+  spine->SetAnimation(0, kIdle, true);
+}
+
+}  // namespace
+
+void TabTeamUI::Describe(Fields& f) {
+  f("m_item", m_item)("m_content", m_content)("m_buttonSelect", m_buttonSelect)("m_buttonBuy", m_buttonBuy)(
+      "m_buttonTry", m_buttonTry)("m_buttonAds", m_buttonAds)("m_spine1", m_spine1)("m_spine2", m_spine2)(
+      "m_name1", m_name1)("m_name2", m_name2)
+      .Action("OnClickBuy", &TabTeamUI::OnClickBuy)
+      .Action("OnclickTry", &TabTeamUI::OnclickTry)
+      .Action("OnclickAds", &TabTeamUI::OnclickAds)
+      .Action("OnclickSelect", &TabTeamUI::OnclickSelect);
+}
+
+void TabTeamUI::OnEnable() {
+  C::updateTeamEvent.Subscribe(this, &TabTeamUI::OnUpdateTeam);
+  StopRoutines();
+  Run(ICreateItem());
+}
+
+void TabTeamUI::OnDisable() {
+  StopRoutines();
+  C::updateTeamEvent.Unsubscribe(this);
+}
+
+std::vector<TeamItem*> TabTeamUI::Cells() const {
+  std::vector<TeamItem*> cells;
+  if (!m_content) return cells;
+  for (Object* child : m_content->Children()) {
+    if (auto* cell = child->Get<TeamItem>(); cell && child->IsActiveSelf()) cells.push_back(cell);
+  }
+  return cells;
+}
+
+Routine TabTeamUI::ICreateItem() {
+  m_built = false;
+  co_await NextFrame();
+  if (m_content) m_content->DestroyChildren();
+  m_selected = nullptr;
+  const int mapLevel = M::GetMapLevel();
+  const GameConfigObject* games = ShopKit::Games();
+  const std::vector<TeamInfo> teams = games ? games->teams : std::vector<TeamInfo>{};
+  for (const TeamInfo& team : teams) {
+    if (!m_item || !m_content) break;
+    Object& clone = Instantiate(*m_item, m_content.Get());
+    clone.SetName(m_item->Name() + "-" + std::to_string(team.id));  // "item-3": each cell can be told apart by its path
+    clone.SetActive(true);
+    auto* cell = clone.Get<TeamItem>();
+    if (!cell) continue;
+    const bool selected = team.id == M::m_currentTeam;
+    cell->Init(team, selected, Owned(team.id), team.levelUnlock < mapLevel);
+    if (team.id == TeamItem::kVipTeam) cell->SetFrameVip();
+    if (selected) m_selected = cell;
+    co_await NextFrame();
+  }
+  if (m_selected) SelectItem();
+  m_built = true;
+}
+
+void TabTeamUI::ItemOnclick(TeamItem* cell) {
+  ShopKit::Click();
+  if (!cell) return;
+  if (m_selected) m_selected->SetCheck(false);
+  cell->SetCheck(true);
+  m_selected = cell;
+  SelectItem();
+}
+
+void TabTeamUI::SelectItem() {
+  if (!m_selected) return;
+  const TeamInfo& info = m_selected->teamInfo;
+  const bool owned = Owned(info.id);
+  ShopKit::Show(m_buttonSelect, owned && info.id != M::currentTeam());
+  ShopKit::Show(m_buttonBuy, !owned);
+  ShopKit::Show(m_buttonTry, !owned);
+  if (m_buttonAds) {
+    ShopKit::Show(m_buttonAds, owned);
+    ShopKit::SetText(m_buttonAds.Get(), kCoinAds, GameUtils::CoinToString(ShopKit::kBonusCoinAds));
+  }
+  ShopKit::SetInteractable(m_buttonBuy.Get(), info.levelUnlock < M::GetMapLevel());
+  ShopKit::SetText(m_buttonBuy.Get(), kPrice, GameUtils::CoinToString(info.cost));
+  Dress(m_spine1, info.skin1, info.weapon1);
+  Dress(m_spine2, info.skin2, info.weapon2);
+  ChangeCharacterName(info);
+}
+
+void TabTeamUI::ChangeCharacterName(const TeamInfo& info) {
+  for (const CoinSkinConfig& config : M::storeConfig.coin_skins) {
+    if (config.skin == info.skin1) {
+      if (m_name1) m_name1->SetText(config.name);
+    } else if (config.skin == info.skin2) {
+      if (m_name2) m_name2->SetText(config.name);
+    }
+  }
+}
+
+void TabTeamUI::OnClickBuy() {
+  ShopKit::Click();
+  if (!m_selected) return;
+  const TeamInfo info = m_selected->teamInfo;
+  if (M::totalCoin < info.cost) return C::OpenPopup(PopupType::WatchAds);
+  C::BuyTeam(info.id);
+  C::UpdateCoin(-info.cost);
+  C::SelectTeam(info.id);
+  ShopKit::Purchased();
+}
+
+void TabTeamUI::OnclickTry() {
+  ShopKit::Click();
+  if (!m_selected) return;
+  Ref<TabTeamUI> self = this;
+  ShopKit::WithVideo([self] {
+    if (!self || !self->m_selected) return;
+    C::TryTeam(self->m_selected->teamInfo.id);
+    TrackingManager::WatchAdComboTeam();
+  });
+}
+
+void TabTeamUI::OnclickSelect() {
+  ShopKit::Click();
+  if (m_selected) C::SelectTeam(m_selected->teamInfo.id);
+}
+
+void TabTeamUI::OnclickAds() {
+  ShopKit::Click();
+  if (!m_selected) return;
+  ShopKit::WithVideo([] {
+    C::BonusCoin(ShopKit::kBonusCoinAds);
+    TrackingManager::WatchAdShopSkinCoin();
+  });
+}
+
+void TabTeamUI::OnUpdateTeam(int team) {
+  if (!m_selected || m_selected->teamInfo.id != team) return;
+  SelectItem();
+  m_selected->Unlock();
+}

@@ -1,0 +1,67 @@
+#include "game/menus/teams/team_item.h"
+
+#include <algorithm>
+
+#include "game/core/main_model.h"
+#include "game/menus/store/shop_kit.h"
+#include "game/menus/teams/tab_team_ui.h"
+
+REGISTER_COMPONENT(TeamItem);
+
+void TeamItem::Describe(Fields& f) {
+  f("m_avatar", m_avatar)("m_check", m_check)("m_lock", m_lock)("m_noti", m_noti)("m_textUnlock", m_textUnlock)(
+      "frameVipLock", frameVipLock)("frameVipUnlock", frameVipUnlock)
+      .Action("OnClick", &TeamItem::OnClick);
+}
+
+void TeamItem::Init(const TeamInfo& team, bool selected, bool unlock, bool levelUnlock) {
+  teamInfo = team;
+  SetCheck(selected);
+  if (m_textUnlock) {
+    m_textUnlock->SetText(ShopKit::UnlockText(team.levelUnlock));
+    m_textUnlock->object().SetLocalScale(1);
+    m_textUnlock->object().SetActive(!levelUnlock);
+  }
+  const auto& owned = MainModel::unlockTeams;
+  const bool fresh = levelUnlock && std::ranges::find(owned, team.id) == owned.end();
+  AnimationUnlock(fresh);
+  ShopKit::Show(m_noti, fresh);
+  ShopKit::Show(m_lock, !unlock);
+  if (m_avatar) {
+    m_avatar->SetSprite(team.avatar);
+    const float level = unlock ? ShopKit::kOwnedBrightness : ShopKit::kLockedBrightness;
+    m_avatar->color = {level, level, level, 1};
+  }
+}
+
+void TeamItem::AnimationUnlock(bool active) {
+  if (!active || !m_textUnlock) return;
+  Object& label = m_textUnlock->object();
+  label.SetActive(true);
+  label.SetLocalScale(1);
+  Ref<Object> shown = &label;
+  Animate(label)
+      .Sequence()
+      .Append(Animate(label).Scale(kPopScale, kPopSeconds).SetDelay(kPopDelay))
+      .Append(Animate(label).Scale(0, kPopSeconds))
+      .OnComplete([shown] {
+        if (shown) shown->SetActive(false);
+      });
+}
+
+void TeamItem::Unlock() {
+  ShopKit::Show(m_lock, false);
+  ShopKit::Show(m_noti, false);
+  if (m_avatar) m_avatar->color = kWhite;
+}
+
+void TeamItem::SetFrameVip() {
+  if (auto* frame = Get<Image>()) frame->SetSprite(frameVipLock);
+  if (Image* check = m_check ? m_check->Get<Image>() : nullptr) check->SetSprite(frameVipUnlock);
+}
+
+void TeamItem::SetCheck(bool shown) { ShopKit::Show(m_check, shown); }
+
+void TeamItem::OnClick() {
+  if (auto* tab = object().GetInParents<TabTeamUI>()) tab->ItemOnclick(this);
+}

@@ -1,0 +1,178 @@
+#include "game/vehicles/helicopter/helicopter_scene.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "engine/scene/scene.h"
+#include "game/core/game_constant.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/hubs/helicopter_controller.h"
+#include "game/core/hubs/main_controller.h"
+#include "game/core/main_model.h"
+#include "game/core/remote_config.h"
+#include "game/core/sound_manager.h"
+#include "game/level/game_play_scene.h"
+#include "game/level/panel_rivive.h"
+#include "services/device_services.h"
+
+REGISTER_COMPONENT(HelicopterScene);
+
+namespace {
+
+constexpr Vec2 kMaskAbovePlayer{0, 1};  // the opening centres one unit above the hero's feet
+constexpr int kMillisPerSecond = 1000;
+constexpr int kMillisPerHundredth = 10;
+constexpr int kSecondsPerMinute = 60;
+
+using GC = GameController;
+using HC = HelicopterController;
+
+}  // namespace
+
+void HelicopterScene::Describe(Fields& f) {
+  ModeScreenHud::Describe(f);
+  f("m_handTutorialUI", m_handTutorialUI)("m_textTimeCountDown", m_textTimeCountDown)("m_panelRivive", m_panelRivive);
+}
+
+std::string HelicopterScene::TimeText(float seconds) {
+  const long long millis = std::llround(std::max(0.0f, seconds) * kMillisPerSecond);
+  const long long within = (millis / kMillisPerSecond) % kSecondsPerMinute;
+  const long long hundredths = (millis % kMillisPerSecond) / kMillisPerHundredth;
+  return fmt::format("Time: {:02}.{:02}s", within, hundredths);
+}
+
+void HelicopterScene::OnStart() {
+  if (!MainController::ConfigLoaded()) return;
+  Subscribe();
+  m_ready = false;
+  m_isPauseTime = false;
+  ResetHud();
+  GC::Init();
+}
+
+void HelicopterScene::Subscribe() {
+  GC::initUIEvent.Subscribe(this, [this](int points) {
+    SoundManager::StopMusic();
+    // Already playing when the opening ends, so the level's usual music does not start.
+    SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_GAME_HELICOPTER, true, true);
+    InitUI(points);
+  });
+  GC::updatePointEvent.Subscribe(this, &HelicopterScene::OnUpdatePoint);
+  GC::updateHealthEvent.Subscribe(this, &HelicopterScene::OnUpdateHealth);
+  GC::updateTargetEvent.Subscribe(this, &HelicopterScene::OnTargetUpdate);
+  GC::keyPickupEvent.Subscribe(this, &HelicopterScene::OnActiveKey);
+  GC::levelLoadedEvent.Subscribe(this, &HelicopterScene::OnLevelLoaded);
+  GC::reviveEvent.Subscribe(this, &HelicopterScene::OnShowRevive);
+  GC::activeWarningBossEvent.Subscribe(this, &HelicopterScene::OnActiveWarningBoss);
+  GC::updateTreasureKeyEvent.Subscribe(this, &HelicopterScene::OnUpdateTreasureKey);
+  GC::buffHeartEvent.Subscribe(this, &HelicopterScene::OnBuffHeart);
+  GC::buffPetHeartEvent.Subscribe(this, &HelicopterScene::OnBuffPetHeart);
+  GC::quitEvent.Subscribe(this, &HelicopterScene::OnShowHome);
+  GC::readyEvent.Subscribe(this, &HelicopterScene::OnReady);
+  GC::updateCoinAnimaEvent.Subscribe(this, &HelicopterScene::OnUpdateCoinAnim);
+  GC::pauseAllProcessEvent.Subscribe(this, &HelicopterScene::OnPauseAllProcess);
+  HC::onUpdateTimePlayEvent.Subscribe(this, &HelicopterScene::OnUpdateTimeHelicopter);
+  HC::onReadyEvent.Subscribe(this, &HelicopterScene::OnReadyStart);
+  HC::onHandTutorialUIEvent.Subscribe(this, &HelicopterScene::OnHandTutorialUI);
+  HC::onPauseTimePlay.Subscribe(this, &HelicopterScene::OnPauseTimePlay);
+  MainController::updateHeartEvent.Subscribe(this, &HelicopterScene::OnUpdateHeart);
+  MainController::noticeEvent.Subscribe(this, &HelicopterScene::OnNotice);
+  MainController::changeSkinEvent.Subscribe(this, &HelicopterScene::OnChangeSkin);
+  MainController::updateShardEvent.Subscribe(this, &HelicopterScene::OnUpdateShard);
+}
+
+void HelicopterScene::OnLevelLoaded() {
+  Object* player = Scene::FindTagged(GameConstant::TAG_PLAYER);
+  if (!player) {
+    GC::QuitLevel();
+    return;
+  }
+  m_player = player;
+  GC::MaskSceneIn(m_player->Position() + kMaskAbovePlayer, [this] {
+    m_ready = true;
+    m_readyToCheckInternet = true;
+    GC::Ready();
+  });
+}
+
+void HelicopterScene::OnTargetUpdate(TargetType /*type*/) { GC::ReadyPlay(); }
+
+void HelicopterScene::OnUpdate() {
+  if (m_player && !m_ready) GC::UpdatePositionMask(m_player->Position() + kMaskAbovePlayer);
+  CheckInternet();
+}
+
+void HelicopterScene::CheckInternet() {
+  if (!RemoteConfig::showNoInternet || !m_readyToCheckInternet ||
+      MainModel::mapLevel <= RemoteConfig::levelShowNoInternet) {
+    return;
+  }
+  const bool online = GamePlayScene::isReachable ? GamePlayScene::isReachable() : Device::IsReachable();
+  if (!online) {
+    Clock::SetTimeScale(0);
+    GC::ShowNoInternet(true);
+    return;
+  }
+  if (!MainModel::paused) Clock::SetTimeScale(1);
+  GC::ShowNoInternet(false);
+}
+
+void HelicopterScene::OnPauseAllProcess(bool pause) {
+  Clock::SetTimeScale(pause ? 0 : 1);
+  MainModel::paused = pause;
+}
+
+void HelicopterScene::OnShowRevive(int seconds) {
+  if (!m_panelRivive) return;
+  m_panelRivive->SetActive(true);
+  if (PanelRivive* panel = m_panelRivive->Get<PanelRivive>()) panel->SetTime(seconds);
+}
+
+void HelicopterScene::OnShowHome(QuitGameReason reason) {
+  m_ready = false;
+  m_clock.Stop();
+  GC::StopPlayer(false);
+  if (m_panelPause) m_panelPause->SetActive(false);
+  if (m_panelRivive) m_panelRivive->SetActive(false);
+  if (m_handTutorialUI) m_handTutorialUI->SetActive(false);
+  GC::MaskSceneOut(reason);
+}
+
+void HelicopterScene::SetClock(float seconds) {
+  if (m_textTimeCountDown) m_textTimeCountDown->SetText(TimeText(seconds));
+}
+
+void HelicopterScene::OnUpdateTimeHelicopter(float seconds) {
+  m_timePlaying = seconds;
+  SetClock(seconds);
+}
+
+void HelicopterScene::OnReadyStart() {
+  m_clock.Stop();
+  m_clock = Run(ITimePlayingHelicopterCountDown(m_timePlaying));
+}
+
+Routine HelicopterScene::ITimePlayingHelicopterCountDown(float time) {
+  float remaining = time;
+  bool red = false;
+  while (remaining > 0) {
+    SetClock(remaining);
+    while (m_isPauseTime) co_await NextFrame();
+    remaining -= Clock::Delta();
+    if (remaining <= 0) {
+      SetClock(0);
+      co_return;
+    }
+    if (remaining <= kRedSeconds && !red) {
+      red = true;
+      if (m_textTimeCountDown) m_textTimeCountDown->color = kRed;
+    }
+    co_await NextFrame();
+  }
+}
+
+void HelicopterScene::OnHandTutorialUI(bool active) {
+  if (m_handTutorialUI) m_handTutorialUI->SetActive(active);
+  m_isPauseTime = active;
+}

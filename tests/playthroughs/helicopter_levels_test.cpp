@@ -1,0 +1,101 @@
+// The helicopter levels played from a fresh profile through the player's own controls.
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "driver.h"
+#include "script.h"
+#include "support/harness.h"
+
+namespace {
+
+constexpr std::string_view kMode = "game-scene-manager/mode-helicopter/";
+constexpr float kHandUp = 6;  // seconds after the boot: the first helicopter level's tutorial hand is up
+
+struct Outcome {
+  int status;
+  std::vector<nlohmann::json> states;
+  std::string log;
+};
+
+std::string ReadRoute(const std::string& name) {
+  std::ifstream file(std::string(ROUTES) + "/" + name + ".txt");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Outcome Play(const std::string& text, const std::string& name) {
+  std::string error;
+  const std::optional<Script> script = ParseScript(text, name, &error);
+  if (!script) ADD_FAILURE() << error;
+  std::ostringstream out;
+  std::ostringstream log;
+  const int status = script ? Playtest::Run(*script, {}, out, log) : -1;
+  Outcome outcome{status, {}, log.str()};
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
+  }
+  return outcome;
+}
+
+// Each flight ends on its landing pad and the home screen shows the level as won, with the coins picked up on the way.
+TEST(HelicopterLevels, BothAreWonThroughTheirRoutes) {
+  struct Case {
+    std::string level;
+    int before;  // the last map level won before it
+  };
+  for (const Case& c : {Case{"roof-helicopter", 4}, Case{"yard-helicopter", 5}}) {
+    SCOPED_TRACE(c.level);
+    const Outcome played =
+        Play("set map-level " + std::to_string(c.before) + "\n" + ReadRoute(c.level) + "wait 4\nstate\n", c.level);
+    ASSERT_EQ(played.status, 0) << played.log;
+    ASSERT_FALSE(played.states.empty());
+    const nlohmann::json& last = played.states.back();
+    EXPECT_EQ(last["scene"], "Home");
+    EXPECT_EQ(last["store"]["map-level"], c.before + 1);
+    EXPECT_GT(last["store"]["user-coin"].get<int>(), 0);
+  }
+}
+
+// The pause holds the game while the hero boards, as the door opens, in mid-flight, during the landing and on the pad,
+// and its restart and home buttons leave the level cleanly from there. (While the tutorial hand is up, any tap is
+// the hand's.) Moments are seconds after the boot.
+TEST(HelicopterLevels, PauseRestartAndHomeWorkAtAnyMoment) {
+  const std::string pause = "tap " + std::string(kMode) + "hud/button-pause\nwait 0.5\nstate\n";
+  const std::string panel = std::string(kMode) + "hud/panel-pause/frame/";
+  for (const float moment : {2.0f, 4.0f, 20.0f, 45.0f, 47.5f}) {
+    for (const std::string button : {"restart", "home"}) {
+      SCOPED_TRACE(std::to_string(moment) + " " + button);
+      // On the real map the helicopter levels are past the level that brings the pause button.
+      std::string script = "set map-level 4\nset SHOW_BUTTON_PAUSE_AT_LEVEL 1\nboot\n";
+      if (moment > kHandUp) {
+        // Past the tutorial hand, which holds the flight until it is tapped.
+        script += "wait " + std::to_string(kHandUp) + "\ntap " + std::string(kMode) + "hand-tutorial\nwait " +
+                  std::to_string(moment - kHandUp) + "\n";
+      } else {
+        script += "wait " + std::to_string(moment) + "\n";
+      }
+      script += pause + "tap " + panel + button + "\nwait 4\nstate\n";
+      const Outcome played = Play(script, "pause");
+      ASSERT_EQ(played.status, 0) << played.log;
+      ASSERT_EQ(played.states.size(), 2u);
+      EXPECT_EQ(played.states[0]["scene"], "Game");
+      EXPECT_EQ(played.states[0]["timeScale"], 0) << "the pause holds the flight";
+      const nlohmann::json& after = played.states[1];
+      if (button == "home") {
+        EXPECT_EQ(after["scene"], "Home");
+      } else {
+        EXPECT_EQ(after["scene"], "Game");
+        EXPECT_EQ(after["mode"], "Helicopter");
+        EXPECT_EQ(after["timeScale"], 1);
+        EXPECT_EQ(after["health"], 100) << "a restart flies again from the start";
+      }
+    }
+  }
+}
+
+}  // namespace
