@@ -514,6 +514,8 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     RemoteConfig::testLevels.Clear();
     // A level played by an earlier run would leave its result for the home screen.
     MainModel::levelResult.reset();
+    // Nor the health a ride that went straight on to its next level left in the model.
+    MainModel::health = MainModel::S_MAX_HEALTH;
     // A run that ended with the game held (a panel open) would hold the next one's boot.
     Clock::SetTimeScale(1);
     MainModel::paused = false;
