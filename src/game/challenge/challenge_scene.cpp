@@ -27,6 +27,11 @@ REGISTER_COMPONENT(ChallengeScene);
 namespace {
 
 constexpr Vec2 kMaskAbovePlayer{0, 1};  // the circle centres one unit above the hero's feet
+constexpr float kPointSwell = 1.4f;
+constexpr float kPointSwellSeconds = 0.25f;
+constexpr float kPointDelay = 2;
+constexpr float kPointSettleSeconds = 0.35f;
+constexpr float kPointSettleDelay = 0.75f;
 constexpr float kBlinkStep = 0.2f;
 constexpr float kBlinkSeconds = 0.6f;
 constexpr float kBadgePop = 0.25f;
@@ -115,8 +120,15 @@ void ChallengeScene::OnLevelLoaded() {
 
 void ChallengeScene::OnTargetUpdate(TargetType /*type*/) {
   if (m_point) {
-    m_point->SetAnchoredPosition({0, m_point->AnchoredPosition().y});
-    m_point->object().SetActive(true);
+    // The wave panel pops in: it swells in real time while the view opens, then settles once play runs.
+    Object& panel = m_point->object();
+    KillTweens(panel);
+    panel.SetLocalScale(0);
+    panel.SetActive(true);
+    Ref<Object> held(&panel);
+    Animate(panel).Scale(kPointSwell, kPointSwellSeconds).SetDelay(kPointDelay).InRealTime().OnComplete([this, held] {
+      if (held) Animate(*held).Scale(1, kPointSettleSeconds).SetDelay(kPointSettleDelay);
+    });
   }
   if (!m_bossBar || !m_bossBar->IsActiveSelf()) GC::ReadyPlay();
 }
