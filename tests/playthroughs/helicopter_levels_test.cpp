@@ -37,7 +37,7 @@ Outcome Play(const std::string& text, const std::string& name) {
   Outcome outcome{status, {}, log.str()};
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
+    if (line.starts_with("{") || line.starts_with("[")) outcome.states.push_back(nlohmann::json::parse(line));
   }
   return outcome;
 }
@@ -91,6 +91,46 @@ TEST(HelicopterLevels, PauseRestartAndHomeWorkAtAnyMoment) {
       }
     }
   }
+}
+
+/// The first helicopter left hanging at the tutorial hand, with a flight of gunships come up beside it: they keep
+/// firing while the flight stands.
+constexpr std::string_view kAmbush =
+    "set map-level 5\nboot\nwait 6\nspawn monster-gunship 33.1 15.3\nspawn monster-gunship 35.1 11.3\n"
+    "spawn monster-gunship 37.1 17.3\nspawn monster-gunship 34.1 18.3\nspawn monster-gunship 36.1 13.3\n"
+    "spawn monster-gunship 38.1 10.3\nspawn monster-gunship 32.1 12.3\nspawn monster-gunship 39.1 15.3\n";
+
+/// Seconds after the ambush at which the helicopter has been shot down. Found by playing it once.
+double CrashMoment() {
+  constexpr double kStep = 0.5;
+  constexpr int kSteps = 100;
+  std::string probe(kAmbush);
+  for (int i = 0; i < kSteps; ++i) probe += "wait 0.5\nstate\n";
+  const Outcome played = Play(probe, "crash-probe");
+  for (std::size_t i = 0; i < played.states.size(); ++i) {
+    if (played.states[i]["health"] == 0) return kStep * static_cast<double>(i + 1);
+  }
+  ADD_FAILURE() << "the hanging helicopter was never shot down";
+  return 0;
+}
+
+// Shot down, the helicopter fails the level: the home screen comes back with the level's fail display and the map
+// level still to play, and the failure is counted.
+TEST(HelicopterLevels, ShotDownTheLevelFailsToTheHomeScreen) {
+  const double crash = CrashMoment();
+  const Outcome played =
+      Play(std::string(kAmbush) + "wait " + std::to_string(crash + 1) + "\nstate\nwait 4\nstate\nobjects\n", "crash");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 3u);
+  EXPECT_EQ(played.states[0]["scene"], "Game") << "the wreck burns before the level is left";
+  const nlohmann::json& home = played.states[1];
+  EXPECT_EQ(home["scene"], "Home");
+  EXPECT_EQ(home["store"]["map-level"], 5);
+  const std::string events = home["analytics"].dump();
+  EXPECT_NE(events.find("FAIL"), std::string::npos) << events;
+  const std::string shown = played.states[2].dump();
+  EXPECT_NE(shown.find("main-panel/fail\""), std::string::npos) << "the fail display is up";
+  EXPECT_EQ(shown.find("main-panel/complete\""), std::string::npos);
 }
 
 }  // namespace
