@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -129,9 +130,9 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
   tally.Start();
   std::ostringstream ignored;
   std::ostringstream log;
-  const double start = Clock::RealNow();
+  const auto start = std::chrono::steady_clock::now();
   const int status = Playtest::Run(*script, {}, ignored, log);
-  const double seconds = Clock::RealNow() - start;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   int passed = 0;
   for (std::size_t i = 0; i < tally.names.size(); ++i) {
@@ -149,6 +150,6 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
   }
   const int failed = static_cast<int>(tally.names.size()) - passed;
   if (status != 0 || failed != 0) out << log.str();
-  out << fmt::format("{} passed, {} failed, in {:.0f} s", passed, failed, seconds) << std::endl;
+  out << fmt::format("{} passed, {} failed, in {:.1f} s", passed, failed, seconds) << std::endl;
   return status == 0 && failed == 0 ? 0 : 1;
 }

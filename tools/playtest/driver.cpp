@@ -29,6 +29,7 @@
 #include "game/challenge/panel_rivive_challenge.h"
 #include "game/challenge/roll_booster_challenge.h"
 #include "game/challenge/wave_challenge.h"
+#include "game/core/config_assets.h"
 #include "game/core/enums.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
@@ -56,6 +57,11 @@ constexpr std::string_view kHomeScene = "Home";
 constexpr std::string_view kGameScene = "Game";
 constexpr const char* kPlayButton = "interface/main-panel/button-play";
 constexpr const char* kFreeDoubling = "button-x2-reward";
+constexpr const char* kNoDoubling = "text-nothanks";
+constexpr const char* kArmory = "armory";  // marks the armory as visited
+constexpr const char* kArmoryButton = "interface/main-panel/right/button-weapon";
+constexpr std::string_view kWeaponTab = "interface/popups/popup-weapon/panel/tabs/weapons/";
+constexpr double kLongestTapWait = 5;
 /// The longest that `play` waits for the next level, and how often it looks at the home screen, in seconds.
 constexpr double kLongestVisit = 90;
 constexpr double kLookEvery = 0.5;
@@ -397,7 +403,7 @@ class Session {
   /// One step at the home screen: a button of the popup on top, else Play. The popups' buttons are tried in the order
   /// a player without videos goes through them: take what is free, open the chests the keys open, then close.
   void AnswerHome(std::set<std::string>& tapped) {
-    static constexpr std::array kAnswers = {"button-claim", "button-spin", "button-got", "chest-1",
+    static constexpr std::array kAnswers = {"button-claim", "button-spin", "button-got",      "chest-1",
                                             "chest-2",      "chest-3",     "button-nothanks", "button-nothank",
                                             "button-close", "button-back"};
     Object* interface = nullptr;
@@ -417,19 +423,46 @@ class Session {
         }
       }
     }
-    // The won level's panel: its free doubling, when the level offers one.
+    // The won level's panel: its free doubling when the level offers one, else no thanks to the video's.
     if (Object* complete = interface ? interface->Find("main-panel/complete") : nullptr) {
-      const std::optional<std::string> path = PathTo(*complete, kFreeDoubling, "interface/main-panel/complete");
-      if (path && !tapped.contains(*path) && Ui::TapPoint(*path, nullptr)) {
+      for (const char* answer : {kFreeDoubling, kNoDoubling}) {
+        const std::optional<std::string> path = PathTo(*complete, answer, "interface/main-panel/complete");
+        if (!path || tapped.contains(*path) || !Ui::TapPoint(*path, nullptr)) continue;
         tapped.insert(*path);
         Tap(WidgetPoint(*path));
         return;
       }
     }
     if (Ui::TapPoint(kPlayButton, nullptr)) {
+      if (!tapped.contains(kArmory)) {
+        tapped.insert(kArmory);
+        if (BuyBetterWeapon()) return;
+      }
       tapped.clear();
       Tap(WidgetPoint(kPlayButton));
     }
+  }
+
+  /// A player's visit to the armory: the strongest weapon that the store sells now and the coins pay for, if it is
+  /// better than the one carried, bought and chosen. Returns whether it went there.
+  bool BuyBetterWeapon() {
+    const CoinWeaponConfig* best = nullptr;
+    for (const CoinWeaponConfig& weapon : MainModel::storeConfig.coin_weapons) {
+      const bool owned = std::ranges::count(MainModel::unlockWeapons, weapon.id) > 0;
+      if (owned || weapon.price > MainModel::totalCoin || weapon.id <= MainModel::currentWeapon()) continue;
+      if (!ConfigLoader::instance || !ConfigLoader::instance->weaponOrder.CanUnlock(weapon.id, weapon.name)) continue;
+      if (!best || weapon.id > best->id) best = &weapon;
+    }
+    if (!best) return false;
+    const std::string tab = std::string(kWeaponTab);
+    for (const std::string& path : {std::string(kArmoryButton), tab + "filters/filter-" + best->name,
+                                    tab + "grid/content/item-" + std::to_string(best->id), tab + "buttons/button-buy",
+                                    tab + "buttons/button-select"}) {
+      Await(path, kLongestTapWait);
+      Tap(WidgetPoint(path));
+      Frames(RoundToEven(kLookEvery / Clock::kPhysicsStep));
+    }
+    return true;
   }
 
   /// The path of the first active object of that name under `object`, depth first.
