@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 #include "driver.h"
@@ -26,29 +25,6 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-/// The level's place in the campaign's level list, which other levels may yet be put before.
-int MapLevelOf(const std::string& name) {
-  const nlohmann::json scene =
-      nlohmann::json::parse(ReadFile(std::string(ROUTES) + "/../../assets/screens/scene-loading.json"), nullptr,
-                            /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  int found = -1;
-  std::function<void(const nlohmann::json&)> search = [&](const nlohmann::json& node) {
-    if (node.is_object()) {
-      const auto levels = node.find("levels");
-      if (levels != node.end() && levels->is_array()) {
-        for (std::size_t i = 0; i < levels->size(); ++i) {
-          if ((*levels)[i] == name) found = static_cast<int>(i);
-        }
-      }
-      for (const auto& [key, child] : node.items()) search(child);
-    } else if (node.is_array()) {
-      for (const nlohmann::json& child : node) search(child);
-    }
-  };
-  search(scene);
-  return found;
-}
-
 /// Plays the text and keeps every `state` line it printed.
 Outcome Play(const std::string& text, const std::string& name) {
   std::string error;
@@ -65,14 +41,11 @@ Outcome Play(const std::string& text, const std::string& name) {
   return outcome;
 }
 
-/// From a profile that has won the level before it, the route wins the level: the home screen follows, the level
-/// is the last one won, and at least the coins a player picks up on the way are banked. Gives the store at the end.
+/// From a profile whose next level is this one, the route wins it: the home screen follows, the level is the last
+/// one won, and at least the coins a player picks up on the way are banked. Gives the store at the end.
 nlohmann::json ExpectWonThroughItsRoute(const std::string& level, int coins) {
-  const int map = MapLevelOf(level);
-  EXPECT_GT(map, 0) << level << " is in the level list";
-  const Outcome played = Play("set map-level " + std::to_string(map - 1) + "\n" +
-                                  ReadFile(std::string(ROUTES) + "/" + level + ".txt") + "wait 4\nstate\n",
-                              level);
+  const Outcome played =
+      Play("next " + level + "\n" + ReadFile(std::string(ROUTES) + "/" + level + ".txt") + "wait 4\nstate\n", level);
   EXPECT_EQ(played.status, 0) << played.log;
   if (played.states.empty()) {
     ADD_FAILURE() << "the route printed no state";
@@ -80,12 +53,12 @@ nlohmann::json ExpectWonThroughItsRoute(const std::string& level, int coins) {
   }
   const nlohmann::json& last = played.states.back();
   EXPECT_EQ(last["scene"], "Home");
-  EXPECT_EQ(last["store"]["map-level"], map);
+  EXPECT_EQ(last["store"]["map-level"], MapLevelOf(level));
   EXPECT_GE(last["store"]["user-coin"].get<int>(), coins);
   return last["store"];
 }
 
-// Three lifts called from their plates and the crate that holds the slag bridge up, to the house.
+// The cages and the hoist called from their plates, and the crate that holds the slag bridge up, to the house.
 TEST(FoundryLevels, TheFirstFoundryLevelIsWonThroughItsRoute) { ExpectWonThroughItsRoute("foundry-10", 140); }
 
 // The magnet from the booth draws the seams out of the iron; with the chests the vault pays far more than a level.
