@@ -44,7 +44,7 @@ Outcome PlayRoute(const std::string& level) {
 
 // Up the gantry, across the airship past its acid tanks and down the bow's tower into the house: the home screen
 // then counts the level as won, with the coins of its chests and tanks.
-TEST(YardLevels, TheFirstYardIsWonThroughItsRoute) {
+TEST(YardOpeningLevels, TheFirstYardIsWonThroughItsRoute) {
   const Outcome played = PlayRoute("yard-20");
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_FALSE(played.states.empty());
@@ -55,7 +55,7 @@ TEST(YardLevels, TheFirstYardIsWonThroughItsRoute) {
 }
 
 // The bonus hands out far more than an ordinary level: four chests and the coins between the lifts.
-TEST(YardLevels, TheYardBonusIsWonThroughItsRouteAndPaysWell) {
+TEST(YardOpeningLevels, TheYardBonusIsWonThroughItsRouteAndPaysWell) {
   const Outcome played = PlayRoute("yard-bonus");
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_FALSE(played.states.empty());
