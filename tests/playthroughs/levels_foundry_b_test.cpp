@@ -49,4 +49,17 @@ TEST(FoundryLevels, TheLockUpIsWonAtTheCellThroughItsRoute) {
   EXPECT_GE(last["store"]["user-coin"].get<int>(), 200) << "the route passes most of the level's coins";
 }
 
+// The key hunt ends at the house once the three furnace doors are opened with the keys found on the stacks and
+// gantries: the home screen then shows the level won.
+TEST(FoundryLevels, TheKeyHuntIsWonAtTheHouseThroughItsRoute) {
+  int status = 0;
+  std::string log;
+  const nlohmann::json last = PlayRoute("foundry-13", &status, &log);
+  ASSERT_EQ(status, 0) << log;
+  ASSERT_TRUE(last.is_object());
+  EXPECT_EQ(last["scene"], "Home");
+  EXPECT_EQ(last["store"]["map-level"], MapLevelOf("foundry-13"));
+  EXPECT_GE(last["store"]["user-coin"].get<int>(), 250) << "the route passes most of the level's coins";
+}
+
 }  // namespace
