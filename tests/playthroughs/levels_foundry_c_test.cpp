@@ -69,8 +69,8 @@ TEST(FoundryLevels, EachIsWonThroughItsRoute) {
     std::string scene;  // where the player is once the exit has done its part
     int coins;          // at least: most of the level's coins, and what its monsters drop
   };
-  for (const Case& c : {Case{"foundry-15", "Home", 400}, Case{"foundry-17", "Game", 200},
-                        Case{"foundry-18", "Home", 200}}) {
+  for (const Case& c :
+       {Case{"foundry-15", "Home", 400}, Case{"foundry-17", "Game", 200}, Case{"foundry-18", "Home", 200}}) {
     SCOPED_TRACE(c.level);
     const int map = MapLevel(c.level);
     ASSERT_GT(map, 0) << "the level is in the list";
