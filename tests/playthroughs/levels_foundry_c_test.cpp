@@ -63,7 +63,7 @@ Outcome Play(const std::string& text, const std::string& name) {
 
 // Each route wins its level from a profile that has just passed the level before: the house exits lead home, the
 // lit hatch of foundry-17 straight into the next level; either way the won level is the last one passed.
-TEST(FoundryLevels, EachIsWonThroughItsRoute) {
+TEST(LateFoundryLevels, EachIsWonThroughItsRoute) {
   struct Case {
     std::string level;
     std::string scene;  // where the player is once the exit has done its part
