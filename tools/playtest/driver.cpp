@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <SDL_hints.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -129,7 +130,13 @@ class Profile {
 /// The commands' effects on the engine, in the order of the script.
 class Session {
  public:
-  explicit Session(std::ostream& out) : m_out(out) {}
+  explicit Session(std::ostream& out) : m_out(out) {
+    // Whether the next level's scene has come since a level was left, for `play`.
+    GameController::quitEvent.Subscribe(&m_watch, [this](QuitGameReason) { m_nextLevelSince = -1; });
+    Scene::changedEvent.Subscribe(&m_watch, [this] {
+      if (Scene::Name() == kGameScene && m_nextLevelSince < 0) m_nextLevelSince = Clock::Frame();
+    });
+  }
 
   void Execute(const Command& command) {
     switch (command.verb) {
@@ -384,6 +391,11 @@ class Session {
   /// the home screen, its popups answered as by a player who watches no video, and its Play button. Returns in the
   /// frame that the level's scene became active, as `boot` does, so a route written after `boot` plays on from here.
   void PlayOn() {
+    if (m_nextLevelSince > 0) {
+      // The level went straight on while its route still ran: the next route would start late.
+      throw CommandError(fmt::format("the next level started {:.2f} s before play: end the route before it",
+                                     static_cast<double>(Clock::Frame() - m_nextLevelSince) * Clock::kPhysicsStep));
+    }
     struct Probe : Tracked {};
     Probe probe;
     bool changed = false;
@@ -392,7 +404,10 @@ class Session {
     const int most = RoundToEven(kLongestVisit / Clock::kPhysicsStep);
     const int look = RoundToEven(kLookEvery / Clock::kPhysicsStep);
     for (int frame = 0; frame < most; ++frame) {
-      if (changed && Scene::Name() == kGameScene) return;
+      if (changed && Scene::Name() == kGameScene) {
+        m_nextLevelSince = 0;  // this level is the one that came
+        return;
+      }
       changed = false;
       if (Scene::Name() == kHomeScene && frame % look == 0) AnswerHome(tapped);
       Frames(1);
@@ -599,6 +614,11 @@ class Session {
   }
 
   std::ostream& m_out;
+  struct Watch : Tracked {};
+  Watch m_watch;
+  /// The frame that the next level's scene came in after a level was left, unasked for by `play`; -1 while it has
+  /// not, 0 when no level has been left since.
+  std::int64_t m_nextLevelSince = 0;
   std::optional<Vec2> m_held;
   std::optional<bool> m_forcePlay;
   std::optional<std::string> m_testLevel;
