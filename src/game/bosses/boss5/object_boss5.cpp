@@ -1,4 +1,5 @@
 #include "game/bosses/boss5/object_boss5.h"
+#include "game/bosses/boss_moves.h"
 
 #include <cmath>
 
@@ -61,12 +62,7 @@ void ObjectBoss5::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event)
   RunLoop(m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); }));
 }
 
-bool ObjectBoss5::TestGround() const {
-  if (!m_collider) return false;
-  const Bounds bounds = m_collider->GetBounds();
-  const float half = (bounds.max.y - bounds.min.y) / 2;
-  return static_cast<bool>(Physics::Raycast(bounds.Center(), {0, -1}, half + kGroundReach, m_groundLayer));
-}
+bool ObjectBoss5::TestGround() const { return BossMoves::StandsOnGround(m_collider.Get(), m_groundLayer, kGroundReach); }
 
 void ObjectBoss5::Face(float direction) {
   object().SetLocalScale({std::abs(m_baseScale.x) * direction, m_baseScale.y});
@@ -268,11 +264,7 @@ void ObjectBoss5::OnTrailTriggerEnter(Collider* other) {
 }
 
 void ObjectBoss5::OnCollisionEnter(const Collision& collision) {
-  if (!collision.other || !PlayerContact::IsPlayerCharacter(*collision.other)) return;
-  GC::UpdateHealth(-bossDamage);
-  const Vec2 away = collision.other->object().Position() - Position();
-  const float side = away.Length() <= kTiny || away.Normalized().x >= 0 ? 1.0f : -1.0f;
-  if (CharacterController2D* controller = player.Controller()) controller->AddForce({kKnockBack * side, 0});
+  BossMoves::KnockBack(collision, Position(), bossDamage, player.Controller(), kKnockBack);
 }
 
 void ObjectBoss5::Hurt(int damage) {
@@ -287,15 +279,7 @@ void ObjectBoss5::Hurt(int damage) {
   if (!isDead()) GC::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
 }
 
-Routine ObjectBoss5::IHurt() {
-  if (!hurting) DOSlowSpeed();
-  hurting = true;
-  co_await Seconds(PlayOnce(ANIM_HIT_MIX, 1));
-  if (spine) spine->SetEmptyAnimation(1, kHitMixOut);
-  if (isDead()) co_return;
-  if (hurting) DoResumeSpeed();
-  hurting = false;
-}
+Routine ObjectBoss5::IHurt() { return IHitMix(ANIM_HIT_MIX, kHitMixOut); }
 
 void ObjectBoss5::Dead() {
   ObjectBoss::Dead();

@@ -1,4 +1,5 @@
 #include "game/bosses/boss6/object_boss6.h"
+#include "game/bosses/boss_moves.h"
 
 #include <cmath>
 
@@ -79,12 +80,7 @@ void ObjectBoss6::SetFacing(float sign) {
   if (spine) spine->scale.x = std::abs(spine->scale.x) * sign;
 }
 
-bool ObjectBoss6::TestGround() const {
-  if (!m_collider) return false;
-  const Bounds bounds = m_collider->GetBounds();
-  const float half = (bounds.max.y - bounds.min.y) / 2;
-  return static_cast<bool>(Physics::Raycast(bounds.Center(), {0, -1}, half + kGroundReach, m_groundLayer));
-}
+bool ObjectBoss6::TestGround() const { return BossMoves::StandsOnGround(m_collider.Get(), m_groundLayer, kGroundReach); }
 
 void ObjectBoss6::OnUpdate() {
   ObjectBase::OnUpdate();
@@ -228,7 +224,7 @@ void ObjectBoss6Bomb::OnCollisionEnter(const Collision& collision) {
     object().Destroy();
     return;
   }
-  m_boss->OnBoomCollisionEnter(object(), *collision.other);
+  if (auto* owner = dynamic_cast<BossBombOwner*>(m_boss.Get())) owner->OnBoomCollisionEnter(object(), *collision.other);
 }
 
 Routine ObjectBoss6::ISpawnAcid() {
@@ -249,11 +245,7 @@ void ObjectBoss6::SummonAcidShoot() {
 }
 
 void ObjectBoss6::OnCollisionEnter(const Collision& collision) {
-  if (!collision.other || !PlayerContact::IsPlayerCharacter(*collision.other)) return;
-  GC::UpdateHealth(-bossDamage);
-  const Vec2 away = collision.other->object().Position() - Position();
-  const float side = away.Length() <= kTiny || away.Normalized().x >= 0 ? 1.0f : -1.0f;
-  if (CharacterController2D* controller = player.Controller()) controller->AddForce({kKnockBack * side, 0});
+  BossMoves::KnockBack(collision, Position(), bossDamage, player.Controller(), kKnockBack);
 }
 
 void ObjectBoss6::Hurt(int damage) {
