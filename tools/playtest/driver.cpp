@@ -36,6 +36,7 @@
 #include "game/flow/encrypted_bundle_provider.h"
 #include "game/flow/game_asset_manager.h"
 #include "game/menus/main_scene.h"
+#include "game/player/character_controller_2d.h"
 #include "game/player/player.h"
 #include "services/deployment.h"
 #include "services/desktop_remote_settings.h"
@@ -59,6 +60,7 @@ constexpr const char* kLeftKey = "Left";
 constexpr float kFightReach = 6;
 constexpr const char* kJumpKey = "Space";
 constexpr float kTooNear = 2.2f;
+constexpr float kAboveReach = 1.5f;  // units over an enemy's feet from which the hero's shots pass over it
 constexpr int kJumpFrames = 18;     // a full jump
 constexpr int kRetreatFrames = 40;  // the run away after a dodge
 /// The arena rooms' half width around their wave, and the room left to run before a wall, in units.
@@ -276,10 +278,14 @@ class Session {
       if (TakeOffers()) continue;
       const Object* hero = Scene::FindTagged(GameConstant::TAG_PLAYER);
       std::optional<float> nearest;
+      float below = 0;  // how far the nearest stands under the hero
       for (const Ref<ObjectBase>& member : held->Members()) {
         if (!hero || !member || !member->IsAwake() || member->isDead()) continue;
         const float dx = member->Position().x - hero->Position().x;
-        if (!nearest || std::abs(dx) < std::abs(*nearest)) nearest = dx;
+        if (!nearest || std::abs(dx) < std::abs(*nearest)) {
+          nearest = dx;
+          below = hero->Position().y - member->Position().y;
+        }
       }
       // Walk up to the nearest while it is out of reach; within reach, turn to face it with a step its way. One that
       // comes too near is jumped over and left behind, as a player would.
@@ -303,7 +309,10 @@ class Session {
         walk(away);
       } else {
         const bool facing = !player || player->Direction() == toward;
-        const bool far = nearest && std::abs(*nearest) > kFightReach;
+        // A hero up on a girder shoots over what walks below: it walks on until it drops off.
+        const auto* feet = hero ? hero->Get<CharacterController2D>() : nullptr;
+        const bool perched = feet && feet->isGrounded && below > kAboveReach;
+        const bool far = nearest && (std::abs(*nearest) > kFightReach || perched);
         walk(toward == 0 || (!far && facing) ? "" : (toward > 0 ? kRightKey : kLeftKey));
       }
       Frames(1);

@@ -192,6 +192,9 @@ Routine ObjectBossChallenge5::IJump() {
   PlayOnce(step(kJumpSteps));
   if (spine) spine->AddAnimation(0, animIdle, true);
   co_await m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); });
+  m_state = State::Idle;
+  // A stop or restart that waited for the landing goes first: no volley starts under it.
+  if (m_pendingFinish.IsRunning()) co_return;
   RunLoop(IFire());
 }
 
