@@ -31,6 +31,7 @@
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/level_config.h"
+#include "game/core/hubs/challenge_controller.h"
 #include "game/core/main_model.h"
 #include "game/core/remote_config.h"
 #include "game/flow/encrypted_bundle_provider.h"
@@ -61,6 +62,9 @@ constexpr float kFightReach = 6;
 constexpr const char* kJumpKey = "Space";
 constexpr float kTooNear = 2.2f;
 constexpr float kAboveReach = 1.5f;  // units over an enemy's feet from which the hero's shots pass over it
+constexpr int kStuckFrames = 240;    // frames without a hit before a perched hero climbs down
+constexpr int kDropFrames = 40;
+constexpr double kBonusGachaWait = 12;  // seconds at most, slow motion and all, until a revive's bonus gacha opens
 constexpr int kJumpFrames = 18;     // a full jump
 constexpr int kRetreatFrames = 40;  // the run away after a dodge
 /// The arena rooms' half width around their wave, and the room left to run before a wall, in units.
@@ -270,8 +274,15 @@ class Session {
       walking = key;
     };
     Input::KeyDown(kFireKey);
+    Tracked listener;
+    ChallengeController::onBonusGachaRiviveEvent.Subscribe(&listener, [this] {
+      if (MainModel::countRiviveChallenge % 2 == 0) m_bonusDue = true;
+    });
     int jumping = 0;
     int retreat = 0;
+    int idle = 0;  // frames without a hit point taken off the wave
+    int lastHitPoints = -1;
+    int dropping = 0;
     std::string away;
     const int most = RoundToEven(seconds / Clock::kPhysicsStep);
     for (int frame = 0; frame < most && held && !held->Cleared(); ++frame) {
@@ -279,14 +290,21 @@ class Session {
       const Object* hero = Scene::FindTagged(GameConstant::TAG_PLAYER);
       std::optional<float> nearest;
       float below = 0;  // how far the nearest stands under the hero
+      int hitPoints = 0;
       for (const Ref<ObjectBase>& member : held->Members()) {
         if (!hero || !member || !member->IsAwake() || member->isDead()) continue;
+        hitPoints += member->CurrentHp();
         const float dx = member->Position().x - hero->Position().x;
         if (!nearest || std::abs(dx) < std::abs(*nearest)) {
           nearest = dx;
           below = hero->Position().y - member->Position().y;
         }
       }
+      // Stuck up on a girder, shooting over what stands below, the hero walks on until it drops off.
+      idle = hitPoints == lastHitPoints ? idle + 1 : 0;
+      lastHitPoints = hitPoints;
+      const auto* feet = hero ? hero->Get<CharacterController2D>() : nullptr;
+      if (idle > kStuckFrames && feet && feet->isGrounded && below > kAboveReach) dropping = kDropFrames;
       // Walk up to the nearest while it is out of reach; within reach, turn to face it with a step its way. One that
       // comes too near is jumped over and left behind, as a player would.
       const Player* player = hero ? hero->Get<Player>() : nullptr;
@@ -305,20 +323,24 @@ class Session {
           away = toward > 0 ? kRightKey : kLeftKey;
         }
       }
-      if (retreat > 0) {
+      if (dropping > 0) {
+        --dropping;
+        walk(toward > 0 ? kRightKey : kLeftKey);
+      } else if (retreat > 0) {
         walk(away);
       } else {
         const bool facing = !player || player->Direction() == toward;
-        // A hero up on a girder shoots over what walks below: it walks on until it drops off.
-        const auto* feet = hero ? hero->Get<CharacterController2D>() : nullptr;
-        const bool perched = feet && feet->isGrounded && below > kAboveReach;
-        const bool far = nearest && (std::abs(*nearest) > kFightReach || perched);
+        const bool far = nearest && std::abs(*nearest) > kFightReach;
         walk(toward == 0 || (!far && facing) ? "" : (toward > 0 ? kRightKey : kLeftKey));
       }
       Frames(1);
     }
     if (jumping > 0) Input::KeyUp(kJumpKey);
     walk("");
+    // Every second revive brings a bonus gacha a moment later, which holds the game until a booster is claimed.
+    for (int frame = 0; frame < RoundToEven(kBonusGachaWait / Clock::kPhysicsStep) && m_bonusDue; ++frame) {
+      if (!TakeOffers()) Frames(1);
+    }
     if (held && !held->Cleared()) {
       for (const Ref<ObjectBase>& member : held->Members()) {
         if (member) {
@@ -335,6 +357,7 @@ class Session {
   /// the revive offer's video. Says whether it tapped.
   bool TakeOffers() {
     if (auto* gacha = Scene::Find<PanelGachaChallenge>(); gacha && gacha->IsOpen()) {
+      m_bonusDue = false;
       const auto& columns = gacha->Columns();
       if (columns.empty() || !columns.front() || !columns.front()->ClaimPressable()) {
         Frames(1);
@@ -488,6 +511,7 @@ class Session {
   std::optional<std::string> m_testLevel;
   const std::int64_t m_firstFrame = Clock::Frame();
   const double m_startedAt = Clock::RealNow();
+  bool m_bonusDue = false;  // a revive's bonus gacha is on its way
 };
 
 /// Bundles stay mounted for the life of the process.

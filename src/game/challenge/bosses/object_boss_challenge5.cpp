@@ -226,6 +226,8 @@ void ObjectBossChallenge5::Dead() {
   if (m_warning) m_warning->SetActive(false);
   m_trails.HideTrail();
   DropAlert();
+  // Killed while it hung over the hero, it falls.
+  if (m_rigidbody) m_rigidbody->SetSimulated(true);
   PlayOnce(kDead);
 }
 
