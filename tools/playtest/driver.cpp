@@ -28,10 +28,10 @@
 #include "game/challenge/wave_challenge.h"
 #include "game/core/enums.h"
 #include "game/core/game_constant.h"
+#include "game/core/hubs/challenge_controller.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/level_config.h"
-#include "game/core/hubs/challenge_controller.h"
 #include "game/core/main_model.h"
 #include "game/core/remote_config.h"
 #include "game/flow/encrypted_bundle_provider.h"
@@ -65,8 +65,8 @@ constexpr float kAboveReach = 1.5f;  // units over an enemy's feet from which th
 constexpr int kStuckFrames = 240;    // frames without a hit before a perched hero climbs down
 constexpr int kDropFrames = 40;
 constexpr double kBonusGachaWait = 12;  // seconds at most, slow motion and all, until a revive's bonus gacha opens
-constexpr int kJumpFrames = 18;     // a full jump
-constexpr int kRetreatFrames = 40;  // the run away after a dodge
+constexpr int kJumpFrames = 18;         // a full jump
+constexpr int kRetreatFrames = 40;      // the run away after a dodge
 /// The arena rooms' half width around their wave, and the room left to run before a wall, in units.
 constexpr float kRoomHalf = 15;
 constexpr float kWallRoom = 6;

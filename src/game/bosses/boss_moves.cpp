@@ -14,7 +14,8 @@ constexpr float kTiny = 0.00001f;
 constexpr float kDegrees = 57.29578f;  // per radian
 }  // namespace
 
-void TurnGun(const SkeletonAnimation& spine, const SkeletonBone& gun, const SkeletonBone& aim, const SkeletonBone& head) {
+void TurnGun(const SkeletonAnimation& spine, const SkeletonBone& gun, const SkeletonBone& aim,
+             const SkeletonBone& head) {
   if (!gun || !aim || !head) return;
   const Vec2 root = spine.ToSkeleton(gun.WorldPosition());
   const Vec2 now = spine.ToSkeleton(head.WorldPosition()) - root;

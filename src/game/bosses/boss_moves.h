@@ -16,7 +16,8 @@ bool StandsOnGround(const Collider* collider, LayerMask ground, float reach);
 /// `damage` and a sideways shove of `force`, away from the boss (to the right when level with it).
 bool KnockBack(const Collision& collision, Vec2 bossAt, int damage, CharacterController2D* controller, float force);
 /// Turns the `gun` bone so that the line from it through its muzzle `head` points at its `aim` bone.
-void TurnGun(const SkeletonAnimation& spine, const SkeletonBone& gun, const SkeletonBone& aim, const SkeletonBone& head);
+void TurnGun(const SkeletonAnimation& spine, const SkeletonBone& gun, const SkeletonBone& aim,
+             const SkeletonBone& head);
 /// A point in the unit disc, evenly spread: a muzzle's scatter.
 Vec2 InUnitCircle();
 /// Where a level beam from `head` along `facing` (+1 right, -1 left) ends: the first wall of `ground`, else `miss`

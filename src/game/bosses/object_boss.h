@@ -81,6 +81,9 @@ class ObjectBoss : public ObjectBase {
   RoutineHandle RunLoop(Routine routine);
   /// Ends every running step of the attack loop at once.
   void StopLoop();
+  /// Only the kill's report to the challenge hub, without the level boss's death sequence: for bosses that end
+  /// their fight otherwise.
+  void ReportDeath() { ObjectBase::Dead(); }
   /// The intro: the boss's camera, the warning, the full bar, the entrance clip, the zoom back and the boss bar.
   Routine WaitBegin();
 

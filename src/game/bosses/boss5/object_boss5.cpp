@@ -1,10 +1,10 @@
 #include "game/bosses/boss5/object_boss5.h"
-#include "game/bosses/boss_moves.h"
 
 #include <cmath>
 
 #include "engine/physics/physics.h"
 #include "engine/scene/templates.h"
+#include "game/bosses/boss_moves.h"
 #include "game/bosses/object_boss_bullet_rocket.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
@@ -62,7 +62,9 @@ void ObjectBoss5::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event)
   RunLoop(m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); }));
 }
 
-bool ObjectBoss5::TestGround() const { return BossMoves::StandsOnGround(m_collider.Get(), m_groundLayer, kGroundReach); }
+bool ObjectBoss5::TestGround() const {
+  return BossMoves::StandsOnGround(m_collider.Get(), m_groundLayer, kGroundReach);
+}
 
 void ObjectBoss5::Face(float direction) {
   object().SetLocalScale({std::abs(m_baseScale.x) * direction, m_baseScale.y});

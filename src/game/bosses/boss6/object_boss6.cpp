@@ -1,10 +1,10 @@
 #include "game/bosses/boss6/object_boss6.h"
-#include "game/bosses/boss_moves.h"
 
 #include <cmath>
 
 #include "engine/physics/physics.h"
 #include "engine/scene/templates.h"
+#include "game/bosses/boss_moves.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
@@ -80,7 +80,9 @@ void ObjectBoss6::SetFacing(float sign) {
   if (spine) spine->scale.x = std::abs(spine->scale.x) * sign;
 }
 
-bool ObjectBoss6::TestGround() const { return BossMoves::StandsOnGround(m_collider.Get(), m_groundLayer, kGroundReach); }
+bool ObjectBoss6::TestGround() const {
+  return BossMoves::StandsOnGround(m_collider.Get(), m_groundLayer, kGroundReach);
+}
 
 void ObjectBoss6::OnUpdate() {
   ObjectBase::OnUpdate();

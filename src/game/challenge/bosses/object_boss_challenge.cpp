@@ -46,7 +46,7 @@ void ObjectBossChallenge::OnReadyPlay() {
 void ObjectBossChallenge::Dead() {
   if (m_deathReported) return;
   m_deathReported = true;
-  ObjectBase::Dead();
+  ReportDeath();
   CreateEffectDead();
 }
 

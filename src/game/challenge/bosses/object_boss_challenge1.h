@@ -16,7 +16,7 @@ class ObjectBossChallenge1 : public ObjectBossChallenge {
   static constexpr float kLeapReach = 5;   // units at most from the take-off point
   static constexpr float kLeapHeight = 5;  // units
   static constexpr float kLeapSeconds = 1;
-  static constexpr float kLeapWait = 0.5f;   // seconds before each leap
+  static constexpr float kLeapWait = 0.5f;      // seconds before each leap
   static constexpr float kFaceDeadZone = 0.2f;  // units on the hero's right
 
   void Describe(Fields& f) override;

@@ -17,8 +17,8 @@ class ObjectBossChallenge2 : public ObjectBossChallenge {
   static constexpr std::string_view ANIM_ATTACK_2 = "attack_2";
   static constexpr std::string_view ANIM_ATTACK_3 = "attack_3";
   static constexpr std::string_view ANIM_HAND_IDLE = "attack_2_idle";
-  static constexpr float kSlamDelay = 0.8f;      // seconds into "attack_2" when the hand comes up
-  static constexpr float kHandLinger = 0.5f;     // seconds after the hand has sunk
+  static constexpr float kSlamDelay = 0.8f;     // seconds into "attack_2" when the hand comes up
+  static constexpr float kHandLinger = 0.5f;    // seconds after the hand has sunk
   static constexpr float kGroundAbove = 0.25f;  // units over the hero's feet
 
   void Describe(Fields& f) override;

@@ -25,8 +25,8 @@ class ObjectBossChallenge3 : public ObjectBossChallenge {
   static constexpr std::string_view ANIM_ATTACK_3 = "attack_3";
   static constexpr std::string_view ANIM_HAND = "attack";
   static constexpr std::string_view ANIM_HAND_CLOSE = "close";
-  static constexpr float kWindUp = 2.5f;        // seconds from a strike's clip to its hand
-  static constexpr float kHandDelay = 0.1f;     // seconds
+  static constexpr float kWindUp = 2.5f;       // seconds from a strike's clip to its hand
+  static constexpr float kHandDelay = 0.1f;    // seconds
   static constexpr double kMemorySeconds = 1;  // how far back the hero's place is remembered
 
   void Describe(Fields& f) override;

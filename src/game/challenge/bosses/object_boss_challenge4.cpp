@@ -109,12 +109,9 @@ Routine ObjectBossChallenge4::RunToPlayer() {
   }
   Loop(ANIM_RUN);
   const float target = px < x ? px + kPunchReach : px - kPunchReach;
-  Animate()
-      .MoveX(target, std::abs(target - x) / m_speed)
-      .SetEase(Ease::Linear)
-      .OnComplete([this, cycle = Cycle()] {
-        if (cycle == Cycle()) Punch();
-      });
+  Animate().MoveX(target, std::abs(target - x) / m_speed).SetEase(Ease::Linear).OnComplete([this, cycle = Cycle()] {
+    if (cycle == Cycle()) Punch();
+  });
 }
 
 void ObjectBossChallenge4::Punch() {

@@ -50,8 +50,12 @@ void ObjectBossChallenge5::Init() {
   m_gunBoneRight = spine->FindBone("gun-r");
 }
 
-Vec2 ObjectBossChallenge5::m_gunLeftHeadPos() const { return m_rootAimBoneLeft ? m_rootAimBoneLeft.WorldPosition() : Position(); }
-Vec2 ObjectBossChallenge5::m_gunRightHeadPos() const { return m_rootAimBoneRight ? m_rootAimBoneRight.WorldPosition() : Position(); }
+Vec2 ObjectBossChallenge5::m_gunLeftHeadPos() const {
+  return m_rootAimBoneLeft ? m_rootAimBoneLeft.WorldPosition() : Position();
+}
+Vec2 ObjectBossChallenge5::m_gunRightHeadPos() const {
+  return m_rootAimBoneRight ? m_rootAimBoneRight.WorldPosition() : Position();
+}
 Vec2 ObjectBossChallenge5::m_gunLeftDirection() const {
   return (m_gunLeftTarget ? m_gunLeftTarget->Position() : Position()) - m_gunLeftHeadPos();
 }

@@ -26,10 +26,10 @@ class ObjectBossChallenge5 : public ObjectBossChallenge {
   static constexpr std::string_view ANIM_JUMP_PREFIX = "at1_jump";
   static constexpr std::string_view EVENT_ATTACK = "attack";
   static constexpr std::string_view EVENT_BEGIN = "begin";
-  static constexpr float kSweepSpeed = 10;     // units a second the aim points run
-  static constexpr float kSweepStart = 3;      // units ahead of the boss
-  static constexpr float kSweepFallback = 20;  // units of sweep when no wall is ahead
-  static constexpr float kJumpWait = 1;        // seconds of idle before a leap
+  static constexpr float kSweepSpeed = 10;      // units a second the aim points run
+  static constexpr float kSweepStart = 3;       // units ahead of the boss
+  static constexpr float kSweepFallback = 20;   // units of sweep when no wall is ahead
+  static constexpr float kJumpWait = 1;         // seconds of idle before a leap
   static constexpr float kTrackSeconds = 1.5f;  // the boss follows the hero this long...
   static constexpr float kHoldSeconds = 1;      // ...and hangs still this long before it drops
   static constexpr float kWarningAbove = 4;     // units over the ground below

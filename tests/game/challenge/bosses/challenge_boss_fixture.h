@@ -22,8 +22,8 @@ class ChallengeBossTest : public BossTest {
     Make(R"({"tag": "effect"})");
     Floor();
     for (const float wall : {-0.5f, 30.5f}) {
-      Make(fmt::format(R"({{"layer": "ground", "tag": "ground", "position": [{}, 15], "BoxCollider": {{"size": [1, 30]}}}})",
-                       wall));
+      Make(fmt::format(
+          R"({{"layer": "ground", "tag": "ground", "position": [{}, 15], "BoxCollider": {{"size": [1, 30]}}}})", wall));
     }
     hero = &Make(fmt::format(R"({{"layer": "player", "tag": "Player", "position": [{}, 0],
         "Rigidbody": {{"type": "Kinematic"}}, "BoxCollider": {{"size": [0.8, 2], "offset": [0, 1], "trigger": true}},

@@ -14,8 +14,8 @@ struct Opening {
   const char* boss;
   const char* firstAttack;  // the clip the cycle opens with, two seconds into the fight
 };
-constexpr Opening kOpenings[] = {{"challenge-boss-1", "attack_3_1"}, {"challenge-boss-2", "attack_1"},
-                                 {"challenge-boss-3", "attack_1"},   {"challenge-boss-4", "at2_jump1"},
+constexpr Opening kOpenings[] = {{"challenge-boss-1", "attack_3_1"},   {"challenge-boss-2", "attack_1"},
+                                 {"challenge-boss-3", "attack_1"},     {"challenge-boss-4", "at2_jump1"},
                                  {"challenge-boss-5", "ready_attack"}, {"challenge-boss-6", "tranf_1"}};
 
 TEST_F(ChallengeBossTest, EachBossWakesOnItsKeyButFightsOnlyAfterATrueOne) {
