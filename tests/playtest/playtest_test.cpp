@@ -188,6 +188,31 @@ TEST_F(PlaytestTest, LevelBootsIntoThatMapLevelWithTheControlsOn) {
   EXPECT_THAT(LevelsInPlay(lines[1]), testing::ElementsAre("level-roof-2"));
 }
 
+// `next` finds the level by its place in the shipped list, so a script keeps its level when others are added.
+TEST_F(PlaytestTest, NextSavesTheProgressThatPutsTheNamedLevelNext) {
+  const Outcome run = RunScript("next roof-3\nboot\nwait 3\nstate\nobjects\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<Data> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["store"]["map-level"], Data(MapLevelOf("roof-3") - 1));
+  EXPECT_THAT(LevelsInPlay(lines[1]), testing::ElementsAre("level-roof-3"));
+
+  const Outcome missing = RunScript("next nowhere\nboot\n");
+  EXPECT_EQ(missing.status, Playtest::kFailed);
+  EXPECT_THAT(missing.log, testing::HasSubstr("the level list has no \"nowhere\""));
+}
+
+// `play` goes on from the home screen as a player does: the first visit's daily reward is claimed and Play tapped.
+TEST_F(PlaytestTest, PlayGoesOnFromTheHomeScreenToTheNextLevel) {
+  const Outcome run = RunScript("next roof-5\nhome\nplay\nstate\nwait 1\nobjects\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<Data> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["scene"], Data("Game"));
+  EXPECT_GT(lines[0]["store"]["user-coin"].Number(), 0) << "the daily reward was claimed on the way";
+  EXPECT_THAT(LevelsInPlay(lines[1]), testing::ElementsAre("level-roof-5"));
+}
+
 // A held finger runs the hero from the pad's run button, slides onto the other one and back, and lets go.
 TEST_F(PlaytestTest, PressSlideAndLiftHoldAFingerAsAMouseButtonDragsIt) {
   constexpr const char* kPad = "game-scene-manager/mode-normal/controls/";
@@ -216,6 +241,14 @@ TEST_F(PlaytestTest, LevelByNamePlaysThatAssetInPlaceOfTheListsAndRefusesAMissin
   const Outcome missing = RunScript("level nowhere\n");
   EXPECT_EQ(missing.status, Playtest::kFailed);
   EXPECT_THAT(missing.log, testing::HasSubstr("there is no level \"nowhere\""));
+}
+
+// Runs in one process start as fresh launches do: an arena's run leaves no challenge mode for the next.
+TEST_F(PlaytestTest, ARunAfterAnArenaStartsInTheCampaignsMode) {
+  ASSERT_EQ(RunScript("challenge 0\n").status, 0);
+  const Outcome run = RunScript("home\nstate\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(Lines(run.out).at(0)["mode"], Data("Normal"));
 }
 
 TEST_F(PlaytestTest, HomeBootsToTheHomeScreenAndPopupAsksItsManager) {

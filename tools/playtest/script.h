@@ -16,6 +16,8 @@ struct Command {
     Boot,
     Home,
     Level,
+    Next,
+    Play,
     Challenge,
     Fight,
     Await,
