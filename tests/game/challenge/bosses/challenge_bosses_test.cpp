@@ -1,10 +1,13 @@
 // The six arena bosses from the packed game: their wake-up, their opening, their death, and the faults of the
 // attack cycle that a revive at the checkpoint used to bring.
+#include <algorithm>
 #include <cmath>
 
 #include "challenge_boss_fixture.h"
+#include "game/bosses/boss6/object_boss6.h"
 #include "game/challenge/bosses/object_boss_challenge1.h"
 #include "game/challenge/bosses/object_boss_challenge3.h"
+#include "game/challenge/bosses/object_boss_challenge4.h"
 #include "game/challenge/bosses/object_boss_challenge5.h"
 #include "game/core/hubs/challenge_controller.h"
 
@@ -154,6 +157,51 @@ TEST_F(ChallengeBossTest, TheJumperLeapsAtMostFiveUnitsAndLandsWhereItWasPlaced)
     EXPECT_NEAR(boss.Position().y, 0, 0.01);
     Reset();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// After its landing the brawler runs at its speed to two units short of where the hero stood when the run began.
+TEST_F(ChallengeBossTest, TheBrawlerRunsUpToTheHeroAndPunches) {
+  auto& boss = Build<ObjectBossChallenge4>("challenge-boss-4", 10, 10);
+  Wake();
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge4::State::Jump; }, 5));
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge4::State::Idle; }, 5));
+  EXPECT_NEAR(boss.Position().x, 10, 0.01) << "it landed on the marked spot";
+  hero->SetPosition({20, 0});
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge4::State::Run; }, 2));
+  const double ran = Clock::Now();
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge4::State::Attack; }, 5));
+  EXPECT_NEAR(Clock::Now() - ran, 8.0 / 3, 0.05) << "8 units at 3 a second";
+  EXPECT_NEAR(boss.Position().x, 18, 0.05);
+}
+
+// A calm flight drops bursts of six bombs 0.2 s apart with a second's rest between them, from half a second on.
+TEST_F(ChallengeBossTest, TheFlyerDropsItsBombsInBurstsOfSix) {
+  Build("challenge-boss-6", 20, 5);
+  Wake();
+  std::vector<const ObjectBoss6Bomb*> seen;
+  std::vector<double> drops;
+  const std::int64_t from = Clock::Frame();
+  RunUntil(
+      [&] {
+        for (const ObjectBoss6Bomb* bomb : Scene::FindAll<ObjectBoss6Bomb>()) {
+          if (std::find(seen.begin(), seen.end(), bomb) != seen.end()) continue;
+          seen.push_back(bomb);
+          drops.push_back(Clock::Now());
+        }
+        return drops.size() >= 8;
+      },
+      20);
+  ASSERT_GE(drops.size(), 8u);
+  const double flying = FirstStart("fly2", from);
+  ASSERT_GE(flying, 0);
+  EXPECT_NEAR(drops[0] - (static_cast<double>(from) * Clock::kPhysicsStep + flying), 0.5, 0.05);
+  for (std::size_t i = 1; i < 6; ++i) EXPECT_NEAR(drops[i] - drops[i - 1], 0.2, 0.03) << i;
+  EXPECT_NEAR(drops[6] - drops[5], 1, 0.03) << "the rest after a burst";
+  EXPECT_NEAR(drops[7] - drops[6], 0.2, 0.03);
 }
 
 }  // namespace
