@@ -14,6 +14,15 @@ if(BRASS_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz targets of tests/fuzz: every file gets libFuzzer's coverage and the same sanitizers, and only the targets
+# link libFuzzer's driver.
+option(BRASS_FUZZ "Build the fuzz targets, with the whole game instrumented for them" OFF)
+if(BRASS_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # With relative paths, all checkouts on a machine share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

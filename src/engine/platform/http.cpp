@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 struct HttpRequest::State {
   CURL* easy = nullptr;
@@ -18,6 +20,7 @@ namespace {
 
 constexpr long kMaxRedirects = 8;
 constexpr double kMillisecondsPerSecond = 1000;
+constexpr double kLongestTimeout = 24 * 60 * 60;  // seconds; longer is as good as none, and more overflows
 constexpr long kFileAnswer = 200;
 constexpr const char* kProtocols = "http,https,file";
 constexpr const char* kRedirectProtocols = "http,https";  // a server never sends us to a local file
@@ -87,7 +90,8 @@ std::shared_ptr<State> Prepare(std::string_view url, const HttpOptions& options)
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, state.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, state->reason.data());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout * kMillisecondsPerSecond));
+  const double timeout = std::isfinite(options.timeout) ? std::clamp(options.timeout, 0.0, kLongestTimeout) : 0;
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * kMillisecondsPerSecond));
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kRedirectProtocols);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/assets/assets.h"
 #include "engine/core/data.h"
@@ -36,6 +38,23 @@ constexpr std::array<std::string_view, 16> kHopeless = {
     "Header value contains invalid characters",
     "Cannot override system-specified headers",
 };
+
+constexpr double kLargestCrc = std::numeric_limits<std::uint32_t>::max();
+
+/// A bundle's options from its catalog entry; none when its CRC is not a CRC-32, since then no bytes could match it.
+/// Attempts and time-outs beyond the sound ones read as the nearest sound value.
+std::optional<BundleRequestOptions> ReadBundleOptions(const Data& entry) {
+  const double crc = entry["crc"].Number();
+  if (!(crc >= 0 && crc <= kLargestCrc && crc == std::trunc(crc))) return std::nullopt;
+  BundleRequestOptions options;
+  options.crc = static_cast<std::uint32_t>(crc);
+  const double retries = entry["retries"].Number();
+  const double mostRetries = BundleRequestOptions::kMostRetries;
+  options.retryCount = static_cast<int>(std::clamp(retries, 0.0, mostRetries));
+  const double timeout = entry["timeout"].Number();
+  options.timeout = std::isfinite(timeout) ? std::clamp(timeout, 0.0, BundleRequestOptions::kLongestTimeout) : 0;
+  return options;
+}
 
 /// Every bundle fetched so far, by the URL it came from, oldest first: what `ClearLevelBundle` can drop.
 std::vector<std::pair<std::string, std::string>> g_bundlesCache;
@@ -168,10 +187,11 @@ void EncryptedBundleProvider::ReadOptions(const std::string& catalog) {
   const std::optional<Data> data = Data::Parse(catalog);
   if (!data || !(*data)[kCatalogBundles].IsMap()) return;
   for (const auto& [bundle, entry] : (*data)[kCatalogBundles].Members()) {
-    BundleRequestOptions& options = m_options[bundle + std::string(kBundleSuffix)];
-    options.crc = static_cast<std::uint32_t>(entry["crc"].Number());
-    options.retryCount = static_cast<int>(entry["retries"].Number());
-    options.timeout = entry["timeout"].Number();
+    if (const std::optional<BundleRequestOptions> options = ReadBundleOptions(entry)) {
+      m_options[bundle + std::string(kBundleSuffix)] = *options;
+    } else {
+      Log::Warning("the catalog's entry for bundle {} is damaged: its CRC {} is none", bundle, entry["crc"].ToJson());
+    }
   }
 }
 

@@ -14,6 +14,11 @@
 
 /// How a bundle is fetched, from its entry in the catalog's "bundles".
 struct BundleRequestOptions {
+  /// A catalog that asks for more attempts is damaged: more would only hold the load up.
+  static constexpr int kMostRetries = 10;
+  /// Seconds; a catalog that gives an attempt longer is damaged.
+  static constexpr double kLongestTimeout = 300;
+
   /// Of the plain bytes; 0: not checked.
   std::uint32_t crc = 0;
   /// Attempts after the first.
@@ -69,6 +74,7 @@ class EncryptedBundleProvider final : public BundleProvider {
   static constexpr std::string_view kCatalogFile = "catalog.json";
 
   Fetch GetCatalog();
+  /// Keeps the options of every bundle whose entry is sound; a bundle with a CRC that is none cannot be fetched.
   void ReadOptions(const std::string& catalog);
 
   std::string m_baseUrl;

@@ -15,33 +15,6 @@ namespace {
 
 const std::vector<std::string> kJson{"Content-Type: application/json"};
 
-/// A reply's envelope: success is status 1 with code 0.
-template <class T>
-struct ResponseInfo {
-  int status = 0;
-  int code = 0;
-  std::string message;
-  T data;
-  void Describe(Fields& f) { f("status", status)("code", code)("message", message)("data", data); }
-  bool Succeeded() const { return status == 1 && code == 0; }
-};
-
-template <class T>
-std::optional<ResponseInfo<T>> ReadReply(const std::string& body) {
-  std::string error;
-  const std::optional<Data> data = Data::Parse(body, &error);
-  if (!data || !data->IsMap()) return std::nullopt;
-  ResponseInfo<T> reply;
-  Fields fields;
-  reply.Describe(fields);
-  std::vector<std::string> problems;
-  FieldReader reader{"the leaderboard's reply", nullptr, &problems};
-  reader.SkipUnknownFields();
-  fields.Read(*data, reader);
-  if (!problems.empty()) return std::nullopt;
-  return reply;
-}
-
 Data UserData() {
   return Data::Map({{"level", MainModel::GetMapLevel()},
                     {"point", 0},
@@ -62,6 +35,26 @@ std::string_view OrderBy(LeaderBoard type) {
 }
 
 }  // namespace
+
+template <class T>
+std::optional<ResponseInfo<T>> ReadReply(std::string_view body) {
+  std::string error;
+  const std::optional<Data> data = Data::Parse(body, &error);
+  if (!data || !data->IsMap()) return std::nullopt;
+  ResponseInfo<T> reply;
+  Fields fields;
+  reply.Describe(fields);
+  std::vector<std::string> problems;
+  FieldReader reader{"the leaderboard's reply", nullptr, &problems};
+  reader.SkipUnknownFields();
+  fields.Read(*data, reader);
+  if (!problems.empty()) return std::nullopt;
+  return reply;
+}
+
+template std::optional<ResponseInfo<LoginInfo>> ReadReply(std::string_view body);
+template std::optional<ResponseInfo<RankResponse>> ReadReply(std::string_view body);
+template std::optional<ResponseInfo<Data>> ReadReply(std::string_view body);
 
 void RankResponse::FakeReatime(LeaderBoard type) {
   const std::size_t count = top_users.size();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -39,6 +40,22 @@ struct RankResponse {
   /// Puts the player's standing of now into the list the server sent, and numbers it again.
   void FakeReatime(LeaderBoard type);
 };
+
+/// A reply's envelope: success is status 1 with code 0.
+template <class T>
+struct ResponseInfo {
+  int status = 0;
+  int code = 0;
+  std::string message;
+  T data;
+  void Describe(Fields& f) { f("status", status)("code", code)("message", message)("data", data); }
+  bool Succeeded() const { return status == 1 && code == 0; }
+};
+
+/// Reads the body of a server's reply: none unless it is a JSON object whose fields hold what they should. Made for
+/// the replies the client reads: `LoginInfo`, `RankResponse` and `Data`.
+template <class T>
+std::optional<ResponseInfo<T>> ReadReply(std::string_view body);
 
 /// A client for the leaderboard server: JSON over HTTPS to the deployment's host. Nothing starts it in this game, so
 /// it stays logged out and sends nothing unless its login is started.

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -102,6 +103,14 @@ TEST_F(HttpClient, GivesUpOnAServerThatStalls) {
   EXPECT_FALSE(request.Succeeded());
   EXPECT_EQ(request.Status(), 0);
   EXPECT_THAT(request.Error(), HasSubstr("timed out"));
+}
+
+TEST_F(HttpClient, AnAbsurdTimeOutStillFetches) {
+  for (const double timeout : {1e300, -5.0, std::numeric_limits<double>::infinity()}) {
+    const HttpRequest request = Http::Get(server.Url("/greeting?name=Bo"), {.timeout = timeout});
+    ASSERT_TRUE(Settle([&] { return request.IsDone(); })) << timeout;
+    EXPECT_EQ(request.Body(), "hello Bo") << timeout;
+  }
 }
 
 TEST_F(HttpClient, ARefusedConnectionIsAnError) {

@@ -142,3 +142,45 @@ TEST(ClearLevelBundleTest, UnmountsTheFirstLevelBundleWhoseNameEndsWithTheLevels
   EXPECT_FALSE(again.Failed()) << again.Error();
   Assets::Reset();
 }
+
+// A damaged catalog: a CRC that no bytes could match keeps its bundle out; attempts and time-outs read as the nearest
+// sound ones.
+TEST(DamagedCatalogTest, ACrcThatIsNoneRefusesTheBundleAndOtherOptionsAreBounded) {
+  LoopbackServer server;
+  std::atomic<int> downRequests = 0;
+  server.Routes().Get("/catalog.json", [](const httplib::Request&, httplib::Response& answer) {
+    answer.set_content(R"({"bundles": {
+        "too-big": {"crc": 5241420000, "retries": 0, "timeout": 0},
+        "negative": {"crc": -1, "retries": 0, "timeout": 0},
+        "fraction": {"crc": 1.5, "retries": 0, "timeout": 0},
+        "endless": {"crc": 0, "retries": 1e12, "timeout": 1e300},
+        "odd": {"crc": 0, "retries": -4, "timeout": -30}}})",
+                       "application/json");
+  });
+  server.Routes().Get("/endless.bundle", [&downRequests](const httplib::Request&, httplib::Response& answer) {
+    ++downRequests;
+    answer.status = 503;
+  });
+  server.Routes().Get("/odd.bundle", [](const httplib::Request&, httplib::Response& answer) {
+    answer.set_content(Scrambled(std::string(kPlain)), "application/octet-stream");
+  });
+  server.Start();
+  EncryptedBundleProvider provider{server.Url()};
+  CapturedLog log;
+  const auto get = [&provider](std::string_view file) {
+    Fetch fetch = provider.Get(file);
+    EXPECT_TRUE(Settle([&] { return fetch.IsDone(); }, 20)) << file;
+    return fetch;
+  };
+  get("catalog.json");
+
+  for (const char* bundle : {"too-big", "negative", "fraction"}) {
+    EXPECT_THAT(get(std::string(bundle) + ".bundle").Error(), testing::HasSubstr("without request options")) << bundle;
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("bundle " + std::string(bundle) + " is damaged")));
+  }
+  EXPECT_TRUE(get("endless.bundle").Failed());
+  EXPECT_EQ(downRequests, BundleRequestOptions::kMostRetries + 1);
+  const Fetch odd = get("odd.bundle");
+  EXPECT_FALSE(odd.Failed()) << odd.Error();
+  EXPECT_EQ(odd.Bytes(), kPlain);
+}

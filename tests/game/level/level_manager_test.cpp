@@ -1,7 +1,13 @@
 #include "game/level/level_manager.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/platform/store.h"
 #include "game/core/remote_config.h"
 #include "game/core/tracking_manager.h"
+#include "game/flow/encrypted_bundle_provider.h"
 #include "level_fixture.h"
 
 namespace {
@@ -67,5 +73,64 @@ TEST_F(Loader, NoLevelAtAllGoesHome) {
   EXPECT_EQ(loaded, 0);
   EXPECT_THAT(quits, ElementsAre(QuitGameReason::Back));
 }
+
+/// How a level bundle in a copy of this build's bundle folder is spoiled.
+enum class Spoil { Flipped, Cut, Missing };
+
+/// The packed level "roof-1" (the second in the list) in a bundle folder of the test's own, spoiled.
+class BrokenBundle : public Loader, public testing::WithParamInterface<Spoil> {
+ protected:
+  BrokenBundle() {
+    namespace fs = std::filesystem;
+    const fs::path packed = FolderBundleProvider::DefaultFolder();
+    const fs::path folder = Folder() / "bundles";
+    fs::create_directories(folder);
+    for (const char* file : {"catalog.json", "level-roof-1.bundle"}) fs::copy_file(packed / file, folder / file);
+    const fs::path bundle = folder / "level-roof-1.bundle";
+    if (GetParam() == Spoil::Missing) {
+      fs::remove(bundle);
+    } else if (GetParam() == Spoil::Cut) {
+      fs::resize_file(bundle, fs::file_size(bundle) / 2);
+    } else {
+      std::fstream file(bundle, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(static_cast<std::streamoff>(fs::file_size(bundle) / 2));
+      file.put('\x5a');
+    }
+    Assets::Reset();
+    Assets::SetProvider(std::make_unique<EncryptedBundleProvider>("file://" + folder.string()));
+    config->levels = {"tutorial", "roof-1", "roof-2"};
+  }
+  ~BrokenBundle() override {
+    Assets::Reset();
+    Assets::SetProvider(std::make_unique<FolderBundleProvider>());
+  }
+
+  /// Every saved key with its value.
+  static std::map<std::string, std::string> Saved() {
+    std::map<std::string, std::string> saved;
+    for (const std::string& key : Store::Keys()) saved[key] = Store::GetText(key);
+    return saved;
+  }
+};
+
+TEST_P(BrokenBundle, TheLevelGoesHomeSayingWhyAndTheProgressStays) {
+  MainModel::SaveMapLevel(0);  // the next level is roof-1
+  MainModel::UpdateTotalCoin(640);
+  const std::map<std::string, std::string> before = Saved();
+  CapturedLog log;
+  LevelManager& loader = Start();
+  RunFrames(30);
+  EXPECT_FALSE(loader.Level());
+  EXPECT_EQ(loaded, 0);
+  EXPECT_THAT(quits, ElementsAre(QuitGameReason::Back));
+  EXPECT_THAT(log.lines,
+              Contains(testing::AllOf(testing::HasSubstr("level-roof-1"), testing::HasSubstr("level-roof-1.bundle"))));
+  EXPECT_TRUE(log.errors.empty());
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(MainModel::GetMapLevel(), 1);
+  EXPECT_EQ(MainModel::totalCoin, 640);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiled, BrokenBundle, testing::Values(Spoil::Flipped, Spoil::Cut, Spoil::Missing));
 
 }  // namespace
