@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,9 +11,31 @@
 #include "engine/core/content.h"
 #include "support/harness.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define BRASS_COUNTS_ALLOCATIONS 1
+#endif
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The largest single allocation since the last reset, where the sanitizer can tell.
+std::atomic<std::size_t> g_largestAllocation = 0;
+
+void WatchAllocations() {
+#ifdef BRASS_COUNTS_ALLOCATIONS
+  static const bool installed = __sanitizer_install_malloc_and_free_hooks(
+      [](const volatile void*, std::size_t size) {
+        if (size > g_largestAllocation) g_largestAllocation = size;
+      },
+      [](const volatile void*) {});
+  (void)installed;
+#endif
+  g_largestAllocation = 0;
+}
 
 void WriteFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -194,6 +217,39 @@ TEST(BundleTest, ReadsEntriesByNameAndRefusesWhatIsNoArchive) {
   EXPECT_EQ(Bundle::Open("cut", bytes.substr(0, bytes.size() / 2), &error), nullptr);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(Bundle::Open("empty", "", &error), nullptr);
+}
+
+// An archive whose headers claim an entry of nearly 4 GB around a few bytes of data: the claim is refused without the
+// memory being taken, and an entry whose data is shorter than its claim reads as nothing.
+TEST(BundleTest, AnEntryIsNotTakenAtItsWordAboutItsSize) {
+  const fs::path path = fs::path(testing::TempDir()) / ("lying-" + std::to_string(::getpid()) + ".bundle");
+  WriteBundle(path, {{"config/level", std::string(4000, 'a')}, {"config/small", "{}"}});
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  fs::remove(path);
+
+  // The uncompressed size sits 22 bytes into a local header and 24 into a central one, as four bytes, low first.
+  const auto claim = [&bytes](std::string_view header, std::size_t offset, std::string_view entry, std::uint32_t size) {
+    for (std::size_t at = bytes.find(header); at != std::string::npos; at = bytes.find(header, at + 1)) {
+      if (bytes.find(entry, at) > at + offset + 30) continue;  // the name follows the fixed part of the header
+      for (int i = 0; i < 4; ++i) bytes[at + offset + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+    }
+  };
+  const std::string local("PK\x03\x04", 4);
+  const std::string central("PK\x01\x02", 4);
+  claim(local, 22, "config/level", 0xfffffff0);
+  claim(central, 24, "config/level", 0xfffffff0);
+  claim(local, 22, "config/small", 200);
+  claim(central, 24, "config/small", 200);
+
+  std::string error;
+  const auto bundle = Bundle::Open("lying", bytes, &error);
+  ASSERT_TRUE(bundle) << error;
+  EXPECT_TRUE(bundle->Has("config/level"));
+  WatchAllocations();
+  EXPECT_EQ(bundle->Read("config/level"), std::nullopt);
+  EXPECT_EQ(bundle->Read("config/small"), std::nullopt);
+  EXPECT_LT(g_largestAllocation, std::size_t{1} << 20) << "bytes at once";
 }
 
 TEST(FolderBundleProviderTest, ReadsOnlyPlainFileNames) {
