@@ -1,6 +1,8 @@
 // The saved profile: which keys hold which fields, and how they are read and written.
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
@@ -16,8 +18,13 @@ using Codec = SettingsStoreExtension;
 
 constexpr char kItems = ',';
 constexpr char kPair = ':';
+/// Far past any number of runs through the level list: a saved level beyond it is damage, read as this one.
+constexpr int kLastMapLevel = 1'000'000;
 
-int ReadInt(std::string_view key, int fallback) { return static_cast<int>(Store::GetInt(key, fallback)); }
+/// A saved number that an int cannot hold reads as the nearest one it can, never as a wrapped one.
+int ReadInt(std::string_view key, int fallback) {
+  return static_cast<int>(std::clamp<long>(Store::GetInt(key, fallback), INT_MIN, INT_MAX));
+}
 bool ReadBool(std::string_view key) { return Store::GetInt(key, 0) == 1; }
 
 template <class Number>
@@ -134,7 +141,7 @@ void MainModel::SaveAllInfo() {
 }
 
 int MainModel::GetMapLevel() {
-  mapLevel = ReadInt(G::PLAYER_PREF_MAP_LEVEL, -1) + 1;
+  mapLevel = std::clamp(ReadInt(G::PLAYER_PREF_MAP_LEVEL, -1), -1, kLastMapLevel) + 1;
   return mapLevel;
 }
 

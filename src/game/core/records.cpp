@@ -78,8 +78,8 @@ PetAdsInfo* PetInfo::GetInfo(int skillId) {
 int PetInfo::CalculateTotalCoin() const {
   const long elapsed = UnixNow() - start_time;
   const long steps = step_time == 0 ? 0 : elapsed / step_time;
-  const long total = total_coin + static_cast<long>(mining_coin) * steps;
-  const float capped = static_cast<float>(std::min<long>(total, GameConstant::MAX_PET_MINING));
+  // In doubles, so that a start time saved in other units or a clock far off cannot overflow the sum.
+  const double total = static_cast<double>(total_coin) + static_cast<double>(mining_coin) * static_cast<double>(steps);
   // A clock set back gives negative steps; mined coins never take coins away.
-  return std::max(0, RoundToEven(capped));
+  return RoundToEven(std::clamp(total, 0.0, static_cast<double>(GameConstant::MAX_PET_MINING)));
 }

@@ -75,6 +75,21 @@ TEST_F(Profile, TheMapLevelIsStoredApartAndReadEveryTime) {
   EXPECT_EQ(MainModel::mapLevel, 5);
 }
 
+TEST_F(Profile, ASavedNumberBeyondWhatItCouldBeReadsAsTheNearestSoundOne) {
+  Boot();
+  const struct {
+    long saved;
+    int next;
+  } levels[] = {{2147483647, 1'000'001}, {9'000'000'000, 1'000'001}, {-5, 0}, {-9'000'000'000, 0}};
+  for (const auto& [saved, next] : levels) {
+    Store::SetInt("map-level", saved);
+    EXPECT_EQ(MainModel::GetMapLevel(), next) << saved;
+  }
+  Store::SetInt("user-coin", 9'000'000'000);
+  MainModel::LoadUserInfo();
+  EXPECT_EQ(MainModel::totalCoin, 2147483647);
+}
+
 TEST_F(Profile, ChangesSurviveARestartButChoicesWaitForTheNextSave) {
   Boot();
   MainModel::UpdateTotalCoin(120);
@@ -153,7 +168,15 @@ TEST(PetMining, CoinsGrowInWholeStepsUpToTheCapAndNeverBelowZero) {
     double elapsed;
     int coins;
   } cases[] = {
-      {5, 2, 10, 35, 11}, {5, 2, 10, 60000, 10000}, {5, 2, 0, 500, 5}, {50, 2, 10, -200, 10}, {5, 2, 10, -2000, 0},
+      {5, 2, 10, 35, 11},
+      {5, 2, 10, 60000, 10000},
+      {5, 2, 0, 500, 5},
+      {50, 2, 10, -200, 10},
+      {5, 2, 10, -2000, 0},
+      // A start saved in milliseconds, and a rate whose product with the steps no long holds.
+      {5, 2, 10, -1.7e12, 0},
+      {5, 2'000'000'000, 1, 6e9, 10000},
+      {5, -2'000'000'000, 1, 6e9, 0},
   };
   for (const auto& [banked, perStep, step, elapsed, coins] : cases) {
     constexpr double kStart = 1'700'000'000;
