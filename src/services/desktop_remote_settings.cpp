@@ -11,7 +11,8 @@
 namespace {
 
 constexpr std::string_view kPackedCopy = "config/remote";
-constexpr double kFetchTimeout = 10;  // seconds
+constexpr double kFetchTimeout = 10;   // seconds
+constexpr double kLongLimit = 0x1p63;  // the first whole number past what a long holds, either way
 
 std::optional<std::optional<std::string>> g_source;
 
@@ -91,7 +92,11 @@ bool DesktopRemoteSettings::GetBool(std::string_view key) const {
 long DesktopRemoteSettings::GetLong(std::string_view key) const {
   const Data* value = Find(key);
   if (!value) return 0;
-  if (value->IsNumber()) return static_cast<long>(value->Number());
+  // A number that a long cannot hold reads as 0, as a text that is no number does.
+  if (value->IsNumber()) {
+    const double number = value->Number();
+    return number >= -kLongLimit && number < kLongLimit ? static_cast<long>(number) : 0;
+  }
   if (value->IsBool()) return value->Bool() ? 1 : 0;
   long number = 0;
   const std::string& text = value->Text();

@@ -1,6 +1,7 @@
 #include "game/core/remote_config.h"
 
 #include <cctype>
+#include <climits>
 
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
@@ -62,7 +63,12 @@ void Take(std::string_view key) {
     *setting.flag = service.GetBool(key);
     Store::SetInt(key, *setting.flag ? 1 : 0);
   } else {
-    *setting.number = static_cast<int>(service.GetLong(key));
+    const long value = service.GetLong(key);
+    if (value < INT_MIN || value > INT_MAX) {
+      Log::Warning("the remote setting {} is out of range: {}; it stays {}", key, value, *setting.number);
+      return;
+    }
+    *setting.number = static_cast<int>(value);
     Store::SetInt(key, *setting.number);
   }
 }

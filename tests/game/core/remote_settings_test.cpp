@@ -65,4 +65,21 @@ TEST_F(Fetched, WithoutAServerThePackedCopyIsRead) {
   EXPECT_THAT(RemoteConfig::levelsSpecialShop, ElementsAre("8", "19"));
 }
 
+TEST_F(Fetched, ANumberNoSettingCouldHoldLeavesTheSettingAsItWas) {
+  Content::Add("config/remote",
+               R"({"CHEST_REWARD": 1e308, "TIME_FREE_SPIN": 3000000000, "CHEST_CD_TIME": "99999999999999999999",
+                                    "LEVEL_SHOW_LUCKY_SPIN": -9.3e18, "TIME_TRY_WEAPON": 45})");
+  DesktopRemoteSettings::ServeFrom("");
+  CapturedLog log;
+  Boot();
+  ASSERT_TRUE(Settle([this] { return announced == 1; }));
+  EXPECT_EQ(RemoteConfig::chestReward, 0) << "a long cannot hold it: it reads as no number";
+  EXPECT_EQ(RemoteConfig::timeFreeSpin, 43200) << "a long holds it, the setting cannot";
+  EXPECT_EQ(Store::GetInt("TIME_FREE_SPIN", -1), -1);
+  EXPECT_EQ(RemoteConfig::chestCountDownTime, 0);
+  EXPECT_EQ(RemoteConfig::levelShowLuckySpin, 0);
+  EXPECT_EQ(RemoteConfig::timeTryWeaponMax, 45);
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("TIME_FREE_SPIN is out of range")));
+}
+
 }  // namespace
