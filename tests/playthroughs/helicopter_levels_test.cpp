@@ -44,19 +44,14 @@ Outcome Play(const std::string& text, const std::string& name) {
 
 // Each flight ends on its landing pad and the home screen shows the level as won, with the coins picked up on the way.
 TEST(HelicopterLevels, BothAreWonThroughTheirRoutes) {
-  struct Case {
-    std::string level;
-    int before;  // the last map level won before it
-  };
-  for (const Case& c : {Case{"roof-helicopter", 5}, Case{"yard-helicopter", 10}}) {
-    SCOPED_TRACE(c.level);
-    const Outcome played =
-        Play("set map-level " + std::to_string(c.before) + "\n" + ReadRoute(c.level) + "wait 4\nstate\n", c.level);
+  for (const std::string level : {"roof-helicopter", "yard-helicopter"}) {
+    SCOPED_TRACE(level);
+    const Outcome played = Play("next " + level + "\n" + ReadRoute(level) + "wait 4\nstate\n", level);
     ASSERT_EQ(played.status, 0) << played.log;
     ASSERT_FALSE(played.states.empty());
     const nlohmann::json& last = played.states.back();
     EXPECT_EQ(last["scene"], "Home");
-    EXPECT_EQ(last["store"]["map-level"], c.before + 1);
+    EXPECT_EQ(last["store"]["map-level"], MapLevelOf(level));
     EXPECT_GT(last["store"]["user-coin"].get<int>(), 0);
   }
 }
@@ -71,7 +66,7 @@ TEST(HelicopterLevels, PauseRestartAndHomeWorkAtAnyMoment) {
     for (const std::string button : {"restart", "home"}) {
       SCOPED_TRACE(std::to_string(moment) + " " + button);
       // On the real map the helicopter levels are past the level that brings the pause button.
-      std::string script = "set map-level 5\nset SHOW_BUTTON_PAUSE_AT_LEVEL 1\nboot\n";
+      std::string script = "next roof-helicopter\nset SHOW_BUTTON_PAUSE_AT_LEVEL 1\nboot\n";
       if (moment > kHandUp) {
         // Past the tutorial hand, which holds the flight until it is tapped.
         script += "wait " + std::to_string(kHandUp) + "\ntap " + std::string(kMode) + "hand-tutorial\nwait " +
