@@ -93,4 +93,45 @@ TEST(HelicopterLevels, PauseRestartAndHomeWorkAtAnyMoment) {
   }
 }
 
+/// The first helicopter left hanging at the tutorial hand, with a flight of gunships come up beside it: they keep
+/// firing while the flight stands.
+constexpr std::string_view kAmbush =
+    "next roof-helicopter\nboot\nwait 6\nspawn monster-gunship 33.1 15.3\nspawn monster-gunship 35.1 11.3\n"
+    "spawn monster-gunship 37.1 17.3\nspawn monster-gunship 34.1 18.3\nspawn monster-gunship 36.1 13.3\n"
+    "spawn monster-gunship 38.1 10.3\nspawn monster-gunship 32.1 12.3\nspawn monster-gunship 39.1 15.3\n";
+
+/// Seconds after the ambush at which the helicopter has been shot down. Found by playing it once.
+double CrashMoment() {
+  constexpr double kStep = 0.5;
+  constexpr int kSteps = 100;
+  std::string probe(kAmbush);
+  for (int i = 0; i < kSteps; ++i) probe += "wait 0.5\nstate\n";
+  const Outcome played = Play(probe, "crash-probe");
+  for (std::size_t i = 0; i < played.states.size(); ++i) {
+    if (played.states[i]["health"] == 0) return kStep * static_cast<double>(i + 1);
+  }
+  ADD_FAILURE() << "the hanging helicopter was never shot down";
+  return 0;
+}
+
+// Shot down, the helicopter fails the level: the home screen comes back with the level's fail display and the map
+// level still to play, and the failure is counted.
+TEST(HelicopterLevels, ShotDownTheLevelFailsToTheHomeScreen) {
+  const double crash = CrashMoment();
+  // The fail display is up at home once the daily reward, the first visit's popup, is closed.
+  const std::string daily = "interface/popups/popup-daily-reward/panel/button-close";
+  const Outcome played =
+      Play(std::string(kAmbush) + "wait " + std::to_string(crash + 1) + "\nstate\nwait 4\nstate\n" + "await " + daily +
+               " 10\ntap " + daily + "\nawait interface/main-panel/fail/panel 2\n",
+           "crash");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 2u);
+  EXPECT_EQ(played.states[0]["scene"], "Game") << "the wreck burns before the level is left";
+  const nlohmann::json& home = played.states[1];
+  EXPECT_EQ(home["scene"], "Home");
+  EXPECT_EQ(home["store"]["map-level"], MapLevelOf("roof-helicopter") - 1);
+  const std::string events = home["analytics"].dump();
+  EXPECT_NE(events.find("HELICOPTER_FAIL"), std::string::npos) << events;
+}
+
 }  // namespace
