@@ -23,7 +23,7 @@ std::string ReadRoute(const std::string& name) {
 nlohmann::json PlayRoute(const std::string& level, int* status, std::string* log) {
   std::string error;
   const std::optional<Script> script =
-      ParseScript("next " + level + "\n" + ReadRoute(level) + "state\n", level, &error);
+      ParseScript("next " + level + "\n" + ReadRoute(level) + "wait 8\nstate\n", level, &error);
   if (!script) {
     ADD_FAILURE() << error;
     return {};

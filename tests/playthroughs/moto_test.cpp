@@ -45,11 +45,12 @@ Outcome Play(const std::string& text, const std::string& name) {
   return outcome;
 }
 
-bool Heard(const nlohmann::json& state, const std::string& event) {
-  for (const nlohmann::json& heard : state["analytics"]) {
-    if (heard == event) return true;
-  }
-  return false;
+/// How often the analytics queue holds the event. Level events carry the level's number in their name only up to
+/// level 20, so tests count the plain ones.
+int Heard(const nlohmann::json& state, const std::string& event) {
+  int times = 0;
+  for (const nlohmann::json& heard : state["analytics"]) times += heard == event ? 1 : 0;
+  return times;
 }
 
 constexpr std::string_view kHud = "game-scene-manager/mode-moto/hud/";
@@ -74,7 +75,8 @@ TEST_P(MotoRoutes, TheRideIsWonAndGoesStraightOnToTheNextLevel) {
   const nlohmann::json& last = played.states.back();
   EXPECT_EQ(last["scene"], "Game");
   EXPECT_EQ(last["store"]["map-level"], mapLevel);
-  EXPECT_TRUE(Heard(last, "LEVEL_START_" + std::to_string(mapLevel + 1)));
+  EXPECT_EQ(Heard(last, "COMPLETE_LEVEL"), 1);
+  EXPECT_EQ(Heard(last, "LEVEL_START"), 2) << "the ride's and the next level's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rides, MotoRoutes, testing::Values("foundry-moto", "yard-moto"));
@@ -130,7 +132,7 @@ TEST(MotoPause, HoldsTheRideAtEveryStageAndARestartInTheFinishStartsAfresh) {
   EXPECT_EQ(last["timeScale"], 1);
   EXPECT_LT(last["player"]["x"].get<float>(), 21) << "the ride runs in again";
   EXPECT_EQ(last["store"]["map-level"], MapLevelOf("foundry-moto") - 1) << "nothing was passed";
-  EXPECT_FALSE(Heard(last, "LEVEL_START_" + std::to_string(MapLevelOf("foundry-moto") + 1)));
+  EXPECT_EQ(Heard(last, "COMPLETE_LEVEL"), 0);
 }
 
 /// Seconds after the boot at which the foundry ride, with fire held and no jumps, has just crashed: the spikes and

@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <SDL_hints.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +33,7 @@
 #include "game/core/config_assets.h"
 #include "game/core/enums.h"
 #include "game/core/game_constant.h"
+#include "game/core/hubs/challenge_controller.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/level_config.h"
@@ -40,6 +42,7 @@
 #include "game/flow/encrypted_bundle_provider.h"
 #include "game/flow/game_asset_manager.h"
 #include "game/menus/main_scene.h"
+#include "game/player/character_controller_2d.h"
 #include "game/player/player.h"
 #include "services/deployment.h"
 #include "services/desktop_remote_settings.h"
@@ -74,8 +77,12 @@ constexpr const char* kLeftKey = "Left";
 constexpr float kFightReach = 6;
 constexpr const char* kJumpKey = "Space";
 constexpr float kTooNear = 2.2f;
-constexpr int kJumpFrames = 18;     // a full jump
-constexpr int kRetreatFrames = 40;  // the run away after a dodge
+constexpr float kAboveReach = 1.5f;  // units over an enemy's feet from which the hero's shots pass over it
+constexpr int kStuckFrames = 240;    // frames without a hit before a perched hero climbs down
+constexpr int kDropFrames = 40;
+constexpr double kBonusGachaWait = 12;  // seconds at most, slow motion and all, until a revive's bonus gacha opens
+constexpr int kJumpFrames = 18;         // a full jump
+constexpr int kRetreatFrames = 40;      // the run away after a dodge
 /// The arena rooms' half width around their wave, and the room left to run before a wall, in units.
 constexpr float kRoomHalf = 15;
 constexpr float kWallRoom = 6;
@@ -129,7 +136,13 @@ class Profile {
 /// The commands' effects on the engine, in the order of the script.
 class Session {
  public:
-  explicit Session(std::ostream& out) : m_out(out) {}
+  explicit Session(std::ostream& out) : m_out(out) {
+    // Whether the next level's scene has come since a level was left, for `play`.
+    GameController::quitEvent.Subscribe(&m_watch, [this](QuitGameReason) { m_nextLevelSince = -1; });
+    Scene::changedEvent.Subscribe(&m_watch, [this] {
+      if (Scene::Name() == kGameScene && m_nextLevelSince < 0) m_nextLevelSince = Clock::Frame();
+    });
+  }
 
   void Execute(const Command& command) {
     switch (command.verb) {
@@ -290,19 +303,37 @@ class Session {
       walking = key;
     };
     Input::KeyDown(kFireKey);
+    Tracked listener;
+    ChallengeController::onBonusGachaRiviveEvent.Subscribe(&listener, [this] {
+      if (MainModel::countRiviveChallenge % 2 == 0) m_bonusDue = true;
+    });
     int jumping = 0;
     int retreat = 0;
+    int idle = 0;  // frames without a hit point taken off the wave
+    int lastHitPoints = -1;
+    int dropping = 0;
     std::string away;
     const int most = RoundToEven(seconds / Clock::kPhysicsStep);
     for (int frame = 0; frame < most && held && !held->Cleared(); ++frame) {
       if (TakeOffers()) continue;
       const Object* hero = Scene::FindTagged(GameConstant::TAG_PLAYER);
       std::optional<float> nearest;
+      float below = 0;  // how far the nearest stands under the hero
+      int hitPoints = 0;
       for (const Ref<ObjectBase>& member : held->Members()) {
         if (!hero || !member || !member->IsAwake() || member->isDead()) continue;
+        hitPoints += member->CurrentHp();
         const float dx = member->Position().x - hero->Position().x;
-        if (!nearest || std::abs(dx) < std::abs(*nearest)) nearest = dx;
+        if (!nearest || std::abs(dx) < std::abs(*nearest)) {
+          nearest = dx;
+          below = hero->Position().y - member->Position().y;
+        }
       }
+      // Stuck up on a girder, shooting over what stands below, the hero walks on until it drops off.
+      idle = hitPoints == lastHitPoints ? idle + 1 : 0;
+      lastHitPoints = hitPoints;
+      const auto* feet = hero ? hero->Get<CharacterController2D>() : nullptr;
+      if (idle > kStuckFrames && feet && feet->isGrounded && below > kAboveReach) dropping = kDropFrames;
       // Walk up to the nearest while it is out of reach; within reach, turn to face it with a step its way. One that
       // comes too near is jumped over and left behind, as a player would.
       const Player* player = hero ? hero->Get<Player>() : nullptr;
@@ -321,7 +352,10 @@ class Session {
           away = toward > 0 ? kRightKey : kLeftKey;
         }
       }
-      if (retreat > 0) {
+      if (dropping > 0) {
+        --dropping;
+        walk(toward > 0 ? kRightKey : kLeftKey);
+      } else if (retreat > 0) {
         walk(away);
       } else {
         const bool facing = !player || player->Direction() == toward;
@@ -332,6 +366,10 @@ class Session {
     }
     if (jumping > 0) Input::KeyUp(kJumpKey);
     walk("");
+    // Every second revive brings a bonus gacha a moment later, which holds the game until a booster is claimed.
+    for (int frame = 0; frame < RoundToEven(kBonusGachaWait / Clock::kPhysicsStep) && m_bonusDue; ++frame) {
+      if (!TakeOffers()) Frames(1);
+    }
     if (held && !held->Cleared()) {
       for (const Ref<ObjectBase>& member : held->Members()) {
         if (member) {
@@ -348,6 +386,7 @@ class Session {
   /// the revive offer's video. Says whether it tapped.
   bool TakeOffers() {
     if (auto* gacha = Scene::Find<PanelGachaChallenge>(); gacha && gacha->IsOpen()) {
+      m_bonusDue = false;
       const auto& columns = gacha->Columns();
       if (columns.empty() || !columns.front() || !columns.front()->ClaimPressable()) {
         Frames(1);
@@ -384,6 +423,11 @@ class Session {
   /// the home screen, its popups answered as by a player who watches no video, and its Play button. Returns in the
   /// frame that the level's scene became active, as `boot` does, so a route written after `boot` plays on from here.
   void PlayOn() {
+    if (m_nextLevelSince > 0) {
+      // The level went straight on while its route still ran: the next route would start late.
+      throw CommandError(fmt::format("the next level started {:.2f} s before play: end the route before it",
+                                     static_cast<double>(Clock::Frame() - m_nextLevelSince) * Clock::kPhysicsStep));
+    }
     struct Probe : Tracked {};
     Probe probe;
     bool changed = false;
@@ -392,7 +436,10 @@ class Session {
     const int most = RoundToEven(kLongestVisit / Clock::kPhysicsStep);
     const int look = RoundToEven(kLookEvery / Clock::kPhysicsStep);
     for (int frame = 0; frame < most; ++frame) {
-      if (changed && Scene::Name() == kGameScene) return;
+      if (changed && Scene::Name() == kGameScene) {
+        m_nextLevelSince = 0;  // this level is the one that came
+        return;
+      }
       changed = false;
       if (Scene::Name() == kHomeScene && frame % look == 0) AnswerHome(tapped);
       Frames(1);
@@ -599,11 +646,17 @@ class Session {
   }
 
   std::ostream& m_out;
+  struct Watch : Tracked {};
+  Watch m_watch;
+  /// The frame that the next level's scene came in after a level was left, unasked for by `play`; -1 while it has
+  /// not, 0 when no level has been left since.
+  std::int64_t m_nextLevelSince = 0;
   std::optional<Vec2> m_held;
   std::optional<bool> m_forcePlay;
   std::optional<std::string> m_testLevel;
   const std::int64_t m_firstFrame = Clock::Frame();
   const double m_startedAt = Clock::RealNow();
+  bool m_bonusDue = false;  // a revive's bonus gacha is on its way
 };
 
 /// Bundles stay mounted for the life of the process.

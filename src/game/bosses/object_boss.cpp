@@ -186,6 +186,16 @@ float ObjectBoss::PlayOnce(std::string_view clip, int track) {
   return entry ? entry->EndTime() : 0;
 }
 
+Routine ObjectBoss::IHitMix(std::string_view clip, float mixOut) {
+  if (!hurting) DOSlowSpeed();
+  hurting = true;
+  co_await Seconds(PlayOnce(clip, 1));
+  if (spine) spine->SetEmptyAnimation(1, mixOut);
+  if (isDead()) co_return;
+  if (hurting) DoResumeSpeed();
+  hurting = false;
+}
+
 void ObjectBoss::Ground(float floorY) {
   KillTweens(object());
   const Vec2 at = Position();

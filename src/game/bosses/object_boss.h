@@ -81,6 +81,11 @@ class ObjectBoss : public ObjectBase {
   RoutineHandle RunLoop(Routine routine);
   /// Ends every running step of the attack loop at once.
   void StopLoop();
+  /// Only the kill's report to the challenge hub, without the level boss's death sequence: for bosses that end
+  /// their fight otherwise.
+  void ReportDeath() { ObjectBase::Dead(); }
+  /// The intro: the boss's camera, the warning, the full bar, the entrance clip, the zoom back and the boss bar.
+  Routine WaitBegin();
 
   /// The hit as the boss takes it: the damage boost applied, the hit points, blood and number, the boss bar. Gives
   /// the damage taken.
@@ -91,6 +96,9 @@ class ObjectBoss : public ObjectBase {
   Routine IShakeDead(float seconds);
   /// Plays `clip` once on track 0; its end time, 0 when the rig lacks it.
   float PlayOnce(std::string_view clip, int track = 0);
+  /// The hit reaction of a boss that keeps its motion: `clip` once on track 1, over whatever track 0 plays, then
+  /// track 1 mixed out in `mixOut` seconds; the boss slows down meanwhile.
+  Routine IHitMix(std::string_view clip, float mixOut);
   /// Kills the tweens on the boss's object and, when a tween had lifted it, puts it back on `floorY`.
   void Ground(float floorY);
   /// Switches an afterimage effect, when there is one.
@@ -109,7 +117,6 @@ class ObjectBoss : public ObjectBase {
   void HandleReadyPlay() { OnReadyPlay(); }
   void HandleFinish(bool isFinish) { OnFinish(isFinish); }
   void HandleSavePoint(std::optional<Vec2> position) { OnResetSavePoint(position); }
-  Routine WaitBegin();
   Ref<Component> m_loopHost;
   static Routine ISlowMotion(float realSeconds, float ratio, Ref<ObjectBoss> boss);
   static Routine IShake();

@@ -41,6 +41,9 @@ constexpr float kBannerOut = 0.5f;
 constexpr Vec2 kBannerRest{0, -220};
 constexpr float kBannerGoneX = 2000;
 constexpr int kSecondsPerMinute = 60;
+// The boss booster panel's own set-up and clean-up, reached by name.
+constexpr std::string_view kBoostInit = "Init";
+constexpr std::string_view kBoostClear = "Clear";
 constexpr std::string_view kImpressionBonus = "IMPRESSION_CHALLENGE_BOOSTER_REVIVE";
 
 using GC = GameController;
@@ -57,11 +60,16 @@ void ChallengeScene::Describe(Fields& f) {
 
 void ChallengeScene::OnStart() {
   if (!MainController::ConfigLoaded()) return;
+  if (m_panelBoostItems) m_panelBoostItems->Send(kBoostInit);
   Subscribe();
   m_ready = false;
   ResetHud();
   GC::Init();
   OnChangeWeapon(0, MainModel::currentWeapon());
+}
+
+void ChallengeScene::OnDestroy() {
+  if (m_panelBoostItems) m_panelBoostItems->Send(kBoostClear);
 }
 
 void ChallengeScene::Subscribe() {

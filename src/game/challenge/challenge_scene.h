@@ -42,6 +42,7 @@ class ChallengeScene : public ModeScreenHud {
 
  private:
   void OnStart() override;
+  void OnDestroy() override;
   void OnUpdate() override;
   void Subscribe();
   void CheckInternet();

@@ -129,3 +129,20 @@ TEST_F(CoinRevive, TheOfferRunsOutInTenRealSecondsAndFailsTheArena) {
 }
 
 }  // namespace
+
+namespace {
+
+// The boss booster panel listens to the hub's boss offers while the arena screen lives, and no longer after it.
+TEST_F(ChallengeTest, TheArenaScreenSetsUpTheBossBoosterPanelAndClearsItWhenItGoes) {
+  Object& screen = Make(R"({"ChallengeScene": {"m_keyTarget": "key-point", "m_panelBoostItems": "boost"},
+      "children": {"key-point": {"active": false}, "boost": {"active": false, "PanelBoostItems": {}}}})");
+  RunFrames(1);
+  EXPECT_TRUE(GameController::activeBoostItemEvent.HasSubscribers());
+  EXPECT_TRUE(GameController::useBoostItemEvent.HasSubscribers());
+  screen.DestroyNow();
+  RunFrames(1);
+  EXPECT_FALSE(GameController::activeBoostItemEvent.HasSubscribers());
+  EXPECT_FALSE(GameController::useBoostItemEvent.HasSubscribers());
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/templates.h"
 #include "game/bosses/boss5/object_boss5.h"
+#include "game/bosses/boss_moves.h"
 #include "game/core/sound_manager.h"
 #include "game/monsters/shots/object_monster_bullet.h"
 
@@ -16,15 +17,6 @@ constexpr Vec2 kOffsetsRight[] = {{0, 0.1f}, {-0.1f, 0}, {0, -0.1f}, {0.1f, 0}};
 constexpr Vec2 kRaysLeft[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 constexpr Vec2 kOffsetsLeft[] = {{0, 0.1f}, {0.1f, 0}, {0, -0.1f}, {-0.1f, 0}};
 constexpr int kSides = 4;
-constexpr float kDegrees = 57.29578f;  // per radian
-
-/// A point in the unit disc, evenly spread.
-Vec2 InUnitCircle() {
-  for (;;) {
-    const Vec2 p{Random::Float(-1, 1), Random::Float(-1, 1)};
-    if (p.Length() <= 1) return p;
-  }
-}
 
 }  // namespace
 
@@ -85,9 +77,7 @@ std::vector<Vec2> ObjectBoss5::GetPathFire(Vec2 startPos, Vec2 updatePos, float 
 }
 
 void ObjectBoss5::AimTarget(const SkeletonBone& bone, Vec2 aimTargetPos) const {
-  if (!bone || !spine) return;
-  const Vec2 local = spine->object().World().Inverse().Point(aimTargetPos);
-  bone.SetLocalPosition({local.x * spine->scale.x, local.y * spine->scale.y});
+  BossMoves::AimBone(spine.Get(), bone, aimTargetPos);
 }
 
 void ObjectBoss5::OnLateUpdate() {
@@ -102,17 +92,11 @@ void ObjectBoss5::OnLateUpdate() {
     const SkeletonBone& gun = *guns[i].first;
     const SkeletonBone& aim = *guns[i].second;
     const SkeletonBone& head = *heads[i];
-    if (!gun || !aim || !head) continue;
     if (!m_aiming) {
-      gun.SetLocalRotation(0);
+      if (gun) gun.SetLocalRotation(0);
       continue;
     }
-    const Vec2 root = spine->ToSkeleton(gun.WorldPosition());
-    const Vec2 now = spine->ToSkeleton(head.WorldPosition()) - root;
-    const Vec2 want = spine->ToSkeleton(aim.WorldPosition()) - root;
-    if (now.Length() <= kTiny || want.Length() <= kTiny) continue;
-    const float turn = std::atan2(want.y, want.x) - std::atan2(now.y, now.x);
-    gun.SetLocalRotation(gun.LocalRotation() + turn * kDegrees);
+    BossMoves::TurnGun(*spine, gun, aim, head);
   }
 }
 
@@ -134,7 +118,7 @@ void ObjectBoss5::OnFireEvent(TrackEntry& /*entry*/, const RigEvent& event) {
 void ObjectBoss5::FireGun(Vec2 head, Vec2 direction) {
   if (!m_bullet) return;
   const Vec2 dir = direction.Length() <= kTiny ? Vec2{} : direction.Normalized();
-  const Vec2 at = head + dir * kMuzzleAhead + InUnitCircle() * (kMuzzleSpread * Sign());
+  const Vec2 at = head + dir * kMuzzleAhead + BossMoves::InUnitCircle() * (kMuzzleSpread * Sign());
   Object& round = Instantiate(*m_bullet, object().Parent(), at);
   round.SetActive(true);
   if (auto* bullet = round.Get<ObjectMonsterBullet>()) {

@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/templates.h"
+#include "game/bosses/boss_moves.h"
 #include "game/bosses/object_boss_bullet_rocket.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
@@ -62,10 +63,7 @@ void ObjectBoss5::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event)
 }
 
 bool ObjectBoss5::TestGround() const {
-  if (!m_collider) return false;
-  const Bounds bounds = m_collider->GetBounds();
-  const float half = (bounds.max.y - bounds.min.y) / 2;
-  return static_cast<bool>(Physics::Raycast(bounds.Center(), {0, -1}, half + kGroundReach, m_groundLayer));
+  return BossMoves::StandsOnGround(m_collider.Get(), m_groundLayer, kGroundReach);
 }
 
 void ObjectBoss5::Face(float direction) {
@@ -268,11 +266,7 @@ void ObjectBoss5::OnTrailTriggerEnter(Collider* other) {
 }
 
 void ObjectBoss5::OnCollisionEnter(const Collision& collision) {
-  if (!collision.other || !PlayerContact::IsPlayerCharacter(*collision.other)) return;
-  GC::UpdateHealth(-bossDamage);
-  const Vec2 away = collision.other->object().Position() - Position();
-  const float side = away.Length() <= kTiny || away.Normalized().x >= 0 ? 1.0f : -1.0f;
-  if (CharacterController2D* controller = player.Controller()) controller->AddForce({kKnockBack * side, 0});
+  BossMoves::KnockBack(collision, Position(), bossDamage, player.Controller(), kKnockBack);
 }
 
 void ObjectBoss5::Hurt(int damage) {
@@ -287,15 +281,7 @@ void ObjectBoss5::Hurt(int damage) {
   if (!isDead()) GC::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
 }
 
-Routine ObjectBoss5::IHurt() {
-  if (!hurting) DOSlowSpeed();
-  hurting = true;
-  co_await Seconds(PlayOnce(ANIM_HIT_MIX, 1));
-  if (spine) spine->SetEmptyAnimation(1, kHitMixOut);
-  if (isDead()) co_return;
-  if (hurting) DoResumeSpeed();
-  hurting = false;
-}
+Routine ObjectBoss5::IHurt() { return IHitMix(ANIM_HIT_MIX, kHitMixOut); }
 
 void ObjectBoss5::Dead() {
   ObjectBoss::Dead();

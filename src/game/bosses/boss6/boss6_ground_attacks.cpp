@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/bosses/boss6/object_boss6.h"
+#include "game/bosses/boss_moves.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
@@ -19,18 +20,15 @@ constexpr std::string_view kAttack = "attack";
 }  // namespace
 
 void ObjectBoss6::AimTarget(const SkeletonBone& bone, Vec2 aimTargetPos) const {
-  if (!bone || !spine) return;
-  const Vec2 local = spine->object().World().Inverse().Point(aimTargetPos);
-  bone.SetLocalPosition({local.x * spine->scale.x, local.y * spine->scale.y});
+  BossMoves::AimBone(spine.Get(), bone, aimTargetPos);
 }
 
 void ObjectBoss6::Aim() {
   if (!m_rootAimBoneLeft) return;
   const Vec2 head = m_rootAimBoneLeft.WorldPosition();
   const float d = Facing();
-  const RaycastHit hit = Physics::Raycast(head, {d, 0}, Physics::kUnlimited, m_groundLayer);
   const float scaleX = spine ? spine->scale.x : 1;
-  const Vec2 target = hit ? hit.point : Vec2{head.x + scaleX * kLaserMiss, head.y};
+  const Vec2 target = BossMoves::BeamEnd(head, d, m_groundLayer, scaleX * kLaserMiss);
   if (m_gunLeftTarget) m_gunLeftTarget->SetPosition(target);
   if (m_gunRightTarget) m_gunRightTarget->SetPosition(target);
   AimTarget(m_aimBoneLeft, target);

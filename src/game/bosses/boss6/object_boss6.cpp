@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/templates.h"
+#include "game/bosses/boss_moves.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
@@ -80,10 +81,7 @@ void ObjectBoss6::SetFacing(float sign) {
 }
 
 bool ObjectBoss6::TestGround() const {
-  if (!m_collider) return false;
-  const Bounds bounds = m_collider->GetBounds();
-  const float half = (bounds.max.y - bounds.min.y) / 2;
-  return static_cast<bool>(Physics::Raycast(bounds.Center(), {0, -1}, half + kGroundReach, m_groundLayer));
+  return BossMoves::StandsOnGround(m_collider.Get(), m_groundLayer, kGroundReach);
 }
 
 void ObjectBoss6::OnUpdate() {
@@ -228,7 +226,7 @@ void ObjectBoss6Bomb::OnCollisionEnter(const Collision& collision) {
     object().Destroy();
     return;
   }
-  m_boss->OnBoomCollisionEnter(object(), *collision.other);
+  if (auto* owner = dynamic_cast<BossBombOwner*>(m_boss.Get())) owner->OnBoomCollisionEnter(object(), *collision.other);
 }
 
 Routine ObjectBoss6::ISpawnAcid() {
@@ -249,11 +247,7 @@ void ObjectBoss6::SummonAcidShoot() {
 }
 
 void ObjectBoss6::OnCollisionEnter(const Collision& collision) {
-  if (!collision.other || !PlayerContact::IsPlayerCharacter(*collision.other)) return;
-  GC::UpdateHealth(-bossDamage);
-  const Vec2 away = collision.other->object().Position() - Position();
-  const float side = away.Length() <= kTiny || away.Normalized().x >= 0 ? 1.0f : -1.0f;
-  if (CharacterController2D* controller = player.Controller()) controller->AddForce({kKnockBack * side, 0});
+  BossMoves::KnockBack(collision, Position(), bossDamage, player.Controller(), kKnockBack);
 }
 
 void ObjectBoss6::Hurt(int damage) {

@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/layers.h"
 #include "game/bosses/boss5/shock_rows.h"
+#include "game/bosses/boss_moves.h"
 #include "game/bosses/object_boss.h"
 #include "game/bosses/object_boss_summon_monster.h"
 
@@ -19,7 +20,7 @@
 /// shooters. Its body knocks the hero back.
 ///
 /// It turns by the sign of its skeleton's x scale (positive faces right), not by its object's.
-class ObjectBoss6 : public ObjectBoss {
+class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
  public:
   enum class State { Idle, Stun, Fly, Fire, Summon, Mega, Dead };
 
@@ -34,7 +35,7 @@ class ObjectBoss6 : public ObjectBoss {
   void OnFinish(bool isFinish) override;
 
   /// A bomb of this boss touched something.
-  void OnBoomCollisionEnter(Object& bomb, const Collider& other);
+  void OnBoomCollisionEnter(Object& bomb, const Collider& other) override;
   /// A shock-wave piece touched `other`.
   void OnTrailTriggerEnter(Collider* other);
   /// Sets the collider's offset to half its height: standing on its feet.
@@ -163,13 +164,14 @@ class ObjectBoss6 : public ObjectBoss {
   bool m_breakOffCheck = false;
 };
 
-/// A bomb of the sixth boss: on its first contact it tells its boss, which bursts it. A bomb whose boss is gone
-/// bursts quietly on its own.
+/// A bomb of a bomb-dropping boss: on its first contact it tells its boss, which bursts it. A bomb whose boss is
+/// gone bursts quietly on its own.
 class ObjectBoss6Bomb : public Component {
  public:
   void Describe(Fields& f) override { f("m_boss", m_boss); }
 
-  Ref<ObjectBoss6> m_boss;
+  /// The boss that dropped it; it answers as a `BossBombOwner`.
+  Ref<ObjectBoss> m_boss;
 
  private:
   void OnCollisionEnter(const Collision& collision) override;

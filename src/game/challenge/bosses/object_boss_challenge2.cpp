@@ -1,0 +1,138 @@
+#include "game/challenge/bosses/object_boss_challenge2.h"
+
+#include <cmath>
+
+#include "game/core/game_constant.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/sound_manager.h"
+
+REGISTER_COMPONENT(ObjectBossChallenge2);
+REGISTER_COMPONENT(ObjectBossChallenge2Child);
+
+using GC = GameController;
+
+void ObjectBossChallenge2::Describe(Fields& f) {
+  ObjectBossChallenge::Describe(f);
+  f("m_collider", m_collider)("m_hand", m_hand)("m_body", m_body);
+}
+
+void ObjectBossChallenge2::OnDestroy() {
+  ObjectBossChallenge::OnDestroy();
+  m_bullet.DestroyAll();
+}
+
+void ObjectBossChallenge2::Init() {
+  if (effectStun) effectStun->SetActive(false);
+  OnClipComplete(&ObjectBossChallenge2::OnAnimComplete);
+}
+
+void ObjectBossChallenge2::OnUpdate() {
+  ObjectBase::OnUpdate();
+  if (!player || isDead() || m_state != State::Idle) return;
+  // Drawn facing left: a hero on the right turns it round.
+  const float size = std::abs(object().LocalScale().x);
+  object().SetLocalScale({player.Position().x > Position().x ? -size : size, object().LocalScale().y});
+}
+
+Routine ObjectBossChallenge2::StartBoss() {
+  if (player) RunLoop(WaitingPlayerGround());
+  m_state = State::Idle;
+  Loop(animIdle);
+  co_await Seconds(kStartWait);
+  Attack1();
+}
+
+Routine ObjectBossChallenge2::WaitingPlayerGround() {
+  while (!player.IsGround()) co_await NextFrame();
+  m_groundY = player.Position().y + kGroundAbove;
+}
+
+void ObjectBossChallenge2::Attack1() {
+  if (IsStopped()) return;
+  m_state = State::Attack;
+  SoundManager::PlaySound(GameConstant::AUDIO_BOSS_SPIKE, false);
+  PlayOnce(ANIM_ATTACK_1);
+}
+
+Routine ObjectBossChallenge2::WaitingAttack2() {
+  if (IsStopped()) co_return;
+  co_await Seconds(PlayOnce(ANIM_ATTACK_3));
+  Attack2();
+}
+
+void ObjectBossChallenge2::Attack2() {
+  if (IsStopped()) return;
+  m_state = State::Attack;
+  PlayOnce(ANIM_ATTACK_2);
+  RunLoop(EffectAttack2());
+}
+
+Routine ObjectBossChallenge2::EffectAttack2() {
+  if (IsStopped()) co_return;
+  co_await Seconds(kSlamDelay);
+  if (IsStopped() || !m_hand) co_return;
+  SoundManager::PlaySound(GameConstant::AUDIO_BOSS_LANDING, false);
+  GC::ShakeCamera();
+  Ref<Object> hand = &m_bullet.Spawn(*m_hand, object().Parent(), {player.Position().x, m_groundY});
+  Arm(*hand);
+  co_await Seconds(BossHands::Play(*hand, ANIM_ATTACK_2));
+  if (IsStopped() || !hand) co_return;
+  hand->Destroy(BossHands::Play(*hand, ANIM_HAND_IDLE) + kHandLinger);
+  m_bullet.Release(*hand);
+}
+
+Routine ObjectBossChallenge2::StartStun() {
+  if (IsStopped()) co_return;
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kHearing, false, Position());
+  m_state = State::Stun;
+  if (effectStun) effectStun->SetActive(true);
+  Loop(kStun);
+  co_await Seconds(timeStun);
+  if (IsStopped()) co_return;
+  if (effectStun) effectStun->SetActive(false);
+  Attack1();
+}
+
+void ObjectBossChallenge2::OnAnimComplete(TrackEntry& entry) {
+  const std::string_view name = entry.Name();
+  if (name == ANIM_ATTACK_1) {
+    RunLoop(WaitingAttack2());
+  } else if (name == ANIM_ATTACK_2) {
+    RunLoop(StartStun());
+  } else if (name == kDead) {
+    object().Destroy();
+  } else if (name == kHit && !isDead()) {
+    if (m_state == State::Stun) Loop(kStun);
+    if (m_state == State::Idle) Loop(animIdle);
+  }
+}
+
+void ObjectBossChallenge2::Hurt(int damage) {
+  if (TakeBossHit(damage, false) || isDead()) return;
+  if (m_state != State::Attack) PlayOnce(kHit);
+}
+
+void ObjectBossChallenge2::Dead() {
+  ObjectBossChallenge::Dead();
+  SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
+  m_state = State::Dead;
+  if (m_collider) m_collider->SetEnabled(false);
+  if (m_body) m_body->SetActive(false);
+  PlayOnce(kDead);
+}
+
+void ObjectBossChallenge2::OnFinish(bool /*isFinish*/) {
+  if (!stateBoss) return;
+  m_bullet.DestroyAll();
+  if (isDead()) return;
+  m_state = State::Dead;
+  Loop(animIdle);
+  if (effectStun) effectStun->SetActive(false);
+}
+
+void ObjectBossChallenge2::OnResetSavePoint(std::optional<Vec2> /*position*/) {
+  if (!stateBoss || isDead()) return;
+  m_bullet.DestroyAll();
+  if (effectStun) effectStun->SetActive(false);
+  Restart();
+}

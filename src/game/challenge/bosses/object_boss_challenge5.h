@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/layers.h"
+#include "game/bosses/boss5/shock_rows.h"
+#include "game/challenge/bosses/object_boss_challenge.h"
+
+/// The fifth arena boss, a walker with two guns: a volley whose aim runs along the floor ahead of it, a stun, and a
+/// leap in which it hangs over the hero under a marker, drops, and sets off a row of blasts either side; then again.
+/// Its body shoves the hero back on contact, in every state.
+///
+/// A stop or a revive that comes during a leap waits for the landing; the later of the two is the one that holds.
+class ObjectBossChallenge5 : public ObjectBossChallenge {
+ public:
+  enum class State { Idle, Stun, Jump, Fire, Dead };
+
+  static constexpr std::string_view ANIM_READY_ATTACK = "ready_attack";
+  static constexpr std::string_view ANIM_AIM_SHOT_LOOP = "aim_shot_loop";
+  static constexpr std::string_view ANIM_AIM_SHOT_END = "aim_shot_end";
+  static constexpr std::string_view ANIM_HIT_MIX = "hit_mix";
+  static constexpr std::string_view ANIM_JUMP_PREFIX = "at1_jump";
+  static constexpr std::string_view EVENT_ATTACK = "attack";
+  static constexpr std::string_view EVENT_BEGIN = "begin";
+  static constexpr float kSweepSpeed = 10;      // units a second the aim points run
+  static constexpr float kSweepStart = 3;       // units ahead of the boss
+  static constexpr float kSweepFallback = 20;   // units of sweep when no wall is ahead
+  static constexpr float kJumpWait = 1;         // seconds of idle before a leap
+  static constexpr float kTrackSeconds = 1.5f;  // the boss follows the hero this long...
+  static constexpr float kHoldSeconds = 1;      // ...and hangs still this long before it drops
+  static constexpr float kWarningAbove = 4;     // units over the ground below
+  static constexpr float kFaceDeadZone = 1;     // units
+  static constexpr float kGroundReach = 0.1f;
+  static constexpr float kKnockBack = 3000;
+  static constexpr float kMuzzleAhead = 0.5f;  // units along the aim
+  static constexpr float kMuzzleSpread = 0.5f;
+  static constexpr float kFireHearing = 50;
+  static constexpr float kHitMixOut = 0.1f;
+
+  void Describe(Fields& f) override;
+
+  void Hurt(int damage) override;
+  void Dead() override;
+  Routine IHurt() override { return IHitMix(ANIM_HIT_MIX, kHitMixOut); }
+  void OnFinish(bool isFinish) override;
+  void OnResetSavePoint(std::optional<Vec2> position) override;
+  /// A blast of the rows touched `other`.
+  void OnTrailTriggerEnter(Collider* other);
+
+  State state() const { return m_state; }
+  bool grounded() const { return m_grounded; }
+  Vec2 m_gunLeftHeadPos() const;
+  Vec2 m_gunRightHeadPos() const;
+  Vec2 m_gunLeftDirection() const;
+  Vec2 m_gunRightDirection() const;
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  void Init() override;
+  void OnAnimStartEvent(TrackEntry& entry, const RigEvent& event) override;
+  Routine StartBoss() override;
+
+ private:
+  void OnCollisionEnter(const Collision& collision) override;
+  void OnFireEvent(TrackEntry& entry, const RigEvent& event);
+  void OnAnimComplete(TrackEntry& entry);
+  Routine IFire();
+  Routine IStun();
+  Routine IJump();
+  Routine IWaitFinish(std::function<void()> continuation);
+  /// Runs `continuation` once no leap is under way, in place of any that still waits.
+  void AfterLeap(std::function<void()> continuation);
+  void FireGun(Vec2 head, Vec2 direction);
+  float Sign() const { return object().LocalScale().x >= 0 ? 1.0f : -1.0f; }
+  void DropAlert();
+
+  float m_timeStun = 2;
+  int m_bulletDamage = 1;
+  int m_bulletSpeed = 50;
+  float m_forceJump = 50;
+  Ref<Rigidbody> m_rigidbody;
+  Ref<Collider> m_collider;
+  Ref<Object> m_bullet;
+  Ref<Object> m_gunLeftTarget;
+  Ref<Object> m_gunRightTarget;
+  Ref<Object> m_warning;
+  ShockRows m_trails;
+  LayerMask m_groundLayer;
+  std::string m_audioFire;
+
+  State m_state = State::Idle;
+  bool m_grounded = false;
+  Vec2 m_baseScale{1, 1};
+  Ref<Object> m_soundWarning;
+  SkeletonBone m_aimBoneLeft;
+  SkeletonBone m_aimBoneRight;
+  SkeletonBone m_rootAimBoneLeft;
+  SkeletonBone m_rootAimBoneRight;
+  SkeletonBone m_gunBoneLeft;
+  SkeletonBone m_gunBoneRight;
+  bool m_aiming = false;
+  RoutineHandle m_pendingFinish;
+};

@@ -1,0 +1,207 @@
+// The six arena bosses from the packed game: their wake-up, their opening, their death, and the faults of the
+// attack cycle that a revive at the checkpoint used to bring.
+#include <algorithm>
+#include <cmath>
+
+#include "challenge_boss_fixture.h"
+#include "game/bosses/boss6/object_boss6.h"
+#include "game/challenge/bosses/object_boss_challenge1.h"
+#include "game/challenge/bosses/object_boss_challenge3.h"
+#include "game/challenge/bosses/object_boss_challenge4.h"
+#include "game/challenge/bosses/object_boss_challenge5.h"
+#include "game/core/hubs/challenge_controller.h"
+
+namespace {
+
+struct Opening {
+  const char* boss;
+  const char* firstAttack;  // the clip the cycle opens with, two seconds into the fight
+};
+constexpr Opening kOpenings[] = {{"challenge-boss-1", "attack_3_1"},   {"challenge-boss-2", "attack_1"},
+                                 {"challenge-boss-3", "attack_1"},     {"challenge-boss-4", "at2_jump1"},
+                                 {"challenge-boss-5", "ready_attack"}, {"challenge-boss-6", "tranf_1"}};
+
+TEST_F(ChallengeBossTest, EachBossWakesOnItsKeyButFightsOnlyAfterATrueOne) {
+  for (const Opening& c : kOpenings) {
+    SCOPED_TRACE(c.boss);
+    Build(c.boss);
+    GameController::DoTrigger("door-1", true);
+    RunSeconds(1);
+    EXPECT_EQ(hub.warnings, 0) << "another key wakes nothing";
+
+    Wake(false);
+    EXPECT_EQ(hub.warnings, 1) << "a false key still plays the intro";
+    const std::int64_t asleep = Clock::Frame();
+    RunSeconds(4);
+    EXPECT_LT(FirstStart(c.firstAttack, asleep), 0) << "but resuming play starts no fight";
+
+    Wake(true);
+    const std::int64_t fight = Clock::Frame();
+    RunSeconds(4);
+    const double first = FirstStart(c.firstAttack, fight);
+    EXPECT_GE(first, 2 - 0.05);
+    EXPECT_LE(first, 2 + 0.6) << "the opening idle lasts two seconds (boss 5 then readies its guns)";
+    Reset();
+  }
+}
+
+TEST_F(ChallengeBossTest, TheKillingHitEmptiesTheBarReportsOneDeathAndTheBossGoesWhenItsFallEnds) {
+  for (const Opening& c : kOpenings) {
+    SCOPED_TRACE(c.boss);
+    ObjectBossChallenge& boss = Build(c.boss);
+    Wake();
+    RunSeconds(3);
+    int reports = 0;
+    Tracked counter;
+    ChallengeController::onUpdateMonstersEvent.Subscribe(&counter, [&reports](int) { ++reports; });
+    Ref<Object> body = &boss.object();
+    boss.Hurt(boss.health * 10);
+    boss.Hurt(boss.health);
+    ASSERT_FALSE(hub.bossHp.empty());
+    EXPECT_EQ(hub.bossHp.back(), 0);
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(RunUntil([&] { return !body; }, 8)) << "destroyed once \"dead\" has played";
+    Reset();
+  }
+}
+
+// A revive restarts the fight: one cycle from its two seconds of idle, whatever step the old one was in. Bosses 1
+// and 4 once went on with the old cycle beside the new one.
+TEST_F(ChallengeBossTest, AReviveAnywhereInTheCycleLeavesOneCycleFromItsStart) {
+  struct Case {
+    const char* boss;
+    float cycle;  // seconds of one cycle
+  };
+  const Case cases[] = {{"challenge-boss-1", 8.5f},
+                        {"challenge-boss-2", 9},
+                        {"challenge-boss-3", 14},
+                        {"challenge-boss-4", 9},
+                        {"challenge-boss-6", 20}};
+  constexpr int kMoments = 6;
+  for (const Case& c : cases) {
+    // Hero and boss share a spot, so that boss 4's leap lands by the hero and punches at once, every time.
+    Build(c.boss, 15, 15);
+    Wake();
+    const std::int64_t start = Clock::Frame();
+    RunSeconds(c.cycle * 1.5f);
+    const auto reference = ClipsSince(start);
+    ASSERT_GE(reference.size(), 4u) << c.boss;
+    Reset();
+    for (int k = 0; k < kMoments; ++k) {
+      const float moment = c.cycle * static_cast<float>(k) / kMoments + 0.4f;
+      SCOPED_TRACE(fmt::format("{} revived {:.2f} s into the fight", c.boss, moment));
+      ObjectBossChallenge& boss = Build(c.boss, 15, 15);
+      Wake();
+      RunSeconds(moment);
+      DieAndRevive();
+      const std::int64_t again = Clock::Frame() - 1;
+      RunSeconds(c.cycle * 1.5f);
+      const auto after = ClipsSince(again);
+      ASSERT_GE(after.size(), reference.size());
+      for (std::size_t i = 0; i < reference.size(); ++i) {
+        EXPECT_EQ(after[i].first, reference[i].first) << "clip " << i;
+        EXPECT_NEAR(after[i].second, reference[i].second, 2) << "clip " << i << " " << reference[i].first;
+      }
+      EXPECT_FALSE(boss.isDead());
+      Reset();
+    }
+  }
+}
+
+// Boss 5 finishes a leap before it stops or restarts. A stop that still waited for the landing used to end the
+// restart that came after it, and the boss stood frozen for good.
+TEST_F(ChallengeBossTest, TheTwinGunRevivedInMidLeapLandsAndRestartsOnce) {
+  auto& boss = Build<ObjectBossChallenge5>("challenge-boss-5", 20, 5);
+  Wake();
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge5::State::Jump && boss.Position().y > 2; }, 20));
+  DieAndRevive(0.3f);
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge5::State::Idle; }, 10)) << "it lands";
+  const std::int64_t restarted = Clock::Frame();
+  EXPECT_NEAR(boss.Position().y, 0, 0.1);
+  RunSeconds(6);
+  const double volley = FirstStart(ObjectBossChallenge5::ANIM_READY_ATTACK, restarted);
+  EXPECT_NEAR(volley, 2, 0.1) << "the restart's idle, then its volley";
+  int volleys = 0;
+  for (const auto& [clip, frame] : ClipsSince(restarted)) volleys += clip == ObjectBossChallenge5::ANIM_READY_ATTACK;
+  EXPECT_EQ(volleys, 1) << "one cycle, not the old one beside it";
+}
+
+// The fist lands where the hero stood a second before. With no grounded place on record there is nowhere to strike:
+// the strike is skipped and the cycle goes on.
+TEST_F(ChallengeBossTest, TheStrikerSkipsAStrikeWithNoPlaceOfTheHeroOnRecord) {
+  MainModel::health = 0;  // a hero that is down leaves no place behind
+  auto& boss = Build<ObjectBossChallenge3>("challenge-boss-3", 20, 8);
+  Wake();
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge3::State::Stun; }, 20));
+  EXPECT_TRUE(boss.playerPositions().empty());
+  EXPECT_EQ(boss.handsOut(), 0u);
+
+  MainModel::health = MainModel::S_MAX_HEALTH;
+  ASSERT_TRUE(RunUntil([&] { return boss.handsOut() > 0; }, 10)) << "the next cycle strikes again";
+  Object* hand = room->Children().back();
+  EXPECT_NEAR(hand->Position().x, 8, 0.01) << "under the hero";
+}
+
+TEST_F(ChallengeBossTest, TheJumperLeapsAtMostFiveUnitsAndLandsWhereItWasPlaced) {
+  struct Case {
+    float heroDx;
+    float landDx;
+  };
+  for (const Case c : {Case{3, 3}, Case{-8, -5}, Case{0, 0}, Case{0.1f, 0.1f}}) {
+    SCOPED_TRACE(c.heroDx);
+    auto& boss = Build<ObjectBossChallenge1>("challenge-boss-1", 15, 15 + c.heroDx);
+    Wake();
+    ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge1::State::Jump; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return boss.state() != ObjectBossChallenge1::State::Jump; }, 3));
+    EXPECT_NEAR(boss.Position().x, 15 + c.landDx, 0.01);
+    EXPECT_NEAR(boss.Position().y, 0, 0.01);
+    Reset();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// After its landing the brawler runs at its speed to two units short of where the hero stood when the run began.
+TEST_F(ChallengeBossTest, TheBrawlerRunsUpToTheHeroAndPunches) {
+  auto& boss = Build<ObjectBossChallenge4>("challenge-boss-4", 10, 10);
+  Wake();
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge4::State::Jump; }, 5));
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge4::State::Idle; }, 5));
+  EXPECT_NEAR(boss.Position().x, 10, 0.01) << "it landed on the marked spot";
+  hero->SetPosition({20, 0});
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge4::State::Run; }, 2));
+  const double ran = Clock::Now();
+  ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge4::State::Attack; }, 5));
+  EXPECT_NEAR(Clock::Now() - ran, 8.0 / 3, 0.05) << "8 units at 3 a second";
+  EXPECT_NEAR(boss.Position().x, 18, 0.05);
+}
+
+// A calm flight drops bursts of six bombs 0.2 s apart with a second's rest between them, from half a second on.
+TEST_F(ChallengeBossTest, TheFlyerDropsItsBombsInBurstsOfSix) {
+  Build("challenge-boss-6", 20, 5);
+  Wake();
+  std::vector<const ObjectBoss6Bomb*> seen;
+  std::vector<double> drops;
+  const std::int64_t from = Clock::Frame();
+  RunUntil(
+      [&] {
+        for (const ObjectBoss6Bomb* bomb : Scene::FindAll<ObjectBoss6Bomb>()) {
+          if (std::find(seen.begin(), seen.end(), bomb) != seen.end()) continue;
+          seen.push_back(bomb);
+          drops.push_back(Clock::Now());
+        }
+        return drops.size() >= 8;
+      },
+      20);
+  ASSERT_GE(drops.size(), 8u);
+  const double flying = FirstStart("fly2", from);
+  ASSERT_GE(flying, 0);
+  EXPECT_NEAR(drops[0] - (static_cast<double>(from) * Clock::kPhysicsStep + flying), 0.5, 0.05);
+  for (std::size_t i = 1; i < 6; ++i) EXPECT_NEAR(drops[i] - drops[i - 1], 0.2, 0.03) << i;
+  EXPECT_NEAR(drops[6] - drops[5], 1, 0.03) << "the rest after a burst";
+  EXPECT_NEAR(drops[7] - drops[6], 0.2, 0.03);
+}
+
+}  // namespace
