@@ -48,7 +48,7 @@ TEST(HelicopterLevels, BothAreWonThroughTheirRoutes) {
     std::string level;
     int before;  // the last map level won before it
   };
-  for (const Case& c : {Case{"roof-helicopter", 4}, Case{"yard-helicopter", 5}}) {
+  for (const Case& c : {Case{"roof-helicopter", 5}, Case{"yard-helicopter", 10}}) {
     SCOPED_TRACE(c.level);
     const Outcome played =
         Play("set map-level " + std::to_string(c.before) + "\n" + ReadRoute(c.level) + "wait 4\nstate\n", c.level);
@@ -71,7 +71,7 @@ TEST(HelicopterLevels, PauseRestartAndHomeWorkAtAnyMoment) {
     for (const std::string button : {"restart", "home"}) {
       SCOPED_TRACE(std::to_string(moment) + " " + button);
       // On the real map the helicopter levels are past the level that brings the pause button.
-      std::string script = "set map-level 4\nset SHOW_BUTTON_PAUSE_AT_LEVEL 1\nboot\n";
+      std::string script = "set map-level 5\nset SHOW_BUTTON_PAUSE_AT_LEVEL 1\nboot\n";
       if (moment > kHandUp) {
         // Past the tutorial hand, which holds the flight until it is tapped.
         script += "wait " + std::to_string(kHandUp) + "\ntap " + std::string(kMode) + "hand-tutorial\nwait " +

@@ -40,10 +40,11 @@ std::optional<double> StatOf(const std::string& text, std::string_view label) {
   return value;
 }
 
-/// Runs sox; a warning of clipped samples counts as a failure.
+/// Runs sox; a warning of clipped samples counts as a failure. Noise and dither are seeded (`-R`), so a recipe
+/// gives the same sound on every machine and a clip shows on the first pack, not on some later one.
 bool Sox(const std::vector<std::string>& arguments, const std::string& file, Problems& problems,
          std::string* errors = nullptr) {
-  std::vector<std::string> command = {"sox"};
+  std::vector<std::string> command = {"sox", "-R"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   std::string text;
   const int status = RunProgram(command, &text);

@@ -54,6 +54,12 @@ struct Source {
   std::string digest;
 };
 
+/// A map's level name: the challenge arenas are asked for as "level-challenge-<name>", every other map as
+/// "level-<name>".
+std::string LevelName(const std::string& stem) {
+  return stem.starts_with("arena-") ? "level-challenge-" + stem : "level-" + stem;
+}
+
 std::optional<Source> Classify(const fs::path& assets, const fs::path& path) {
   const std::string file = fs::relative(path, assets).generic_string();
   const std::size_t slash = file.find('/');
@@ -76,7 +82,7 @@ std::optional<Source> Classify(const fs::path& assets, const fs::path& path) {
     source.bundle = kSoundBundle;
   } else if (folder == "levels" && extension == ".tmx") {
     source.kind = Kind::Map;
-    source.bundle = "level-" + stem;
+    source.bundle = LevelName(stem);
   } else if ((folder == "templates" || folder == "screens") && extension == ".json") {
     source.kind = Kind::Templates;
   } else if (folder == "config" && extension == ".json") {
@@ -217,7 +223,7 @@ class Run {
           return {};
         case Kind::Map:
           if (auto level = ConvertMap(source.file, source.path, bytes, m_problems)) {
-            return {{"template/level-" + source.stem, level->ToJson()}};
+            return {{"template/" + LevelName(source.stem), level->ToJson()}};
           }
           return {};
         case Kind::Templates:

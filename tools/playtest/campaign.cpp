@@ -39,6 +39,7 @@ struct Tally : Tracked {
   int deaths = 0;
   bool won = false;
   int coins = 0;
+  int shownCoins = 0;
 };
 
 }  // namespace
@@ -70,8 +71,16 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
     GameController::updateHealthEvent.Subscribe(&tally, [&tally](float percent, bool) {
       if (percent <= 0) ++tally.deaths;
     });
+    // Shown coins as the level counts them: a level that goes straight on to the next one has cleared its result
+    // by the time it quits.
+    GameController::updateCoinAnimaEvent.Subscribe(&tally, [&tally](int coins) { tally.shownCoins = coins; });
     GameController::quitEvent.Subscribe(&tally, [&tally](QuitGameReason reason) {
-      if (reason != QuitGameReason::Win && reason != QuitGameReason::Next) return;
+      if (reason == QuitGameReason::Next) {
+        tally.won = true;
+        tally.coins = tally.shownCoins;
+        return;
+      }
+      if (reason != QuitGameReason::Win) return;
       tally.won = MainModel::levelResult && MainModel::levelResult->isComplete;
       tally.coins = MainModel::levelResult ? MainModel::levelResult->coin * GameConstant::COIN_RATIO : 0;
     });

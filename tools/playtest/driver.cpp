@@ -2,8 +2,10 @@
 
 #include <SDL_hints.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
@@ -20,7 +22,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui.h"
+#include "game/challenge/panel_gacha_challenge.h"
+#include "game/challenge/panel_rivive_challenge.h"
+#include "game/challenge/roll_booster_challenge.h"
+#include "game/challenge/wave_challenge.h"
 #include "game/core/enums.h"
+#include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/level_config.h"
@@ -29,6 +36,7 @@
 #include "game/flow/encrypted_bundle_provider.h"
 #include "game/flow/game_asset_manager.h"
 #include "game/menus/main_scene.h"
+#include "game/player/player.h"
 #include "services/deployment.h"
 #include "services/desktop_remote_settings.h"
 #include "snapshot.h"
@@ -43,6 +51,22 @@ constexpr const char* kBootTemplate = "scene-Loading";
 constexpr std::string_view kBootScene = "Loading";
 constexpr std::string_view kHomeScene = "Home";
 constexpr std::string_view kLevelPrefix = "level-";
+constexpr const char* kChallengeTable = "config/challenge";
+constexpr const char* kFireKey = "S";
+constexpr const char* kRightKey = "Right";
+constexpr const char* kLeftKey = "Left";
+/// How near the bot walks to an enemy before it stands and shoots, in units.
+constexpr float kFightReach = 6;
+constexpr const char* kJumpKey = "Space";
+constexpr float kTooNear = 2.2f;
+constexpr int kJumpFrames = 18;     // a full jump
+constexpr int kRetreatFrames = 40;  // the run away after a dodge
+/// The arena rooms' half width around their wave, and the room left to run before a wall, in units.
+constexpr float kRoomHalf = 15;
+constexpr float kWallRoom = 6;
+constexpr const char* kReviveVideo = "frame/button-video";
+constexpr const char* kReviveCoins = "frame/button-coin";
+constexpr double kVideoSeconds = 6;
 constexpr std::string_view kFileScheme = "file://";
 /// Game seconds after which a boot that has not handed over counts as stuck.
 constexpr double kLongestBoot = 30;
@@ -115,6 +139,9 @@ class Session {
       case Verb::Level:
         BootLevel(command);
         break;
+      case Verb::Challenge:
+        BootChallenge(command.level);
+        break;
       case Verb::Popup:
         MainController::OpenPopup(*EnumFromName<PopupType>(command.name));
         Frames(1);
@@ -157,6 +184,12 @@ class Session {
         break;
       case Verb::Wait:
         Wait(command.seconds);
+        break;
+      case Verb::Fight:
+        Fight(command.seconds);
+        break;
+      case Verb::Await:
+        Await(command.name, command.seconds);
         break;
       case Verb::Clock:
         Clock::SetUtc(Clock::Utc() + command.seconds);
@@ -218,6 +251,113 @@ class Session {
 
   void Wait(double seconds) { Frames(RoundToEven(seconds / Clock::kPhysicsStep)); }
 
+  /// Fire held until the arena's wave being fought is cleared, at most `seconds`, walking up to its nearest member
+  /// while none is within a shot.
+  void Fight(double seconds) {
+    const int wave = MainModel::waveChallenge;
+    WaveChallenge* fought = nullptr;
+    for (WaveChallenge* each : Scene::FindAll<WaveChallenge>()) {
+      if (each->Wave() == wave) fought = each;
+    }
+    Ref<WaveChallenge> held(fought);
+    std::string walking;
+    auto walk = [&walking](const std::string& key) {
+      if (key == walking) return;
+      if (!walking.empty()) Input::KeyUp(walking);
+      if (!key.empty()) Input::KeyDown(key);
+      walking = key;
+    };
+    Input::KeyDown(kFireKey);
+    int jumping = 0;
+    int retreat = 0;
+    std::string away;
+    const int most = RoundToEven(seconds / Clock::kPhysicsStep);
+    for (int frame = 0; frame < most && held && !held->Cleared(); ++frame) {
+      if (TakeOffers()) continue;
+      const Object* hero = Scene::FindTagged(GameConstant::TAG_PLAYER);
+      std::optional<float> nearest;
+      for (const Ref<ObjectBase>& member : held->Members()) {
+        if (!hero || !member || !member->IsAwake() || member->isDead()) continue;
+        const float dx = member->Position().x - hero->Position().x;
+        if (!nearest || std::abs(dx) < std::abs(*nearest)) nearest = dx;
+      }
+      // Walk up to the nearest while it is out of reach; within reach, turn to face it with a step its way. One that
+      // comes too near is jumped over and left behind, as a player would.
+      const Player* player = hero ? hero->Get<Player>() : nullptr;
+      const int toward = nearest ? (*nearest > 0 ? 1 : -1) : 0;
+      if (jumping > 0 && --jumping == 0) Input::KeyUp(kJumpKey);
+      if (retreat > 0) {
+        --retreat;
+      } else if (nearest && std::abs(*nearest) < kTooNear) {
+        Input::KeyDown(kJumpKey);
+        jumping = kJumpFrames;
+        retreat = kRetreatFrames;
+        away = toward > 0 ? kLeftKey : kRightKey;
+        // Against a wall the way out is over it.
+        if (hero && (hero->Position().x < held->Position().x - kRoomHalf + kWallRoom ||
+                     hero->Position().x > held->Position().x + kRoomHalf - kWallRoom)) {
+          away = toward > 0 ? kRightKey : kLeftKey;
+        }
+      }
+      if (retreat > 0) {
+        walk(away);
+      } else {
+        const bool facing = !player || player->Direction() == toward;
+        const bool far = nearest && std::abs(*nearest) > kFightReach;
+        walk(toward == 0 || (!far && facing) ? "" : (toward > 0 ? kRightKey : kLeftKey));
+      }
+      Frames(1);
+    }
+    if (jumping > 0) Input::KeyUp(kJumpKey);
+    walk("");
+    if (held && !held->Cleared()) {
+      for (const Ref<ObjectBase>& member : held->Members()) {
+        if (member) {
+          Log::Info("fight: {} at {:.1f} {:.1f} awake {} hp {}", member->object().Path(), member->Position().x,
+                    member->Position().y, member->IsAwake(), member->CurrentHp());
+        }
+      }
+    }
+    Input::KeyUp(kFireKey);
+    Frames(1);
+  }
+
+  /// What a player does about the panels that stop a fight: the gacha's first free booster once it can be claimed,
+  /// the revive offer's video. Says whether it tapped.
+  bool TakeOffers() {
+    if (auto* gacha = Scene::Find<PanelGachaChallenge>(); gacha && gacha->IsOpen()) {
+      const auto& columns = gacha->Columns();
+      if (columns.empty() || !columns.front() || !columns.front()->ClaimPressable()) {
+        Frames(1);
+        return true;
+      }
+      if (auto point = Ui::TapPoint(columns.front()->ClaimButton().Path())) {
+        Tap(*point);
+        return true;
+      }
+    }
+    if (auto* revive = Scene::Find<PanelRiviveChallenge>(); revive && revive->object().IsActive()) {
+      // The coins picked up here while they last, then a video.
+      const bool paid = MainModel::levelCoin >= revive->Price();
+      if (auto point = Ui::TapPoint(revive->object().Path() + "/" + (paid ? kReviveCoins : kReviveVideo))) Tap(*point);
+      if (paid) return true;
+      // The video card plays over the game for a few seconds.
+      Wait(kVideoSeconds);
+      return true;
+    }
+    return false;
+  }
+
+  /// Runs until a finger can reach the widget, at most `seconds`.
+  void Await(const std::string& path, double seconds) {
+    const int most = RoundToEven(seconds / Clock::kPhysicsStep);
+    for (int frame = 0; frame < most; ++frame) {
+      if (Ui::TapPoint(path, nullptr)) return;
+      Frames(1);
+    }
+    throw CommandError(path + " never came within reach");
+  }
+
   /// As a player starts the game, up to the first scene after the boot; the engine's demo without the game's scenes.
   void Boot() {
     if (g_demo || !Content::Has(std::string("template/") + kBootTemplate)) {
@@ -261,6 +401,29 @@ class Session {
       }
       m_testLevel = name;
     }
+    WaitForPlay();
+  }
+
+  /// Straight into an arena, as its card's play button leads there: the stage is the one its saved progress gives.
+  void BootChallenge(int arena) {
+    BeforeTheStart("challenge");
+    const std::string id = std::to_string(arena);
+    // An arena played earlier in this run has had its bundle released with its scene, and the game has put its own
+    // provider in: mount the bundles again as at the start.
+    Assets::Reset();
+    Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
+    if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
+    const Data table = Content::ReadData(kChallengeTable);
+    bool known = false;
+    for (const Data& entry : table["challengeLevel"].Items()) known = known || entry["level"].Text() == id;
+    if (!known) throw CommandError("there is no arena \"" + id + "\" in the challenge table");
+    m_forcePlay = true;
+    MainModel::modePlaying = ModeType::Challenge;
+    MainModel::challengeLevel = arena;
+    WaitForPlay();
+  }
+
+  void WaitForPlay() {
     struct Probe : Tracked {};
     Probe probe;
     bool ready = false;
@@ -351,6 +514,8 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     RemoteConfig::testLevels.Clear();
     // A level played by an earlier run would leave its result for the home screen.
     MainModel::levelResult.reset();
+    // Nor the health a ride that went straight on to its next level left in the model.
+    MainModel::health = MainModel::S_MAX_HEALTH;
     // A run that ended with the game held (a panel open) would hold the next one's boot.
     Clock::SetTimeScale(1);
     MainModel::paused = false;

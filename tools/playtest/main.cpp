@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arenas.h"
 #include "bench.h"
 #include "bench_monsters.h"
 #include "campaign.h"
@@ -25,7 +26,8 @@ constexpr const char* kUsage =
     "       playtest bench-engine\n"
     "       playtest bench-monsters\n"
     "       playtest gallery DIR\n"
-    "       playtest campaign [FIRST [LAST]]\n";
+    "       playtest campaign [FIRST [LAST]]\n"
+    "       playtest arenas [ID]\n";
 
 int Usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "playtest: " << problem << "\n";
@@ -85,6 +87,16 @@ int main(int argc, char** argv) {
       bounds[i - 1] = level;
     }
     return Campaign(BRASS_ROUTES, bounds[0], bounds[1], std::cout);
+  }
+  if (args[0] == "arenas" && args.size() <= 2) {
+    std::optional<int> only;
+    if (args.size() == 2) {
+      int id = 0;
+      const auto [end, problem] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), id);
+      if (problem != std::errc() || end != args[1].data() + args[1].size()) return Usage("an arena is a whole number");
+      only = id;
+    }
+    return Arenas(BRASS_ROUTES, only, std::cout);
   }
   return Usage("unknown command " + std::string(args[0]));
 }

@@ -15,7 +15,6 @@ namespace {
 using Verb = Command::Verb;
 
 /// Words of the full game that this build cannot run yet.
-constexpr std::string_view kLaterWords[] = {"challenge"};
 constexpr std::string_view kNoRemote = "none";
 constexpr Vec2 kDefaultScreen = {1280, 720};
 /// A window side beyond this is a typing mistake, not a phone.
@@ -23,12 +22,18 @@ constexpr int kLargestSide = 8192;
 
 const std::map<std::string_view, Verb, std::less<>>& Verbs() {
   static const std::map<std::string_view, Verb, std::less<>> verbs = {
-      {"set", Verb::Set},       {"boot", Verb::Boot},     {"down", Verb::Down},   {"up", Verb::Up},
-      {"hold", Verb::Hold},     {"tap", Verb::Tap},       {"wait", Verb::Wait},   {"clock", Verb::Clock},
-      {"spawn", Verb::Spawn},   {"shot", Verb::Shot},     {"state", Verb::State}, {"objects", Verb::Objects},
-      {"remote", Verb::Remote}, {"home", Verb::Home},     {"level", Verb::Level}, {"popup", Verb::Popup},
-      {"show", Verb::Show},     {"screen", Verb::Screen}, {"press", Verb::Press}, {"slide", Verb::Slide},
-      {"lift", Verb::Lift},
+      {"set", Verb::Set},       {"boot", Verb::Boot},
+      {"down", Verb::Down},     {"up", Verb::Up},
+      {"hold", Verb::Hold},     {"tap", Verb::Tap},
+      {"wait", Verb::Wait},     {"clock", Verb::Clock},
+      {"spawn", Verb::Spawn},   {"shot", Verb::Shot},
+      {"state", Verb::State},   {"objects", Verb::Objects},
+      {"remote", Verb::Remote}, {"home", Verb::Home},
+      {"level", Verb::Level},   {"popup", Verb::Popup},
+      {"show", Verb::Show},     {"screen", Verb::Screen},
+      {"press", Verb::Press},   {"slide", Verb::Slide},
+      {"lift", Verb::Lift},     {"challenge", Verb::Challenge},
+      {"fight", Verb::Fight},   {"await", Verb::Await},
   };
   return verbs;
 }
@@ -94,9 +99,6 @@ Command ParseLine(std::string_view line) {
   const std::string_view word = words.front();
   const auto verb = Verbs().find(word);
   if (verb == Verbs().end()) {
-    for (std::string_view later : kLaterWords) {
-      if (word == later) throw LineError("\"" + std::string(word) + "\" needs the game, which is not built in yet");
-    }
     throw LineError("unknown command \"" + std::string(word) + "\"");
   }
 
@@ -123,6 +125,16 @@ Command ParseLine(std::string_view line) {
       } else {
         command.name = all[1];
       }
+      break;
+    }
+    case Verb::Challenge: {
+      Expect(all, 2, "challenge ID");
+      int id = 0;
+      const auto [end, problem] = std::from_chars(all[1].data(), all[1].data() + all[1].size(), id);
+      if (problem != std::errc() || end != all[1].data() + all[1].size() || id < 0) {
+        throw LineError("an arena is a whole number from 0");
+      }
+      command.level = id;
       break;
     }
     case Verb::Popup:
@@ -165,6 +177,15 @@ Command ParseLine(std::string_view line) {
     case Verb::Wait:
       Expect(all, 2, "wait SECONDS");
       command.seconds = Seconds(all[1]);
+      break;
+    case Verb::Fight:
+      Expect(all, 2, "fight SECONDS");
+      command.seconds = Seconds(all[1]);
+      break;
+    case Verb::Await:
+      Expect(all, 3, "await PATH SECONDS");
+      command.name = all[1];
+      command.seconds = Seconds(all[2]);
       break;
     case Verb::Clock:
       Expect(all, 2, "clock SECONDS");

@@ -16,6 +16,9 @@ struct Command {
     Boot,
     Home,
     Level,
+    Challenge,
+    Fight,
+    Await,
     Popup,
     Show,
     Down,
@@ -39,7 +42,8 @@ struct Command {
   int line = 0;
   /// The key, template, file, level, popup or component named on the line; empty if none (`remote none`, `level N`).
   std::string name;
-  /// For `level N`: the map level as the home screen numbers it (0 is the tutorial); -1 for a level by name.
+  /// For `level N`: the map level as the home screen numbers it (0 is the tutorial); -1 for a level by name. For
+  /// `challenge ID`: the arena's id in the challenge table.
   int level = -1;
   /// For `set`: an integer or a text.
   Data value;

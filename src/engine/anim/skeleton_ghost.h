@@ -15,6 +15,8 @@ class SkeletonGhost : public Drawable {
   /// Copies already left go on fading when it is switched off.
   void SetOn(bool on) { m_on = on; }
   bool IsOn() const { return m_on; }
+  /// The tint of the copies left from now on.
+  void SetColor(Color color) { m_color = color; }
   std::size_t CopyCount() const { return m_copies.size(); }
 
   Bounds DrawBounds() const override;

@@ -153,7 +153,11 @@ const std::string& AssetLoad::BundleName() const {
   return m_state ? m_state->bundle : kNone;
 }
 
-void Assets::SetProvider(std::unique_ptr<BundleProvider> provider) { g_provider = std::move(provider); }
+void Assets::SetProvider(std::unique_ptr<BundleProvider> provider) {
+  g_provider = std::move(provider);
+  // The catalog is read again through the new provider: a provider may learn from it how to fetch each bundle.
+  g_catalog = {};
+}
 
 BundleProvider& Assets::Provider() {
   if (!g_provider) g_provider = std::make_unique<FolderBundleProvider>();

@@ -31,7 +31,7 @@ class AssetLoad {
 /// mounted on the first load that needs it.
 class Assets {
  public:
-  /// Replaces where bundles come from. Bundles already mounted stay.
+  /// Replaces where bundles come from. Bundles already mounted stay; the catalog is read again through it.
   static void SetProvider(std::unique_ptr<BundleProvider> provider);
   static BundleProvider& Provider();
 

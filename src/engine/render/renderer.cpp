@@ -9,6 +9,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw.h"
+#include "engine/render/large_triangles.h"
 #include "engine/render/texture.h"
 #include "engine/scene/lifecycle.h"
 
@@ -28,6 +29,9 @@ struct State {
   DrawList list;
   std::vector<Entry> entries;
   std::vector<SDL_Vertex> vertices;
+  /// A batch whose triangles are too large for the renderer, cut into pieces.
+  std::vector<SDL_Vertex> cutVertices;
+  std::vector<int> cutIndices;
   RenderStats stats;
 };
 
@@ -119,8 +123,17 @@ void Submit(State& state, SDL_Renderer* renderer, const Camera* camera) {
     } else {
       SDL_SetRenderDrawBlendMode(renderer, mode);
     }
-    SDL_RenderGeometry(renderer, texture, state.vertices.data() + batch.firstVertex, batch.vertexCount,
-                       state.list.Indices().data() + batch.firstIndex, batch.indexCount);
+    const std::span<const SDL_Vertex> vertices(state.vertices.data() + batch.firstVertex, batch.vertexCount);
+    const std::span<const int> indices(state.list.Indices().data() + batch.firstIndex, batch.indexCount);
+    const Vec2 texels = batch.texture
+                            ? Vec2{static_cast<float>(batch.texture->width), static_cast<float>(batch.texture->height)}
+                            : Vec2{};
+    if (texture && SplitLargeTriangles(vertices, indices, texels, state.cutVertices, state.cutIndices)) {
+      SDL_RenderGeometry(renderer, texture, state.cutVertices.data(), static_cast<int>(state.cutVertices.size()),
+                         state.cutIndices.data(), static_cast<int>(state.cutIndices.size()));
+      continue;
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), batch.vertexCount, indices.data(), batch.indexCount);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

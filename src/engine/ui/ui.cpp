@@ -75,7 +75,16 @@ void Follow(const Pointer& pointer, const Camera& camera) {
   Graphic* hit = Ui::HitTestWorld(world);
   Ref<Component> under = HandlerFor(hit ? &hit->object() : nullptr, false);
   Finger& finger = g_fingers[pointer.id];
-  if (pointer.phase == Pointer::Phase::Began) finger = {};
+  if (pointer.phase == Pointer::Phase::Began) {
+    // Lifted and put down again within one frame, the finger comes back as a new touch: the old one lets go first,
+    // as it would have a frame apart, so a pad button left behind is not held for good.
+    const Finger lifted = finger;
+    finger = {};
+    const PointerEvent gone{pointer.id, pointer.screen, lifted.lastWorld, {}, lifted.downWorld};
+    if (lifted.dragging) Send(lifted.drag, [&](PointerHandler& handler) { handler.OnDragEnd(gone); });
+    Send(lifted.press, [&](PointerHandler& handler) { handler.OnPointerUp(gone); });
+    Send(lifted.over, [&](PointerHandler& handler) { handler.OnPointerExit(gone); });
+  }
   PointerEvent event{pointer.id, pointer.screen, world, world - finger.lastWorld, finger.downWorld};
 
   if (pointer.phase == Pointer::Phase::Began) {

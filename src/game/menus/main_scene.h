@@ -56,6 +56,8 @@ class MainScene : public Component {
   void OnNoticeStore();
   void UpdateNotiReward();
   void LuckySpinOnclick();
+  /// The challenge button: the list of arenas, clearing the button's dot and its saved flag.
+  void OpenSelectChallengeLevel();
   void HeartAdsOnclick();
   void CoinAdsOnclick();
   void SkipLevelOnclick();

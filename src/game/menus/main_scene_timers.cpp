@@ -28,6 +28,7 @@ constexpr const char* kChestReadyText = "Chest";
 constexpr const char* kSpinReadyText = "Lucky";
 constexpr const char* kNextBossKey = "next-boss-level";
 constexpr const char* kImpressionSpin = "IMPRESSION_OPEN_SPIN_MENU";
+constexpr const char* kImpressionChallenge = "IMPRESSION_OPEN_CHALLENGE";
 constexpr int kBossPulseFrames = 9;  // the level bar is laid out by then
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.5f;
@@ -49,6 +50,7 @@ void MainScene::DescribeTimers(Fields& f) {
       "m_buttonShop", m_buttonShop)("m_bossAvatar", m_bossAvatar)("m_iconNoticeStore", m_iconNoticeStore)(
       "m_objectKeys", m_objectKeys)("m_spriteKeys", m_spriteKeys)
       .Action("LuckySpinOnclick", &MainScene::LuckySpinOnclick)
+      .Action("OpenSelectChallengeLevel", &MainScene::OpenSelectChallengeLevel)
       .Action("HeartAdsOnclick", &MainScene::HeartAdsOnclick)
       .Action("CoinAdsOnclick", &MainScene::CoinAdsOnclick)
       .Action("SkipLevelOnclick", &MainScene::SkipLevelOnclick);
@@ -156,6 +158,17 @@ void MainScene::LuckySpinOnclick() {
   Widgets::Click();
   C::OpenPopup(PopupType::LuckySpin);
   TrackingManager::ImpressionButton(kImpressionSpin);
+}
+
+void MainScene::OpenSelectChallengeLevel() {
+  Widgets::Click();
+  TrackingManager::ImpressionButton(kImpressionChallenge);
+  Object* dot = m_buttonChallenge ? m_buttonChallenge->Find(kNotice) : nullptr;
+  if (Widgets::Shown(dot)) {
+    dot->SetActive(false);
+    M::UpdateUnlockLevelChallenge(false);
+  }
+  C::OpenPopup(PopupType::SelectLevelChallenge);
 }
 
 void MainScene::HeartAdsOnclick() {

@@ -155,6 +155,19 @@ TEST_F(AssetsTest, AMissingCatalogFailsLoadsUntilAProviderHasOne) {
   EXPECT_FALSE(LoadNow("config/speed").Failed());
 }
 
+// A provider put in after the catalog was read reads it itself before it fetches a bundle, as one that learns each
+// bundle's request options from the catalog must.
+TEST_F(AssetsTest, ANewProviderReadsTheCatalogBeforeItsFirstBundle) {
+  ASSERT_FALSE(LoadNow("config/speed").Failed());
+  Assets::Release("base");
+  auto provider = std::make_unique<CountingProvider>(m_folder.string());
+  CountingProvider* second = provider.get();
+  Assets::SetProvider(std::move(provider));
+  EXPECT_FALSE(LoadNow("config/speed").Failed());
+  EXPECT_EQ(second->fetches["catalog.json"], 1);
+  EXPECT_EQ(second->fetches["base.bundle"], 1);
+}
+
 TEST_F(AssetsTest, MountAllMountsEveryBundleAndNamesTheBadOnes) {
   const std::string problems = Assets::MountAll();
   EXPECT_THAT(problems, testing::HasSubstr("missing"));

@@ -151,6 +151,23 @@ TEST_F(HitTest, EachFingerEntersAndExitsOnItsOwn) {
   EXPECT_THAT(right.heard, ElementsAre("enter 2", "enter 1", "click 2", "exit 2", "exit 1"));
 }
 
+// A mouse let go and pressed elsewhere within one frame, as a quick hand on the pad does: the first place is left.
+TEST_F(HitTest, AFingerLiftedAndPutDownInOneFrameLeavesWhereItWas) {
+  Listener& left = canvas->Find("play/label")->Add<Listener>();
+  Listener& right = canvas->Find("invisible")->Add<Listener>();
+  const Vec2 onLeft = ScreenAt(*canvas, {-500, 0});
+  const Vec2 onRight = ScreenAt(*canvas, {500, 0});
+  Input::FingerDown(0, onLeft);
+  Frame();
+  Input::FingerUp(0, onLeft);
+  Input::FingerDown(0, onRight);
+  Frame();
+  Up(0, onRight);
+
+  EXPECT_THAT(left.heard, ElementsAre("enter 0", "exit 0"));
+  EXPECT_THAT(right.heard, ElementsAre("enter 0", "click 0", "exit 0"));
+}
+
 TEST_F(HitTest, HoveringPressesNothing) {
   Listener& left = canvas->Find("play")->Add<Listener>();
   Input::MouseMove(ScreenAt(*canvas, {-500, 0}));

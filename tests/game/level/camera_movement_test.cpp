@@ -1,5 +1,9 @@
 #include "game/level/camera_movement.h"
 
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/physics/rigidbody.h"
 #include "level_fixture.h"
 
 namespace {
@@ -91,6 +95,32 @@ TEST_F(Rig, ARevivalWithoutACheckpointStillBringsTheHeart) {
   EXPECT_EQ(hearts, 0);
   RunSeconds(0.4f);
   EXPECT_EQ(hearts, 1);
+}
+
+// On a display faster than the physics, a run is followed in even steps: the view moves every frame by about the
+// same amount, never standing still for a frame and then catching up.
+TEST_F(Rig, FollowsARunWithoutJudderAtAHighFrameRate) {
+  constexpr float kFrame = 1.0f / 144;
+  constexpr float kRun = 8;  // units a second
+  Rigidbody& body = player->Add<Rigidbody>([](Rigidbody& added) {
+    added.SetType(BodyType::Kinematic);
+    added.SetInterpolates(true);
+  });
+  body.SetVelocity({kRun, 0});
+  const Object& camera = *rig->Find("camera");
+  for (int frame = 0; frame < 144; ++frame) Engine::RunFrame(kFrame);
+  float smallest = kRun;
+  float largest = 0;
+  float last = camera.Position().x;
+  for (int frame = 0; frame < 144; ++frame) {
+    Engine::RunFrame(kFrame);
+    const float step = camera.Position().x - last;
+    last = camera.Position().x;
+    smallest = std::min(smallest, step);
+    largest = std::max(largest, step);
+  }
+  EXPECT_GT(smallest, kRun * kFrame * 0.5f);
+  EXPECT_LT(largest, kRun * kFrame * 1.5f);
 }
 
 }  // namespace

@@ -11,52 +11,11 @@
 #include "game/core/main_model.h"
 #include "game/player/input_controller.h"
 #include "game/player/player_target.h"
+#include "player_fixture.h"
 
 namespace {
 
-// A strip of roof 40 cells long with a wall at its right end, and a girder ledge above.
-constexpr std::string_view kGround = R"({
-  "layer": "ground", "tag": "ground", "position": [-10, -2],
-  "TileCollider": {"size": [40, 2], "cells": [%CELLS%], "cellSize": 1}
-})";
-
-std::string GroundCells() {
-  std::string cells;
-  for (int row = 0; row < 2; ++row) {
-    for (int column = 0; column < 40; ++column) cells += std::string(cells.empty() ? "" : ",") + "1";
-  }
-  return cells;
-}
-
-class PlayerTest : public GameTest {
- protected:
-  PlayerTest() {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"tag": "effect"})");
-    ConfigLoader& config = Make(R"({"ConfigLoader": {}})").Add<ConfigLoader>();
-    (void)config;
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
-    std::string ground(kGround);
-    ground.replace(ground.find("%CELLS%"), 7, GroundCells());
-    Make(ground);
-    MainModel::modePlaying = ModeType::Normal;
-    MainModel::InitGameInfo();
-    MainModel::m_currentWeapon = 1;
-    MainModel::m_currentSkin = 1;
-    MainModel::buttonSwap1 = MainModel::buttonSwap2 = false;
-    m_pad = &Make(R"({"InputController": {}})").Add<InputController>();
-    m_player = &Spawn(*Templates::Find("player"), nullptr, {0, 0.05f}).Get<Player>()->object();
-    m_pad->Resume();
-    RunFrames(30);
-  }
-  ~PlayerTest() override { Input::ReleaseAll(); }
-
-  Player& player() const { return *m_player->Get<Player>(); }
-  Rigidbody& body() const { return *m_player->Get<Rigidbody>(); }
-
-  Object* m_player = nullptr;
-  InputController* m_pad = nullptr;
-};
+using PlayerTest = HeroTest;
 
 TEST_F(PlayerTest, StandsOnTheRoofAndRunsAtEightUnitsASecond) {
   EXPECT_TRUE(player().isGround());

@@ -8,8 +8,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "game/core/config_assets.h"
+#include "game/core/game_constant.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/main_model.h"
+#include "game/core/sound_manager.h"
 #include "game/level/wheel/widgets.h"
 
 namespace {
@@ -84,6 +86,17 @@ void LuckyWheel::SetSpinInteractable(bool interactable) {
   for (Object* button : {m_buttonSpin.Get(), m_buttonSpinAds.Get()}) {
     if (auto* press = button ? button->Get<Button>() : nullptr) press->interactable = interactable;
   }
+}
+
+void LuckyWheel::StartSpin(ClipPlayer* clips, const std::string& clip, std::function<void()> done) {
+  if (m_spining) return;
+  PlayClip(clips, clip);
+  Widgets::Show(m_buttonBack, false);
+  Widgets::Show(m_result, false);
+  m_soundSpin = SoundManager::PlaySound(GameConstant::AUDIO_SPIN_START, false);
+  SetSpinInteractable(false);
+  m_spining = true;
+  Turn(std::move(done));
 }
 
 void LuckyWheel::Turn(std::function<void()> done) {

@@ -41,6 +41,9 @@ class LuckyWheel : public Component {
   void SetSpinInteractable(bool interactable);
   /// Turns the wheel a whole number of slots, 60 to 70 of them, then calls `done`.
   void Turn(std::function<void()> done);
+  /// The start both wheels share: the spin clip, the back button and result hidden, the sound, the buttons locked,
+  /// then the turn, which ends in `done`. Nothing while a spin runs.
+  void StartSpin(ClipPlayer* clips, const std::string& clip, std::function<void()> done);
   void StopTurn();
   /// Shows the pieces panel, adds the pieces to the collection, flies them in and counts the label up.
   Routine CollectPieceWeapon(int skin, int piece);

@@ -103,14 +103,7 @@ void PanelSpin::SpinAdsOnclick() {
 }
 
 void PanelSpin::Spin() {
-  if (m_spining) return;
-  PlayClip(m_animation, kSpinClip);
-  Widgets::Show(m_buttonBack, false);
-  Widgets::Show(m_result, false);
-  m_soundSpin = SoundManager::PlaySound(GameConstant::AUDIO_SPIN_START, false);
-  SetSpinInteractable(false);
-  m_spining = true;
-  Turn([this] { SpinComplete(); });
+  StartSpin(m_animation, kSpinClip, [this] { SpinComplete(); });
 }
 
 void PanelSpin::SpinComplete() {

@@ -59,6 +59,24 @@ void WithVideo(std::function<void()> reward) {
 
 std::string UnlockText(int level) { return kUnlockAt + std::to_string(level); }
 
+void PopUnlockText(Component& owner, Label* text, bool active) {
+  constexpr float kPopScale = 1.2f;
+  constexpr float kPopDelay = 1;  // seconds
+  constexpr float kPopSeconds = 0.5f;
+  if (!active || !text) return;
+  Object& label = text->object();
+  label.SetActive(true);
+  label.SetLocalScale(1);
+  Ref<Object> shown = &label;
+  owner.Animate(label)
+      .Sequence()
+      .Append(owner.Animate(label).Scale(kPopScale, kPopSeconds).SetDelay(kPopDelay))
+      .Append(owner.Animate(label).Scale(0, kPopSeconds))
+      .OnComplete([shown] {
+        if (shown) shown->SetActive(false);
+      });
+}
+
 }  // namespace ShopKit
 
 void CoinCounter::Show(Component& owner, Ref<Label> label) {

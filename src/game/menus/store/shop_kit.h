@@ -35,6 +35,8 @@ bool Interactable(Object* button);
 void WithVideo(std::function<void()> reward);
 /// "UNLOCK\nAT LEVEL 6"
 std::string UnlockText(int level);
+/// A cell's unlock label pops up and away, on `owner`'s tweens, when `active`.
+void PopUnlockText(Component& owner, Label* text, bool active);
 
 }  // namespace ShopKit
 

@@ -70,20 +70,7 @@ void StoreSkinItem::Init(const SkinOffer& offer, bool selected, bool unlock, boo
   }
 }
 
-void StoreSkinItem::AnimationUnlock(bool active) {
-  if (!active || !m_textUnlock) return;
-  Object& label = m_textUnlock->object();
-  label.SetActive(true);
-  label.SetLocalScale(1);
-  Ref<Object> shown = &label;
-  Animate(label)
-      .Sequence()
-      .Append(Animate(label).Scale(kPopScale, kPopSeconds).SetDelay(kPopDelay))
-      .Append(Animate(label).Scale(0, kPopSeconds))
-      .OnComplete([shown] {
-        if (shown) shown->SetActive(false);
-      });
-}
+void StoreSkinItem::AnimationUnlock(bool active) { ShopKit::PopUnlockText(*this, m_textUnlock.Get(), active); }
 
 void StoreSkinItem::Unlock() {
   ShopKit::Show(m_lock, false);

@@ -45,10 +45,6 @@ class StoreSkinItem : public Component {
   virtual SkinKind Kind() const = 0;
 
  private:
-  static constexpr float kPopScale = 1.2f;
-  static constexpr float kPopDelay = 1;
-  static constexpr float kPopSeconds = 0.5f;
-
   void AnimationUnlock(bool active);
 
   Ref<Image> m_avatar;

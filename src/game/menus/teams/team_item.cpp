@@ -34,20 +34,7 @@ void TeamItem::Init(const TeamInfo& team, bool selected, bool unlock, bool level
   }
 }
 
-void TeamItem::AnimationUnlock(bool active) {
-  if (!active || !m_textUnlock) return;
-  Object& label = m_textUnlock->object();
-  label.SetActive(true);
-  label.SetLocalScale(1);
-  Ref<Object> shown = &label;
-  Animate(label)
-      .Sequence()
-      .Append(Animate(label).Scale(kPopScale, kPopSeconds).SetDelay(kPopDelay))
-      .Append(Animate(label).Scale(0, kPopSeconds))
-      .OnComplete([shown] {
-        if (shown) shown->SetActive(false);
-      });
-}
+void TeamItem::AnimationUnlock(bool active) { ShopKit::PopUnlockText(*this, m_textUnlock.Get(), active); }
 
 void TeamItem::Unlock() {
   ShopKit::Show(m_lock, false);

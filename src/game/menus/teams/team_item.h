@@ -23,10 +23,6 @@ class TeamItem : public Component {
   TeamInfo teamInfo;
 
  private:
-  static constexpr float kPopScale = 1.2f;
-  static constexpr float kPopDelay = 1;
-  static constexpr float kPopSeconds = 0.5f;
-
   void AnimationUnlock(bool active);
 
   Ref<Image> m_avatar;

@@ -160,13 +160,7 @@ void PopupLuckySpin::SpinAdsOnclick() {
 void PopupLuckySpin::Spin() {
   if (m_spining) return;
   if (m_isMegaSpin) TrackingManager::ImpressionButton(kImpressionMega);
-  PlayClip(Clips(), kSpinClip);
-  Widgets::Show(m_buttonBack, false);
-  Widgets::Show(m_result, false);
-  m_soundSpin = SoundManager::PlaySound(GameConstant::AUDIO_SPIN_START, false);
-  SetSpinInteractable(false);
-  m_spining = true;
-  Turn([this] { SpinComplete(); });
+  StartSpin(Clips(), kSpinClip, [this] { SpinComplete(); });
 }
 
 void PopupLuckySpin::SpinComplete() {

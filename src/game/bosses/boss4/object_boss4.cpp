@@ -1,0 +1,360 @@
+#include "game/bosses/boss4/object_boss4.h"
+
+#include <cmath>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/templates.h"
+#include "game/bosses/object_bullet_parabol.h"
+#include "game/core/game_constant.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/sound_manager.h"
+
+REGISTER_COMPONENT(ObjectBoss4);
+
+namespace {
+using GC = GameController;
+constexpr float kJumpHearing = 1;
+constexpr float kLandingHearing = 1;
+}  // namespace
+
+void ObjectBoss4::Describe(Fields& f) {
+  ObjectBoss::Describe(f);
+  f("m_angryHpRatio", m_angryHpRatio)("m_powerSummon", m_powerSummon)("m_speed", m_speed)(
+      "m_damageBullet", m_damageBullet)("m_rangeAttackAngry", m_rangeAttackAngry)("m_groundLayer", m_groundLayer)(
+      "m_collider", m_collider)("m_body", m_body)("m_boundingBoxHand", m_boundingBoxHand)("m_trailLeft", m_trailLeft)(
+      "m_trailRight", m_trailRight)("m_objectWarning", m_objectWarning)("m_bulletSample", m_bulletSample)(
+      "m_skeletonGhost", m_skeletonGhost)("m_summonMonster", m_summonMonster);
+}
+
+void ObjectBoss4::OnCreate() {
+  ObjectBoss::OnCreate();
+  m_baseScale = object().LocalScale();
+  m_baseY = Position().y;
+}
+
+void ObjectBoss4::OnDestroy() {
+  ObjectBoss::OnDestroy();
+  m_runTweener.Kill();
+  KillTweens(object());
+}
+
+void ObjectBoss4::Init() {
+  if (effectStun) effectStun->SetActive(false);
+  if (spine) {
+    spine->Tracks().onComplete.Subscribe(this, &ObjectBoss4::OnAnimComplete);
+    spine->object().SetActive(false);
+  }
+}
+
+bool ObjectBoss4::m_hasShoot() const { return std::abs(Position().x - player.Position().x) > m_rangeAttackAngry; }
+
+float ObjectBoss4::Facing() const { return Position().x > player.Position().x + kFaceDeadZone ? 1.0f : -1.0f; }
+
+void ObjectBoss4::FaceToward(float direction) {
+  object().SetLocalScale({std::abs(m_baseScale.x) * direction, m_baseScale.y});
+}
+
+void ObjectBoss4::OnUpdate() {
+  ObjectBase::OnUpdate();
+  if (isDead() || !player) return;
+  if (m_state == State::Run || m_state == State::Attack || m_state == State::Stun || m_state == State::Angry) return;
+  FaceToward(Facing());
+}
+
+void ObjectBoss4::Loop(std::string_view clip, int track) {
+  if (spine) spine->SetAnimation(track, clip, true);
+}
+
+Vec2 ObjectBoss4::BoneWorld(const SkeletonBone& bone) const { return bone ? bone.WorldPosition() : Position(); }
+
+Routine ObjectBoss4::StartBoss() {
+  m_state = State::Idle;
+  if (spine) spine->SetAnimation(0, animIdle, false);
+  co_await Seconds(kStartWait);
+  if (spine && !m_boneFireLeft) m_boneFireLeft = spine->FindBone("fire_L");
+  if (spine && !m_boneFireRight) m_boneFireRight = spine->FindBone("fire_R");
+  co_await Seconds(kStartWait);
+  m_countPunch = 0;
+  if (m_isStateTransition() && m_hasShoot()) {
+    SpotJump();
+  } else {
+    RunLoop(WaitingJump());
+  }
+}
+
+Routine ObjectBoss4::WaitingJump() {
+  if (m_isStop()) co_return;
+  m_state = State::Idle;
+  Loop(animIdle);
+  if (effectStun) effectStun->SetActive(false);
+  co_await Seconds(kLeapWait);
+  if (m_isStop()) co_return;
+  m_state = State::Jump;
+  Warning();
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_JUMP, kJumpHearing, false, Position());
+  PlayOnce(ANIM_JUMP_STEP_1);
+}
+
+void ObjectBoss4::Warning() {
+  if (!m_objectWarning) return;
+  const float x = player.Position().x;
+  m_targetPos = {x, m_baseY};
+  Object& warning = Instantiate(*m_objectWarning, object().Parent(), Vec2{x, m_baseY + kWarningAbove});
+  warning.SetActive(true);
+  warning.Destroy(kWarningLife);
+  m_warning = &warning;
+}
+
+void ObjectBoss4::Jump() {
+  if (isDead() || !spine) return;
+  Ref<TrackEntry> leap = spine->SetAnimation(0, ANIM_JUMP_STEP_2, false);
+  const float length = leap ? leap->EndTime() : 0;
+  if (leap) leap->timeScale = kJumpClipSpeed;
+  Animate().Jump(m_targetPos, kJumpHeight, 1, length * (kJumpClipSpeed + 1)).SetEase(Ease::Linear).OnComplete([this] {
+    OnJumpComplete();
+  });
+  GC::ShakeCamera();
+}
+
+void ObjectBoss4::OnJumpComplete() {
+  if (isDead()) return;
+  PlayOnce(ANIM_JUMP_STEP_3);
+  if (m_trailLeft) m_trailLeft->SetActive(true);
+  if (m_trailRight) m_trailRight->SetActive(true);
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
+  GC::ShakeCamera();
+}
+
+void ObjectBoss4::RunToPlayer() {
+  if (isDead()) return;
+  m_state = State::Run;
+  const float px = player.Position().x;
+  const float x = Position().x;
+  if (std::abs(px - x) < kPunchReach) {
+    Punch();
+    return;
+  }
+  Loop(ANIM_RUN);
+  m_runTweener.Kill();
+  const float target = px < x ? px + kRunStopShort : px - kRunStopShort;
+  FaceToward(px < x ? 1.0f : -1.0f);
+  m_runTweener =
+      Animate().MoveX(target, std::abs(target - x) / m_speed).SetEase(Ease::Linear).OnComplete([this] { Punch(); });
+}
+
+void ObjectBoss4::Punch() {
+  if (isDead() || m_state == State::Wait) return;
+  m_state = State::Attack;
+  ++m_countPunch;
+  if (m_boundingBoxHand) m_boundingBoxHand->Switch(true);
+  if (!spine) return;
+  if (Ref<TrackEntry> punch = spine->SetAnimation(0, ANIM_ATTACK_PUNCH, false)) {
+    punch->timeScale = m_isStateTransition() ? kAngryPunchSpeed : 1;
+  }
+}
+
+void ObjectBoss4::PunchComplete() {
+  if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
+  m_countPunch = 0;
+  if (m_isPower()) {
+    AngrySummonMonster();
+  } else if (m_isStateTransition() && m_hasShoot()) {
+    SpotJump();
+  } else {
+    RunLoop(WaitingJump());
+  }
+}
+
+void ObjectBoss4::SpotJump() {
+  m_state = State::Jump;
+  PlayOnce(ANIM_SPOT_JUMP);
+}
+
+void ObjectBoss4::Shoot() {
+  m_state = State::Attack;
+  PlayOnce(ANIM_READY_ATTACK);
+  RunLoop(IWaitShoot(kFirstShells));
+  RunLoop(IWaitShoot(kSecondShells));
+}
+
+Routine ObjectBoss4::IWaitShoot(float duration) {
+  co_await Seconds(duration);
+  if (m_isStop()) co_return;
+  FireShell(BoneWorld(m_boneFireLeft));
+  co_await Seconds(kShellGap);
+  if (m_isStop()) co_return;
+  FireShell(BoneWorld(m_boneFireRight));
+  co_await Seconds(kShellGap);
+}
+
+void ObjectBoss4::FireShell(Vec2 from) {
+  if (!m_bulletSample) return;
+  Object& shell = Instantiate(*m_bulletSample, object().Parent(), from);
+  shell.SetActive(true);
+  const Vec2 hero = player.Position();
+  if (auto* parabol = shell.Get<ObjectBulletParabol>()) {
+    parabol->Init({hero.x, hero.y + kShellAimAbove}, m_damageBullet, hero.x - Position().x < 0 ? -1 : 1);
+  }
+}
+
+Routine ObjectBoss4::IAttackShootComplete() {
+  if (m_isStop()) co_return;
+  m_state = State::Idle;
+  m_countPunch = 0;
+  Loop(animIdle);
+  co_await Seconds(kVolleyRest);
+  if (m_isStop()) co_return;
+  if (m_isStateTransition() && m_hasShoot()) {
+    Shoot();
+  } else if (m_isPower()) {
+    AngrySummonMonster();
+  } else {
+    RunLoop(WaitingJump());
+  }
+}
+
+void ObjectBoss4::AngrySummonMonster() {
+  if (m_state == State::Angry) return;
+  m_state = State::Angry;
+  m_powerPhase = true;
+  m_runTweener.Pause();
+  SetGhost(m_skeletonGhost.Get(), true);
+  if (m_summonMonster) m_summonMonster->ActiveMonster();
+  Loop(ANIM_RUN);
+  const float d = Facing();
+  const Vec2 at = Position();
+  const Vec2 raised{at.x, at.y + kDashRise};
+  const RaycastHit hit = Physics::Raycast(raised, {-d, 0}, kDashReach, m_groundLayer);
+  const Vec2 end = hit ? Vec2{hit.point.x, raised.y} : Vec2{at.x - kDashFallback * d, raised.y};
+  MovePower({at, raised, end}, d, kDashSeconds);
+  RunLoop(IImmportAngry(kAngrySeconds));
+}
+
+void ObjectBoss4::MovePower(std::vector<Vec2> path, float direction, float duration) {
+  m_runTweener.Kill();
+  FaceToward(direction);
+  // The path starts where the boss stands, so following it from there walks all of it.
+  path.erase(path.begin());
+  m_runTweener = Animate().FollowPath(std::move(path), duration).SetEase(Ease::Linear).KeepAlive();
+  m_runTweener.OnComplete([this, direction] {
+    FaceToward(-direction);
+    m_runTweener.PlayBackwards();
+  });
+}
+
+Routine ObjectBoss4::IImmportAngry(float duration) {
+  co_await Seconds(duration);
+  m_powerPhase = false;
+  GC::UpdateProgressBossPower(0);
+  m_hurtDamage = 0;
+  m_countPunch = 0;
+  SetGhost(m_skeletonGhost.Get(), false);
+  NextAttack();
+}
+
+void ObjectBoss4::NextAttack() {
+  if (m_isStateTransition() && m_hasShoot()) {
+    SpotJump();
+  } else {
+    RunLoop(WaitingJump());
+  }
+}
+
+void ObjectBoss4::OnAnimComplete(TrackEntry& entry) {
+  const std::string_view name = entry.Name();
+  if (name == ANIM_ATTACK_PUNCH) {
+    if (m_isStateTransition() && m_countPunch < kAngryPunches) {
+      Punch();
+    } else {
+      PunchComplete();
+    }
+  } else if (name == ANIM_READY_ATTACK) {
+    RunLoop(IAttackShootComplete());
+  } else if (name == ANIM_HIT) {
+    if (spine) spine->SetEmptyAnimation(1, kHitMixOut);
+    HitComplete();
+  } else if (name == ANIM_JUMP_STEP_3) {
+    if (!isDead()) RunToPlayer();
+  } else if (name == ANIM_JUMP_STEP_1) {
+    Jump();
+  } else if (name == ANIM_DEAD) {
+    if (m_warning) m_warning->DestroyNow();
+    OnDead();
+  } else if (name == ANIM_SPOT_JUMP) {
+    Shoot();
+  }
+}
+
+void ObjectBoss4::HitComplete() {
+  if (isDead()) return;
+  if (m_state == State::Idle) Loop(animIdle);
+}
+
+void ObjectBoss4::Hurt(int damage) {
+  if (isDead() || m_state == State::Angry) return;
+  const int taken = TakeHit(damage);
+  if (isDead()) {
+    StopRoutines();
+    StopLoop();
+    m_runTweener.Pause();
+    KillTweens(object());
+    Dead();
+  } else if (m_state != State::Jump && spine) {
+    spine->SetAnimation(1, ANIM_HIT, false);
+  }
+  UpdatePowerAngry(taken);
+}
+
+void ObjectBoss4::UpdatePowerAngry(int damage) {
+  m_hurtDamage += static_cast<float>(damage);
+  GC::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerSummon));
+}
+
+void ObjectBoss4::Dead() {
+  ObjectBoss::Dead();
+  SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
+  if (effectStun) effectStun->SetActive(false);
+  if (m_collider) m_collider->SetEnabled(false);
+  if (m_body) m_body->SetActive(false);
+  if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
+  const float length = PlayOnce(ANIM_DEAD);
+  Run(IShakeDead(length * kDeadShake));
+  GC::ActiveCoin(true);
+  if (m_summonMonster) m_summonMonster->isDead = true;
+}
+
+void ObjectBoss4::OnDead() {
+  GC::ActiveMagnet();
+  object().Destroy();
+}
+
+void ObjectBoss4::OnFinish(bool /*isFinish*/) {
+  if (!isDead()) m_state = State::Wait;
+}
+
+void ObjectBoss4::Halt() {
+  StopLoop();
+  m_runTweener.Kill();
+  Ground(m_baseY);
+  if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
+  m_countPunch = 0;
+  if (m_warning) m_warning->DestroyNow();
+  if (m_powerPhase) {
+    // A dash the hero's death cut short ends as it would have: meter empty, no afterimage.
+    m_powerPhase = false;
+    SetGhost(m_skeletonGhost.Get(), false);
+    m_hurtDamage = 0;
+    GC::UpdateProgressBossPower(0);
+  }
+}
+
+void ObjectBoss4::OnResetSavePoint(std::optional<Vec2> /*position*/) {
+  if (isDead()) return;
+  // Whatever the last life left running ends here, so only the new loop goes on.
+  Halt();
+  RunLoop(StartBoss());
+}
+
+void ObjectBoss4::OnTriggerEnter(Collider& other) {
+  if (!isDead()) TouchPlayer(other);
+}

@@ -1,0 +1,374 @@
+#include "game/bosses/boss5/object_boss5.h"
+
+#include <cmath>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/templates.h"
+#include "game/bosses/object_boss_bullet_rocket.h"
+#include "game/core/game_constant.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/sound_manager.h"
+#include "game/monsters/player_contact.h"
+
+REGISTER_COMPONENT(ObjectBoss5);
+
+namespace {
+using GC = GameController;
+}  // namespace
+
+void ObjectBoss5::Describe(Fields& f) {
+  ObjectBoss::Describe(f);
+  f("m_angryHpRatio", m_angryHpRatio)("m_powerAngry", m_powerAngry)("m_timeShoot", m_timeShoot)(
+      "m_bulletDamage", m_bulletDamage)("m_bulletRocketDamage", m_bulletRocketDamage)("m_bulletSpeed", m_bulletSpeed)(
+      "m_forceJump", m_forceJump)("m_speedMove", m_speedMove)("m_timeWaitRocket", m_timeWaitRocket)(
+      "m_maxRocketAngry", m_maxRocketAngry)("m_rigidbody", m_rigidbody)("m_collider", m_collider)("m_bullet", m_bullet)(
+      "m_bulletRocket", m_bulletRocket)("m_pointJump", m_pointJump)("m_gunLeftTarget", m_gunLeftTarget)(
+      "m_gunRightTarget", m_gunRightTarget)("m_warning", m_warning)("m_trailLeft", m_trails.left)(
+      "m_trailRight", m_trails.right)("m_groundLayer", m_groundLayer)("m_ignoreLayer", m_ignoreLayer)(
+      "m_audioFire", m_audioFire)("m_audioExplode", m_trails.sound)("m_summonMonster", m_summonMonster)(
+      "m_skeletonGhost", m_skeletonGhost);
+  f.Action("OnTrailTriggerEnter", &ObjectBoss5::OnTrailTriggerEnter);
+}
+
+void ObjectBoss5::OnCreate() {
+  ObjectBoss::OnCreate();
+  m_baseScale = object().LocalScale();
+  ignoreHit = false;
+  m_state = State::Idle;
+}
+
+void ObjectBoss5::OnStart() {
+  m_ignoreObjects.clear();
+  ObjectBoss::OnStart();
+}
+
+void ObjectBoss5::Init() {
+  if (effectStun) effectStun->SetActive(false);
+  if (m_pointJump) m_pointJump->SetParent(object().Parent(), Keep::World);
+  if (spine) {
+    m_aimBoneLeft = spine->FindBone("aim_1");
+    m_aimBoneRight = spine->FindBone("aim_2");
+    m_rootAimBoneLeft = spine->FindBone("672");
+    m_rootAimBoneRight = spine->FindBone("666");
+    spine->Tracks().onComplete.Subscribe(this, &ObjectBoss5::OnAnimComplete);
+  }
+}
+
+void ObjectBoss5::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
+  if (event.name != EVENT_BEGIN) return;
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
+  GC::ShakeCamera();
+  RunLoop(m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); }));
+}
+
+bool ObjectBoss5::TestGround() const {
+  if (!m_collider) return false;
+  const Bounds bounds = m_collider->GetBounds();
+  const float half = (bounds.max.y - bounds.min.y) / 2;
+  return static_cast<bool>(Physics::Raycast(bounds.Center(), {0, -1}, half + kGroundReach, m_groundLayer));
+}
+
+void ObjectBoss5::Face(float direction) {
+  object().SetLocalScale({std::abs(m_baseScale.x) * direction, m_baseScale.y});
+}
+
+void ObjectBoss5::Loop(std::string_view clip, int track) {
+  if (spine) spine->SetAnimation(track, clip, true);
+}
+
+void ObjectBoss5::OnUpdate() {
+  ObjectBase::OnUpdate();
+  if (isDead()) return;
+  if (m_state == State::Stun || m_state == State::Fire || m_state == State::Move || m_state == State::JumpAir) return;
+  if (player) Face(Position().x > player.Position().x + kFaceDeadZone ? -1.0f : 1.0f);
+  m_grounded = TestGround();
+}
+
+Routine ObjectBoss5::StartBoss() {
+  if (!spine || !spine->GetSkeleton()) co_return;
+  m_state = State::Idle;
+  Loop(animIdle);
+  co_await Seconds(kStartWait);
+  RemoveAllObjects();
+  if (m_isStateTransition()) {
+    SpotJump();
+  } else {
+    RunLoop(IFireWithTime());
+  }
+}
+
+bool ObjectBoss5::Yield() {
+  if (!m_pendingFinish.IsRunning()) return false;
+  // A stop or restart waits for this moment: no new attack begins under it.
+  m_state = State::Idle;
+  return true;
+}
+
+void ObjectBoss5::Decide(bool afterSweep) {
+  if (Yield()) return;
+  if (m_hurtDamage >= m_powerAngry) {
+    AngryAttack();
+  } else if (m_isStateTransition()) {
+    SpotJump();
+  } else if (afterSweep) {
+    RunLoop(IJump(kJumpWait, false));
+  } else {
+    RunLoop(IFireWithTime());
+  }
+}
+
+Routine ObjectBoss5::IJump(float wait, bool ontoPlayer) {
+  m_state = State::Jump;
+  Loop(animIdle);
+  co_await Seconds(wait);
+  IngoreAllObjects();
+  GC::ShakeCamera();
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_JUMP, kJumpHearing, false, Position());
+  for (std::string_view step : {ANIM_AT1_JUMP1, ANIM_AT1_JUMP2, ANIM_AT1_JUMP3}) co_await Seconds(PlayOnce(step));
+  PlayOnce(ANIM_AT1_JUMP4);
+  if (m_rigidbody) m_rigidbody->SetVelocity({0, m_forceJump});
+  // One step for the launch to show in the body's velocity.
+  co_await NextFrame();
+  while (m_rigidbody && m_rigidbody->Velocity().y >= 0) co_await NextFrame();
+  m_soundWarning = SoundManager::PlaySound(GameConstant::AUDIO_BOSS_ALERT, true);
+  if (m_rigidbody) m_rigidbody->SetSimulated(false);
+  if (m_warning) m_warning->SetActive(true);
+  PlayOnce(ANIM_AT1_JUMP5);
+  const double until = Clock::Now() + kHangSeconds;
+  while (Clock::Now() < until) {
+    SetPosition({player.Position().x, Position().y});
+    if (const RaycastHit hit = Physics::Raycast(Position(), {0, -1}, Physics::kUnlimited, m_groundLayer)) {
+      if (m_warning) m_warning->SetPosition({hit.point.x, hit.point.y + kWarningAbove});
+    }
+    co_await NextFrame();
+  }
+  co_await Seconds(kHoldSeconds);
+  if (m_warning) m_warning->SetActive(false);
+  if (m_rigidbody) m_rigidbody->SetSimulated(true);
+  while (!m_grounded) co_await NextFrame();
+  if (m_soundWarning) m_soundWarning->Destroy();
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
+  GC::ShakeCamera();
+  if (spine) {
+    spine->SetAnimation(0, ANIM_AT1_JUMP6, false);
+    spine->AddAnimation(0, animIdle, true);
+  }
+  RemoveAllObjects();
+  co_await m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); });
+  if (!ontoPlayer) {
+    Decide(false);
+    co_return;
+  }
+  if (Yield()) co_return;
+  if (m_hurtDamage >= m_powerAngry) {
+    AngryAttack();
+  } else {
+    SpotJump();
+  }
+}
+
+void ObjectBoss5::SpotJump() {
+  if (isDead()) return;
+  m_state = State::Summon;
+  SetGhost(m_skeletonGhost.Get(), true);
+  PlayOnce(ANIM_SPOT_JUMP);
+}
+
+void ObjectBoss5::OnAnimComplete(TrackEntry& entry) {
+  if (entry.Name() != ANIM_SPOT_JUMP || m_state != State::Summon) return;
+  if (m_summonMonster) m_summonMonster->ActiveMonster();
+  SetGhost(m_skeletonGhost.Get(), false);
+  MoveToJump();
+}
+
+void ObjectBoss5::MoveToJump() {
+  if (isDead() || !m_pointJump) return;
+  m_state = State::Move;
+  Loop(ANIM_RUN);
+  const float pointX = m_pointJump->Position().x;
+  const float s = Position().x > pointX ? -1.0f : 1.0f;
+  Face(s);
+  const float target = pointX - kJumpPointShort * s;
+  m_runTween.Kill();
+  m_runTween =
+      Animate().MoveX(target, std::abs(Position().x - target) / m_speedMove).SetEase(Ease::Linear).OnComplete([this] {
+        RunLoop(IJumpToAir());
+      });
+}
+
+Routine ObjectBoss5::IJumpToAir() {
+  const float lastY = Position().y;
+  if (isDead() || !m_pointJump) co_return;
+  const Vec2 point = m_pointJump->Position();
+  const float d = Position().x > point.x ? -1.0f : 1.0f;
+  Face(d);
+  m_state = State::JumpAir;
+  GC::ShakeCamera();
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_JUMP, kPlatformJumpHearing, false, Position());
+  for (std::string_view step : {ANIM_AT1_JUMP1, ANIM_AT1_JUMP2, ANIM_AT1_JUMP3}) co_await Seconds(PlayOnce(step));
+  PlayOnce(ANIM_AT1_JUMP4);
+  const float t = Distance(Position(), point) / m_speedMove;
+  Animate().Jump(point, kPlatformJumpHeight, 1, t).SetEase(Ease::Linear);
+  co_await Seconds(t - kLandingLead);
+  co_await Seconds(PlayOnce(ANIM_AT1_JUMP5));
+  while (!TestGround()) co_await NextFrame();
+  m_grounded = true;
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
+  if (spine) {
+    spine->SetAnimation(0, ANIM_AT1_JUMP6, false);
+    spine->AddAnimation(0, animIdle, true);
+  }
+  Face(-d);
+  RunLoop(IFireAir(lastY));
+}
+
+void ObjectBoss5::AngryAttack() {
+  if (m_state == State::Angry) return;
+  SetGhost(m_skeletonGhost.Get(), true);
+  Loop(ANIM_AT1_JUMP2);
+  m_runTween.Pause();
+  m_state = State::Angry;
+  RunLoop(IWaitRocket());
+}
+
+Routine ObjectBoss5::IWaitRocket() {
+  co_await Seconds(kRocketStartWait);
+  for (int i = 0; i < m_maxRocketAngry; ++i) {
+    if (m_warning) m_warning->SetActive(true);
+    Vec2 target = Position();
+    const double until = Clock::Now() + m_timeWaitRocket;
+    while (Clock::Now() < until) {
+      target = {player.Position().x, Position().y};
+      if (m_warning) m_warning->SetPosition({target.x, target.y + kWarningAbove});
+      co_await NextFrame();
+    }
+    co_await Seconds(m_timeWaitRocket * 0.5f);
+    if (m_warning) m_warning->SetActive(false);
+    if (m_bulletRocket) {
+      Object& rocket = Instantiate(*m_bulletRocket, object().Parent(), Vec2{target.x, target.y + kRocketHeight});
+      rocket.SetLocalRotation(kRocketTurn);
+      rocket.SetActive(true);
+      if (auto* fall = rocket.Get<ObjectBossBulletRocket>()) fall->Init(m_bulletRocketDamage);
+    }
+    if (player.IsDead()) break;
+  }
+  GC::UpdateProgressBossPower(0);
+  m_hurtDamage = 0;
+  SetGhost(m_skeletonGhost.Get(), false);
+  if (Yield()) co_return;
+  if (m_isStateTransition()) {
+    SpotJump();
+  } else {
+    RunLoop(IFireWithTime());
+  }
+}
+
+void ObjectBoss5::OnTrailTriggerEnter(Collider* other) {
+  if (other && PlayerContact::IsPlayer(*other)) GC::UpdateHealth(-bossDamage);
+}
+
+void ObjectBoss5::OnCollisionEnter(const Collision& collision) {
+  if (!collision.other || !PlayerContact::IsPlayerCharacter(*collision.other)) return;
+  GC::UpdateHealth(-bossDamage);
+  const Vec2 away = collision.other->object().Position() - Position();
+  const float side = away.Length() <= kTiny || away.Normalized().x >= 0 ? 1.0f : -1.0f;
+  if (CharacterController2D* controller = player.Controller()) controller->AddForce({kKnockBack * side, 0});
+}
+
+void ObjectBoss5::Hurt(int damage) {
+  if (isDead() || m_state == State::Angry) return;
+  const int taken = TakeHit(damage);
+  if (isDead()) {
+    StopRoutines();
+    StopLoop();
+    Dead();
+  }
+  m_hurtDamage += static_cast<float>(taken);
+  if (!isDead()) GC::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
+}
+
+Routine ObjectBoss5::IHurt() {
+  if (!hurting) DOSlowSpeed();
+  hurting = true;
+  co_await Seconds(PlayOnce(ANIM_HIT_MIX, 1));
+  if (spine) spine->SetEmptyAnimation(1, kHitMixOut);
+  if (isDead()) co_return;
+  if (hurting) DoResumeSpeed();
+  hurting = false;
+}
+
+void ObjectBoss5::Dead() {
+  ObjectBoss::Dead();
+  m_state = State::Dead;
+  SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
+  if (effectStun) effectStun->SetActive(false);
+  if (m_warning) m_warning->SetActive(false);
+  m_trails.HideTrail();
+  if (m_soundWarning) m_soundWarning->Destroy();
+  if (spine) {
+    if (Ref<TrackEntry> dead = spine->SetAnimation(0, ANIM_DEAD, false)) {
+      dead->onComplete.Subscribe(this, [this](TrackEntry&) {
+        GC::ActiveMagnet();
+        object().Destroy();
+      });
+      Run(IShakeDead(dead->EndTime() * kDeadShake));
+    }
+  }
+  GC::ActiveCoin(true);
+  if (m_summonMonster) m_summonMonster->isDead = true;
+  SetGhost(m_skeletonGhost.Get(), false);
+}
+
+void ObjectBoss5::Halt() {
+  StopLoop();
+  m_runTween.Kill();
+  KillTweens(object());
+  SetGhost(m_skeletonGhost.Get(), false);
+  if (m_warning) m_warning->SetActive(false);
+  if (m_soundWarning) m_soundWarning->Destroy();
+  if (m_rigidbody) m_rigidbody->SetSimulated(true);
+  RemoveAllObjects();
+  m_state = State::Idle;
+  Loop(animIdle);
+}
+
+Routine ObjectBoss5::IWaitFinish(std::function<void()> action) {
+  while (m_state == State::Jump || m_state == State::JumpAir || m_state == State::Angry) co_await NextFrame();
+  action();
+}
+
+void ObjectBoss5::AfterMotion(std::function<void()> action) {
+  // One stop or restart waits at a time: the later one is what the hero's last death or revive asked for.
+  m_pendingFinish.Stop();
+  m_pendingFinish = Run(IWaitFinish(std::move(action)));
+}
+
+void ObjectBoss5::OnFinish(bool /*isFinish*/) {
+  if (isDead()) return;
+  AfterMotion([this] { Halt(); });
+}
+
+void ObjectBoss5::OnResetSavePoint(std::optional<Vec2> /*position*/) {
+  if (isDead()) return;
+  AfterMotion([this] {
+    Halt();
+    RunLoop(StartBoss());
+  });
+}
+
+void ObjectBoss5::IngoreAllObjects() {
+  if (!m_collider) return;
+  for (Collider* other : Physics::OverlapCircleAll(Position(), kIgnoreRadius, m_ignoreLayer)) {
+    if (other == m_collider.Get()) continue;
+    m_ignoreObjects.emplace_back(other);
+    Physics::IgnoreCollision(*m_collider, *other, true);
+  }
+}
+
+void ObjectBoss5::RemoveAllObjects() {
+  if (m_ignoreObjects.empty()) return;
+  for (const Ref<Collider>& other : m_ignoreObjects) {
+    if (other && m_collider) Physics::IgnoreCollision(*m_collider, *other, false);
+  }
+  m_ignoreObjects = {};
+}

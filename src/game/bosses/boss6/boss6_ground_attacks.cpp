@@ -1,0 +1,178 @@
+// The sixth boss on the ground: the laser attack after an angry flight, the mega attack after the flight that
+// filled its meter, the laser's aim, shots and hit test, and the blasts along the floor.
+#include <cmath>
+
+#include "engine/physics/physics.h"
+#include "game/bosses/boss6/object_boss6.h"
+#include "game/core/game_constant.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/sound_manager.h"
+#include "game/monsters/player_contact.h"
+
+namespace {
+using GC = GameController;
+constexpr std::string_view kLand = "tranf_2";
+constexpr std::string_view kOverheat = "idle_tranf_overheated";
+constexpr std::string_view kHotIdle = "idle_overheated";
+constexpr std::string_view kRun = "run";
+constexpr std::string_view kAttack = "attack";
+}  // namespace
+
+void ObjectBoss6::AimTarget(const SkeletonBone& bone, Vec2 aimTargetPos) const {
+  if (!bone || !spine) return;
+  const Vec2 local = spine->object().World().Inverse().Point(aimTargetPos);
+  bone.SetLocalPosition({local.x * spine->scale.x, local.y * spine->scale.y});
+}
+
+void ObjectBoss6::Aim() {
+  if (!m_rootAimBoneLeft) return;
+  const Vec2 head = m_rootAimBoneLeft.WorldPosition();
+  const float d = Facing();
+  const RaycastHit hit = Physics::Raycast(head, {d, 0}, Physics::kUnlimited, m_groundLayer);
+  const float scaleX = spine ? spine->scale.x : 1;
+  const Vec2 target = hit ? hit.point : Vec2{head.x + scaleX * kLaserMiss, head.y};
+  if (m_gunLeftTarget) m_gunLeftTarget->SetPosition(target);
+  if (m_gunRightTarget) m_gunRightTarget->SetPosition(target);
+  AimTarget(m_aimBoneLeft, target);
+  AimTarget(m_aimBoneRight, target);
+  // The drawn beams end where the aim found the wall.
+  const float reach = std::abs(target.x - head.x) / kBeamLength;
+  for (const SkeletonBone* beam : {&m_reachLeft, &m_reachRight}) {
+    if (*beam) beam->SetLocalScale({reach, 1});
+  }
+}
+
+Routine ObjectBoss6::Shot(std::string_view name) {
+  if (!m_audioStomp.empty()) SoundManager::PlaySound3D(m_audioStomp, kStompHearing, false, Position());
+  if (!spine) co_return;
+  Ref<TrackEntry> entry = spine->SetAnimation(0, std::string(name) + m_animExtend, false);
+  if (!entry) co_return;
+  entry->onEvent.Subscribe(this, &ObjectBoss6::OnFireEvent);
+  co_await Seconds(entry->EndTime());
+}
+
+void ObjectBoss6::OnFireEvent(TrackEntry& /*entry*/, const RigEvent& event) {
+  if (event.name != kAttack) return;
+  if (!m_audioShoots.empty()) {
+    const std::size_t turn = static_cast<std::size_t>(m_countFireLaser) % m_audioShoots.size();
+    SoundManager::PlaySound3D(m_audioShoots[turn], kLaserHearing, false, Position());
+  }
+  if (!m_audioLaser.empty()) SoundManager::PlaySound3D(m_audioLaser, kLaserHearing, false, Position());
+  ++m_countFireLaser;
+  RunLoop(IFireRay());
+}
+
+Routine ObjectBoss6::IFireRay() {
+  const double start = Clock::Now();
+  for (;;) {
+    if (m_rootAimBoneLeft && m_gunLeftTarget) {
+      const Vec2 head = m_rootAimBoneLeft.WorldPosition();
+      const float reach = Distance(head, m_gunLeftTarget->Position());
+      if (Physics::Raycast(head, {Facing(), 0}, reach, m_playerLayer)) {
+        GC::UpdateHealth(-bossDamage);
+        co_return;
+      }
+    }
+    if (Clock::Now() - start >= kLaserSeconds) co_return;
+    co_await NextFrame();
+  }
+}
+
+Routine ObjectBoss6::IShowTrail() {
+  co_await m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); });
+}
+
+void ObjectBoss6::OnTrailTriggerEnter(Collider* other) {
+  if (other && PlayerContact::IsPlayer(*other)) GC::UpdateHealth(-bossDamage);
+}
+
+Routine ObjectBoss6::IFire() {
+  m_state = State::Fire;
+  const float land = PlayThen(kLand, [this] {
+    if (m_transform) LoopIdle();
+  });
+  co_await Seconds(land - kLandingLead);
+  while (!m_grounded) co_await NextFrame();
+  if (!m_transform) {
+    m_transform = true;
+    PlayThen(kOverheat, [this] { LoopIdle(); });
+    co_await Seconds(kTransformWait);
+  }
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
+  GC::ShakeCamera();
+  co_await IShowTrail();
+  co_await Seconds(kAimWait);
+  Aim();
+  co_await Shot("shoot_L");
+  LoopIdle();
+  co_await Seconds(kShotRest);
+  co_await Shot("shoot_R");
+  LoopIdle();
+  co_await Seconds(kShotRest);
+  co_await Shot("shoot_L_R");
+  if (IsAngry()) RunLoop(IFly());
+}
+
+Routine ObjectBoss6::IMoveToPlayer(Vec2 leftPoint, Vec2 rightPoint) {
+  co_await NextFrame();
+  m_state = State::Mega;
+  SetGhost(m_ghosting.Get(), true);
+  const Vec2 at = Position();
+  const bool toRight = Distance(at, leftPoint) > Distance(at, rightPoint);
+  const float x = toRight ? rightPoint.x - kMegaSideOff : leftPoint.x + kMegaSideOff;
+  Animate().MoveX(x, kMegaMoveSeconds).OnComplete([this] { SetFlying(false); });
+  const float land = PlayThen(kLand, [this] {
+    if (m_transform) LoopIdle();
+  });
+  co_await Seconds(land - kLandingLead);
+  while (!m_grounded) co_await NextFrame();
+  m_chasing = true;
+  Loop(kRun);
+  const Vec2 toward = player.Position() - Position();
+  m_chaseDirection = toward.Length() > kTiny && toward.Normalized().x > 0 ? 1 : -1;
+  while (std::abs(Position().x - player.Position().x) > m_megaChaseDistance) {
+    // A hero who leaps over the charge is chased back the other way, rather than left behind for good.
+    const int behind = player.Position().x > Position().x ? 1 : -1;
+    if (behind != m_chaseDirection) m_chaseDirection = behind;
+    co_await NextFrame();
+  }
+  if (isDead()) co_return;
+  m_chasing = false;
+  if (m_rigidbody) m_rigidbody->SetVelocity({});
+  Loop(kHotIdle);
+  if (!m_transform) {
+    m_transform = true;
+    PlayThen(kOverheat, [this] { LoopIdle(); });
+    co_await Seconds(kTransformWait);
+  }
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
+  GC::ShakeCamera();
+  co_await IShowTrail();
+  Aim();
+  co_await Shot("shoot_L");
+  LoopIdle();
+  co_await Seconds(kMegaShotRest);
+  co_await Shot("shoot_R");
+  LoopIdle();
+  co_await Seconds(kMegaShotRest);
+  co_await Shot("shoot_L_R");
+  // No flight starts here: the one that follows the acid shooters' summon is the only one.
+  co_await ISpawnAcidShoot();
+  m_state = State::Fly;
+  m_isMegaAngry = false;
+  m_hurtDamage = 0;
+  SetGhost(m_ghosting.Get(), false);
+  GC::UpdateProgressBossPower(0);
+}
+
+Routine ObjectBoss6::ISpawnAcidShoot() {
+  m_state = State::Summon;
+  const float length = PlayThen(kOverheat, [this] {
+    m_state = State::Fly;
+    RunLoop(IFly());
+  });
+  co_await Seconds(length);
+  while (!m_grounded) co_await NextFrame();
+  SummonAcidShoot();
+  if (!m_audioSpawn.empty()) SoundManager::PlaySound3D(m_audioSpawn, kSpawnShootHearing, false, Position());
+}

@@ -1,0 +1,79 @@
+#include "game/bosses/boss_homing_rocket.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "game/bosses/boss_shot_contact.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/sound_manager.h"
+
+REGISTER_COMPONENT(ObjectBoss1BulletRocket);
+REGISTER_COMPONENT(ObjectBoss2BulletRocket);
+
+namespace {
+constexpr std::string_view kSoundFire = "rocket_fire";
+constexpr std::string_view kSoundImpact = "rocket_impact";
+constexpr float kRadians = std::numbers::pi_v<float> / 180;
+}  // namespace
+
+void BossHomingRocket::Describe(Fields& f) {
+  f("m_spine", m_spine)("m_effectExplosion", m_effectExplosion)("m_rigidbody2D", m_rigidbody2D)("m_effectTrailBullet",
+                                                                                                m_effectTrailBullet);
+}
+
+void BossHomingRocket::Init(int damage, float bulletSpeed, Vec2 shootPoint, Vec2 pointTarget, bool soundDefault) {
+  m_dead = false;
+  m_damage = damage;
+  m_bulletSpeed = bulletSpeed;
+  SetPosition(shootPoint);
+  m_pointTarget = pointTarget;
+  if (soundDefault) SoundManager::PlaySound3D(kSoundFire, kFireHearing, false, Position());
+}
+
+void BossHomingRocket::OnPhysicsStep() {
+  if (m_dead || !m_rigidbody2D) return;
+  const Vec2 from = m_rigidbody2D->SimulatedPosition();
+  const Vec2 toTarget = m_pointTarget - from;
+  const Vec2 d = toTarget.Length() <= kTiny ? Vec2{} : toTarget.Normalized();
+  const float angle = object().Rotation() * kRadians;
+  const Vec2 up{-std::sin(angle), std::cos(angle)};
+  m_rigidbody2D->SetAngularVelocity(-kTurnRate * (d.x * up.y - d.y * up.x));
+  m_rigidbody2D->SetVelocity(up * m_bulletSpeed);
+}
+
+void BossHomingRocket::OnTriggerEnter(Collider& other) {
+  if (m_dead) return;
+  switch (BossShotContact::Of(other)) {
+    case BossShotContact::Kind::Player:
+      StartDestroy();
+      GameController::UpdateHealth(-m_damage);
+      break;
+    case BossShotContact::Kind::Solid:
+    case BossShotContact::Kind::PlayerBullet:
+      StartDestroy();
+      break;
+    default:
+      break;
+  }
+}
+
+void BossHomingRocket::StartDestroy() {
+  if (m_dead) return;
+  StopRoutines();
+  m_dead = true;
+  if (m_rigidbody2D) m_rigidbody2D->SetSimulated(false);
+  if (m_spine) m_spine->visible = false;
+  Run(IStartExplosion());
+  if (auto* collider = Get<Collider>()) {
+    collider->SetTrigger(true);
+    collider->SetEnabled(false);
+  }
+  if (m_effectTrailBullet) m_effectTrailBullet->SetActive(false);
+}
+
+Routine BossHomingRocket::IStartExplosion() {
+  SoundManager::PlaySound3D(kSoundImpact, kImpactHearing, false, Position());
+  if (m_effectExplosion) m_effectExplosion->SetActive(true);
+  co_await Seconds(kExplosionSeconds);
+  object().Destroy();
+}

@@ -1,0 +1,193 @@
+#include "game/bosses/object_boss.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "game/core/game_constant.h"
+#include "game/core/game_utils.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/main_model.h"
+#include "game/core/sound_manager.h"
+#include "game/monsters/player_contact.h"
+
+REGISTER_COMPONENT(ObjectBoss);
+REGISTER_COMPONENT(ObjectBoss7);
+
+namespace {
+
+using GC = GameController;
+
+/// The time scale a slow motion hands back, unless the game was paused meanwhile: a paused game stays paused.
+void RestoreTimeScale() {
+  if (!MainModel::paused) Clock::SetTimeScale(1);
+}
+
+}  // namespace
+
+void ObjectBoss::Describe(Fields& f) {
+  ObjectBase::Describe(f);
+  f("bossDamage", bossDamage)("timeStun", timeStun)("beginZoom", beginZoom)("timeZoom", timeZoom)("baseZoom", baseZoom)(
+      "slowMotionRatio", slowMotionRatio)("durationSlowMotion", durationSlowMotion)("animIdle", animIdle)(
+      "animWin", animWin)("keyExecute", keyExecute)("itemDamage", itemDamage)("itemHealth", itemHealth)(
+      "virtualCamera", virtualCamera)("avatar", avatar)("effectStun", effectStun)("effectDead", effectDead);
+}
+
+void ObjectBoss::OnCreate() {
+  ObjectBase::OnCreate();
+  GC::readyEvent.Subscribe(this, &ObjectBoss::HandleReady);
+  GC::useBoostItemEvent.Subscribe(this, &ObjectBoss::OnUseBoostItem);
+  GC::readyPlayEvent.Subscribe(this, &ObjectBoss::HandleReadyPlay);
+  GC::stopPlayerEvent.Subscribe(this, &ObjectBoss::HandleFinish);
+  GC::loadSavePointEvent.Subscribe(this, &ObjectBoss::HandleSavePoint);
+  m_loopHost = &object().Add<BossLoopHost>();
+  // The base hit reaction never runs on a boss: each plays its own.
+  ignoreHit = true;
+}
+
+void ObjectBoss::OnDestroy() {
+  ObjectBase::OnDestroy();
+  GC::readyEvent.Unsubscribe(this);
+  GC::useBoostItemEvent.Unsubscribe(this);
+  GC::readyPlayEvent.Unsubscribe(this);
+  GC::stopPlayerEvent.Unsubscribe(this);
+  GC::loadSavePointEvent.Unsubscribe(this);
+  StopRoutines();
+  StopLoop();
+  if (slowMotion) RestoreTimeScale();
+}
+
+void ObjectBoss::OnStart() {
+  GC::ActiveCoin(false);
+  player.Find();
+  Init();
+}
+
+void ObjectBoss::OnResetSavePoint(std::optional<Vec2> /*position*/) {}
+
+void ObjectBoss::OnFinish(bool /*isFinish*/) {}
+
+void ObjectBoss::OnReadyPlay() {
+  if (!player || isDead()) return;
+  // Play that starts again finds one loop, never two.
+  StopLoop();
+  RunLoop(StartBoss());
+}
+
+void ObjectBoss::OnReady() {
+  GC::BeginBoss(Position());
+  GC::ZoomCamera(beginZoom, timeZoom);
+  Run(WaitBegin());
+}
+
+Routine ObjectBoss::WaitBegin() {
+  if (virtualCamera) virtualCamera->SetActive(true);
+  co_await Seconds(timeZoom);
+  GC::ActiveWarningBoss(true);
+  GC::UpdateBossHp(1);
+  float length = 0;
+  if (spine) {
+    spine->object().SetActive(true);
+    if (Ref<TrackEntry> entry = spine->SetAnimation(0, animWin, false)) {
+      length = entry->EndTime();
+      entry->onEvent.Subscribe(this, &ObjectBoss::OnAnimStartEvent);
+    }
+  }
+  SoundManager::PlaySound(GameConstant::AUDIO_BOSS_START, false);
+  co_await Seconds(length);
+  if (spine) spine->SetAnimation(0, animIdle, true);
+  GC::ZoomCamera(baseZoom, timeZoom);
+  co_await Seconds(timeZoom);
+  GC::ActiveBoss(avatar, itemDamage.active || itemHealth.active);
+  if (virtualCamera) virtualCamera->SetActive(false);
+  GC::ActiveBoostItem(itemDamage);
+  GC::ActiveBoostItem(itemHealth);
+}
+
+void ObjectBoss::OnUseBoostItem(const std::any& item) {
+  const std::string_view kind = BoostItems::KindOf(item);
+  if (kind == BoostDamageItem::kKind) {
+    bootDamageRatio = itemDamage.ratio == 0 ? 1 : static_cast<float>(itemDamage.ratio);
+  } else if (kind == BoostHealthItem::kKind && itemHealth.ratio != 0) {
+    bossDamage /= itemHealth.ratio;
+  }
+}
+
+void ObjectBoss::Dead() {
+  ObjectBase::Dead();
+  GC::HideUIBoss();
+  GC::UpdatePoint(MainModel::remainPoint, {}, 0);
+  RoutineHelper::NewRoutine(IShakeCamera());
+  RoutineHelper::NewRoutine(SlowMotion());
+  ExecuteDeath();
+  CreateEffectDead();
+}
+
+void ObjectBoss::CreateEffectDead() {
+  if (!effectDead) return;
+  effectDead->SetActive(true);
+  effectDead->SetParent(object().Parent(), Keep::Local);
+  const Vec2 at = object().LocalPosition();
+  effectDead->SetLocalPosition({at.x, at.y + kEffectDeadAbove});
+}
+
+Routine ObjectBoss::SlowMotion() { return ISlowMotion(durationSlowMotion, slowMotionRatio, Ref<ObjectBoss>(this)); }
+
+Routine ObjectBoss::ISlowMotion(float realSeconds, float ratio, Ref<ObjectBoss> boss) {
+  if (boss) boss->slowMotion = true;
+  Clock::SetTimeScale(ratio);
+  co_await RealSeconds(realSeconds);
+  RestoreTimeScale();
+  if (boss) boss->slowMotion = false;
+}
+
+Routine ObjectBoss::IShakeCamera() { return IShake(); }
+
+Routine ObjectBoss::IShake() {
+  GC::ShakeCameraCustomLoop(kShakeForce, kShakeTime);
+  co_await RealSeconds(kShakeRealSeconds);
+  GC::ShakeCamera();
+}
+
+void ObjectBoss::ExecuteDeath() {
+  if (!keyExecute.empty()) GC::DoTrigger(keyExecute, true);
+}
+
+Routine ObjectBoss::StartBoss() { co_await NextFrame(); }
+
+RoutineHandle ObjectBoss::RunLoop(Routine routine) {
+  if (!m_loopHost) return {};
+  return m_loopHost->Run(std::move(routine));
+}
+
+void ObjectBoss::StopLoop() {
+  if (m_loopHost) m_loopHost->StopRoutines();
+}
+
+int ObjectBoss::TakeHit(int damage) {
+  const int taken = static_cast<int>(bootDamageRatio * static_cast<float>(damage));
+  ObjectBase::Hurt(taken);
+  GC::UpdateBossHp(health > 0 ? static_cast<float>(std::max(0, CurrentHp())) / static_cast<float>(health) : 0);
+  return taken;
+}
+
+void ObjectBoss::TouchPlayer(const Collider& other) {
+  if (IsStopped() || !PlayerContact::IsPlayerCharacter(other)) return;
+  GC::UpdateHealth(-bossDamage);
+}
+
+Routine ObjectBoss::IShakeDead(float seconds) {
+  co_await Seconds(seconds);
+  GC::ShakeCamera();
+}
+
+float ObjectBoss::PlayOnce(std::string_view clip, int track) {
+  if (!spine) return 0;
+  Ref<TrackEntry> entry = spine->SetAnimation(track, clip, false);
+  return entry ? entry->EndTime() : 0;
+}
+
+void ObjectBoss::Ground(float floorY) {
+  KillTweens(object());
+  const Vec2 at = Position();
+  if (at.y != floorY) SetPosition({at.x, floorY});
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/anim/skeleton_ghost.h"
+#include "engine/physics/collider.h"
+#include "game/bosses/boss_target.h"
+#include "game/combat/object_base.h"
+#include "game/level/boost/boost_items.h"
+
+/// What every level boss shares: the hub wiring, the camera intro, the two boosts offered before the fight, the
+/// boss bar's health and power, and the common part of the death (HUD off, targets done, shake, slow motion, the
+/// level's key, the death effect). A boss class derives from it and plugs in its own loop through `StartBoss`, its
+/// stop through `OnFinish` and its restart at a checkpoint through `OnResetSavePoint`.
+///
+/// The template sets the boss's own settings; the boss's object holds its skeleton (`spine`) and the objects named
+/// by `virtualCamera`, `effectStun` and `effectDead`.
+class ObjectBoss : public ObjectBase {
+ public:
+  void Describe(Fields& f) override;
+
+  /// Damage done to the hero by the boss's body, its hitboxes and most of its projectiles.
+  int bossDamage = 50;
+  /// Seconds a boss stays stunned after an attack series.
+  float timeStun = 5;
+  float beginZoom = 0.7f;
+  /// Seconds of each intro zoom, and of the intro's first and last waits.
+  float timeZoom = 1;
+  float baseZoom = 1;
+  float slowMotionRatio = 0.25f;
+  /// Real seconds.
+  float durationSlowMotion = 3;
+  std::string animIdle = "idle";
+  std::string animWin = "attack_4";
+  /// Raised with state true on the level's trigger bus when the boss dies; empty for none.
+  std::string keyExecute;
+  BoostDamageItem itemDamage;
+  BoostHealthItem itemHealth;
+  Ref<Object> virtualCamera;
+  /// The portrait on the boss bar.
+  const Sprite* avatar = nullptr;
+  Ref<Object> effectStun;
+  Ref<Object> effectDead;
+  BossTarget player;
+  /// Every hit the boss takes is multiplied by this; the damage boost sets it.
+  float bootDamageRatio = 1;
+  /// The death's slow motion holds the time scale.
+  bool slowMotion = false;
+
+  /// The boss's hits on the hero, for the parts of it that hurt (hitboxes, waves, fists).
+  int getDamage() const { return bossDamage; }
+  /// Dead, or in its stopped state: its parts and waves stop hurting.
+  virtual bool IsStopped() const { return isDead(); }
+
+  virtual void OnResetSavePoint(std::optional<Vec2> position);
+  virtual void OnFinish(bool isFinish);
+  virtual void OnReadyPlay();
+  virtual void OnReady();
+  /// The common death sequence; each boss runs it from its own `Dead`.
+  void Dead() override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void OnStart() override;
+
+  /// Per-boss set-up, from the start hook once the hero is known.
+  virtual void Init() {}
+  /// Handler of the intro animation's events.
+  virtual void OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& /*event*/) {}
+  /// The attack loop, from its start wait on.
+  virtual Routine StartBoss();
+  virtual void CreateEffectDead();
+  virtual Routine SlowMotion();
+  virtual Routine IShakeCamera();
+  virtual void ExecuteDeath();
+
+  /// Runs a step of the attack loop. Loop steps run apart from the boss's other routines (the intro, the hit
+  /// points' timers), so that `StopLoop` ends every one of them and nothing else.
+  RoutineHandle RunLoop(Routine routine);
+  /// Ends every running step of the attack loop at once.
+  void StopLoop();
+
+  /// The hit as the boss takes it: the damage boost applied, the hit points, blood and number, the boss bar. Gives
+  /// the damage taken.
+  int TakeHit(int damage);
+  /// The hero's character touching a body part: hurt it by `bossDamage` unless the boss is stopped.
+  void TouchPlayer(const Collider& other);
+  /// Waits `seconds` of game time and shakes the camera: the thump a "dead" animation ends on.
+  Routine IShakeDead(float seconds);
+  /// Plays `clip` once on track 0; its end time, 0 when the rig lacks it.
+  float PlayOnce(std::string_view clip, int track = 0);
+  /// Kills the tweens on the boss's object and, when a tween had lifted it, puts it back on `floorY`.
+  void Ground(float floorY);
+  /// Switches an afterimage effect, when there is one.
+  static void SetGhost(SkeletonGhost* ghost, bool on) {
+    if (ghost) ghost->SetOn(on);
+  }
+
+ private:
+  static constexpr float kEffectDeadAbove = 0.7f;  // units above the boss's feet
+  static constexpr float kShakeForce = 1.5f;
+  static constexpr float kShakeTime = 0.6f;
+  static constexpr float kShakeRealSeconds = 2;
+
+  void OnUseBoostItem(const std::any& item);
+  void HandleReady() { OnReady(); }
+  void HandleReadyPlay() { OnReadyPlay(); }
+  void HandleFinish(bool isFinish) { OnFinish(isFinish); }
+  void HandleSavePoint(std::optional<Vec2> position) { OnResetSavePoint(position); }
+  Routine WaitBegin();
+  Ref<Component> m_loopHost;
+  static Routine ISlowMotion(float realSeconds, float ratio, Ref<ObjectBoss> boss);
+  static Routine IShake();
+};
+
+/// Where a boss's attack loop runs: a component of the boss's own object.
+class BossLoopHost : public Component {};
+
+/// The seventh boss slot: a component that does nothing.
+class ObjectBoss7 : public Component {};
+
+namespace BossMeter {
+
+/// The power bar's fill: the meter over its capacity, clamped to 0..1. A capacity of 0 or less counts as a full
+/// meter, never as a division by nothing.
+inline float Ratio(float meter, float capacity) {
+  if (!(capacity > 0)) return 1;
+  const float ratio = meter / capacity;
+  return ratio < 0 ? 0 : (ratio > 1 ? 1 : ratio);
+}
+
+}  // namespace BossMeter

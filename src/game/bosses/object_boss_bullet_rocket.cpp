@@ -1,0 +1,60 @@
+#include "game/bosses/object_boss_bullet_rocket.h"
+
+#include "game/bosses/boss_shot_contact.h"
+#include "game/core/game_constant.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/sound_manager.h"
+
+REGISTER_COMPONENT(ObjectBossBulletRocket);
+
+namespace {
+constexpr std::string_view kSoundDrop = "rocket_drop";
+constexpr std::string_view kSoundImpact = "rocket_impact";
+}  // namespace
+
+void ObjectBossBulletRocket::Describe(Fields& f) {
+  f("m_spine", m_spine)("m_effectTrail", m_effectTrail)("m_rigidbody", m_rigidbody)("m_collider", m_collider)(
+      "m_explosion", m_explosion);
+}
+
+void ObjectBossBulletRocket::Init(int damage) {
+  m_damage = damage;
+  if (Object* sound = SoundManager::PlaySound3D(kSoundDrop, kDropHearing, false, Position())) {
+    sound->SetParent(&object(), Keep::World);
+    m_soundDrop = sound;
+  }
+}
+
+void ObjectBossBulletRocket::OnTriggerEnter(Collider& other) {
+  if (m_dead) return;
+  switch (BossShotContact::Of(other)) {
+    case BossShotContact::Kind::Player:
+      StartDestroy();
+      GameController::UpdateHealth(-m_damage);
+      break;
+    case BossShotContact::Kind::Solid:
+      StartDestroy();
+      break;
+    default:
+      break;
+  }
+}
+
+void ObjectBossBulletRocket::StartDestroy() {
+  if (m_dead) return;
+  m_dead = true;
+  if (m_soundDrop) m_soundDrop->Destroy();
+  if (m_spine) m_spine->visible = false;
+  if (m_effectTrail) m_effectTrail->SetActive(false);
+  if (m_rigidbody) m_rigidbody->SetSimulated(false);
+  if (m_collider) m_collider->SetEnabled(false);
+  Run(IStartExplosion());
+  GameController::ShakeCamera();
+}
+
+Routine ObjectBossBulletRocket::IStartExplosion() {
+  SoundManager::PlaySound3D(kSoundImpact, kImpactHearing, false, Position());
+  if (m_explosion) m_explosion->SetActive(true);
+  co_await Seconds(kExplosionSeconds);
+  object().Destroy();
+}

@@ -1,0 +1,103 @@
+#include "game/challenge/panel_rivive_challenge.h"
+
+#include "game/core/game_constant.h"
+#include "game/core/game_utils.h"
+#include "game/core/hubs/challenge_controller.h"
+#include "game/core/hubs/game_controller.h"
+#include "game/core/main_model.h"
+#include "game/core/sound_manager.h"
+#include "game/core/tracking_manager.h"
+#include "game/online/ads_manager.h"
+
+REGISTER_COMPONENT(PanelRiviveChallenge);
+
+namespace {
+
+constexpr Color kBlinkRed{1, 0, 0, 1};
+constexpr Color kLabelWhite{1, 1, 1, 1};
+
+using K = GameConstant;
+
+}  // namespace
+
+int PanelRiviveChallenge::Price() const {
+  return m_currentRiviveCoin * K::DEFAULT_RIVIVE_COIN_CHALLENGE / K::COIN_RATIO;
+}
+
+void PanelRiviveChallenge::Initialized(int seconds, int coinRevives) {
+  object().SetLocalScale(m_restScale);
+  GameController::PauseAllProcessGame(true);
+  m_currentRiviveCoin = coinRevives;
+  if (m_textCoin) m_textCoin->SetText(std::to_string(coinRevives * K::DEFAULT_RIVIVE_COIN_CHALLENGE));
+  m_countdown.Stop();
+  m_countdown = Run(ICountdown(seconds));
+}
+
+Routine PanelRiviveChallenge::ICountdown(int seconds) {
+  for (; seconds > 0; --seconds) {
+    if (m_textTime) m_textTime->SetText(std::to_string(seconds));
+    co_await RealSeconds(1);
+  }
+  GameController::PauseAllProcessGame(false);
+  GameController::FailLevel();
+  GameController::Quit(QuitGameReason::Fail);
+}
+
+void PanelRiviveChallenge::RiviveOnclick() {
+  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  GameController::PauseAllProcessGame(false);
+  m_countdown.Stop();
+  if (!AdsManager::api) return;
+  Ref<PanelRiviveChallenge> self = this;
+  AdsManager::api->ShowVideoReward([self] {
+    ChallengeController::BonusRiviveChallenge();
+    GameController::Revive();
+    if (self) self->object().SetActive(false);
+    TrackingManager::WatchAdChallengeRevive();
+  });
+}
+
+void PanelRiviveChallenge::RiviveCoinOnclick() {
+  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  const int price = Price();
+  if (MainModel::levelCoin < price) {
+    VibrationExtension::Vibrate(kVibrateMillis);
+    Run(IBlink());
+    return;
+  }
+  GameController::PauseAllProcessGame(false);
+  m_countdown.Stop();
+  ChallengeController::UpdateRiviveCoin(-price);
+  GameController::Revive();
+  object().SetActive(false);
+  TrackingManager::ChallengeRiviveCoin(m_currentRiviveCoin);
+}
+
+Routine PanelRiviveChallenge::IBlink() {
+  if (!m_textCoin) co_return;
+  for (float left = kBlinkSeconds; left > 0; left -= 2 * kBlinkStep) {
+    Animate(*m_textCoin).Tint(kBlinkRed, kBlinkStep).InRealTime();
+    co_await RealSeconds(kBlinkStep);
+    Animate(*m_textCoin).Tint(kLabelWhite, kBlinkStep).InRealTime();
+    co_await RealSeconds(kBlinkStep);
+  }
+}
+
+void PanelRiviveChallenge::CloseOnclick() {
+  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  m_countdown.Stop();
+  object().SetLocalScale(0);
+  GameController::PauseAllProcessGame(false);
+  GameController::FailLevel();
+  Run(IGiveUp());
+}
+
+Routine PanelRiviveChallenge::IGiveUp() {
+  co_await RealSeconds(kQuitDelay);
+  GameController::Quit(QuitGameReason::Fail);
+}
+
+void PanelRiviveChallenge::OnDisable() {
+  GameController::PauseAllProcessGame(false);
+  StopRoutines();
+}

@@ -1,0 +1,3 @@
+#include "boss_fixture.h"
+
+REGISTER_COMPONENT(BossTestPlayer);

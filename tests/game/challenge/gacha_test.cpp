@@ -1,0 +1,143 @@
+#include <map>
+
+#include "../level/wheel/popup_fixture.h"
+#include "game/challenge/gacha_items.h"
+#include "game/challenge/panel_gacha_challenge.h"
+#include "game/challenge/roll_booster_challenge.h"
+#include "game/core/hubs/challenge_controller.h"
+#include "game/core/hubs/game_controller.h"
+
+namespace {
+
+using Boosters = std::map<BoosterType, float>;
+using B = BoosterType;
+
+/// The arena screen's gacha on a canvas, with the real tables; what it hands out is recorded.
+class Gacha : public PopupTest {
+ protected:
+  Gacha() {
+    ConfigLoader::LoadTable(ConfigLoader::instance->challenges, "config/challenge");
+    MainModel::modePlaying = ModeType::Challenge;
+    MainModel::paused = false;
+    Object& screen = Make(R"({"Canvas": {}, "Rect": {}})");
+    panel = Instantiate(*Templates::Find("panel-gacha-challenge"), &screen).Get<PanelGachaChallenge>();
+    ChallengeController::onDetailGachaEvent.Subscribe(&screen, [this](const std::any& won) {
+      if (const auto* boosters = std::any_cast<Boosters>(&won)) given.push_back(*boosters);
+    });
+    ChallengeController::onChangeWeaponEvent.Subscribe(&screen, [this](int, int weapon) { weapons.push_back(weapon); });
+    GameController::pauseAllProcessEvent.Subscribe(&screen, [](bool pause) { Clock::SetTimeScale(pause ? 0 : 1); });
+    RunFrames(1);
+  }
+  ~Gacha() override { PanelGachaChallenge::rollWeapon = false; }
+
+  RollBoosterChallenge& Column(int index) { return *panel->Columns()[static_cast<std::size_t>(index)]; }
+  void OpenWith(std::any weapons) {
+    ChallengeController::ActiveGacha(true, weapons);
+    RunSeconds(0.3f);
+  }
+  static float Percent(B type) { return FindBoosterInfo(type)->percent; }
+
+  PanelGachaChallenge* panel;
+  std::vector<Boosters> given;
+  std::vector<int> weapons;
+};
+
+TEST_F(Gacha, AFreeBoosterClosesThePanelAndASecondClaimBesideItDoesNothing) {
+  OpenWith(std::vector<int>{21});
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  RunSeconds(3.2f);
+  ASSERT_TRUE(Column(0).ClaimPressable());
+  const B won = Column(0).Reward.first;
+  Column(0).ClaimOnclick();
+  Column(1).ClaimOnclick();
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_EQ(given[0], (Boosters{{won, Percent(won)}}));
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_FALSE(panel->IsOpen());
+}
+
+TEST_F(Gacha, GetAllWaitsFiveSecondsAndPaysOnlyIfNoOtherClaimPaidFirst) {
+  OpenWith(std::vector<int>{21});
+  panel->ClaimAllBoosterOnclick();
+  WatchToTheEnd();
+  EXPECT_TRUE(given.empty());
+  // Unlocked now: the video starts, and a free claim pays while it plays.
+  panel->ClaimAllBoosterOnclick();
+  Column(1).ClaimOnclick();
+  WatchToTheEnd();
+  EXPECT_EQ(given.size(), 1u);
+}
+
+TEST_F(Gacha, GetAllAddsDamageKeepsTheFirstRepairAndSumsTheHealsAsOne) {
+  struct Case {
+    std::pair<B, int> first, second, third;
+    Boosters expected;
+    std::vector<int> weapons;
+  };
+  const std::pair<B, int> none{B::Unknown, -1};
+  const Case cases[] = {
+      {{B::Heal50, -1}, {B::Heal50, -1}, none, {{B::Heal20, 2 * Percent(B::Heal50)}}, {}},
+      {{B::HealOnKill, -1}, {B::HealOnKill, -1}, none, {{B::HealOnKill, Percent(B::HealOnKill)}}, {}},
+      {{B::DamageUp, -1},
+       {B::HealFull, -1},
+       {B::Unknown, 21},
+       {{B::DamageUp, Percent(B::DamageUp)}, {B::Heal20, Percent(B::HealFull)}},
+       {21}},
+      {{B::DamageUp, -1}, {B::DamageUp, -1}, none, {{B::DamageUp, 2 * Percent(B::DamageUp)}}, {}},
+  };
+  for (const Case& c : cases) {
+    weapons.clear();
+    Column(0).Reward = c.first;
+    Column(1).Reward = c.second;
+    Column(2).Reward = c.third;
+    EXPECT_EQ(panel->ClaimRewardAll(), c.expected);
+    EXPECT_EQ(weapons, c.weapons);
+  }
+}
+
+TEST_F(Gacha, TheWeaponColumnSpinsForFiftyCoinsAndItsWeaponIsTakenForAVideo) {
+  MainModel::totalCoin = 50;
+  OpenWith(std::vector<int>{21, 22, 23});
+  Column(2).ClaimOnclick();
+  EXPECT_EQ(MainModel::totalCoin, 0);
+  EXPECT_TRUE(Column(2).Rolling());
+  RunSeconds(3.2f);
+  ASSERT_TRUE(Column(2).ClaimPressable());
+  const int weapon = Column(2).Reward.second;
+  EXPECT_GE(weapon, 21);
+  Column(2).ClaimOnclick();
+  WatchToTheEnd();
+  EXPECT_EQ(weapons, std::vector<int>{weapon});
+  EXPECT_FALSE(panel->IsOpen());
+}
+
+TEST_F(Gacha, WithoutWeaponsOrCoinsThePaidSpinCostsNothing) {
+  for (const int coins : {49, 500}) {
+    MainModel::totalCoin = coins;
+    OpenWith(coins == 49 ? std::any(std::vector<int>{21}) : std::any());
+    EXPECT_EQ(Column(2).ClaimPressable(), coins == 49);
+    Column(2).ClaimOnclick();
+    EXPECT_EQ(MainModel::totalCoin, coins);
+    EXPECT_FALSE(Column(2).Rolling());
+    ChallengeController::ActiveGacha(false, {});
+    RunSeconds(0.5f);
+  }
+}
+
+TEST_F(Gacha, TheReviveBonusSpinsTheWeaponColumnAtOnce) {
+  PanelGachaChallenge::rollWeapon = true;
+  OpenWith(std::vector<int>{21, 22});
+  EXPECT_TRUE(Column(2).Rolling());
+  EXPECT_FALSE(PanelGachaChallenge::rollWeapon);
+  EXPECT_EQ(Column(2).ClaimMode(), RollBoosterChallenge::Claim::BonusWeaponVideo);
+  RunSeconds(4.2f);
+  EXPECT_TRUE(Column(2).ClaimPressable());
+}
+
+TEST_F(Gacha, TheListOfWhatWasWonFillsItsPlaceholder) {
+  EXPECT_EQ(ItemDetailChallenge::DetailText(B::Heal20, "Heal {0}% HP", 12.5f), "Heal 12.5% HP");
+  EXPECT_EQ(ItemDetailChallenge::DetailText(B::DamageUp, "Damage +{0}%", 20), "Damage +20%");
+  EXPECT_EQ(ItemDetailChallenge::DetailText(B::HealOnKill, "Repair {0}", 5), "Repair {0}");
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The two motorbike rides, played from a fresh profile through the player's own controls: their routes, and the
+// pause menu's ways out at every stage of a ride.
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "driver.h"
+#include "game/core/main_model.h"
+#include "script.h"
+#include "support/harness.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::vector<nlohmann::json> states;
+  std::string log;
+};
+
+std::string ReadRoute(const std::string& name) {
+  std::ifstream file(std::string(ROUTES) + "/" + name + ".txt");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Outcome Play(const std::string& text, const std::string& name) {
+  // A ride that went on to the next level leaves its health in the model, which a fresh process would not have:
+  // every run here starts as the game does.
+  MainModel::health = 0;
+  std::string error;
+  const std::optional<Script> script = ParseScript(text, name, &error);
+  if (!script) ADD_FAILURE() << error;
+  std::ostringstream out;
+  std::ostringstream log;
+  const int status = script ? Playtest::Run(*script, {}, out, log) : -1;
+  Outcome outcome{status, {}, log.str()};
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
+  }
+  return outcome;
+}
+
+bool Heard(const nlohmann::json& state, const std::string& event) {
+  for (const nlohmann::json& heard : state["analytics"]) {
+    if (heard == event) return true;
+  }
+  return false;
+}
+
+constexpr std::string_view kHud = "game-scene-manager/mode-moto/hud/";
+/// The foundry ride is map level 9: a profile that has won level 8.
+constexpr std::string_view kBeforeFoundry = "set map-level 8\nboot\n";
+
+/// Pauses, takes the state twice a second apart, and leaves the pause by the panel's button.
+std::string PauseThen(std::string_view button) {
+  return "tap " + std::string(kHud) + "button-pause\nstate\nwait 1\nstate\ntap " + std::string(kHud) +
+         "panel-pause/frame/" + std::string(button) + "\n";
+}
+
+struct RideWin {
+  const char* level;
+  int mapLevel;
+};
+
+class MotoRoutes : public testing::TestWithParam<RideWin> {};
+
+// Each route ends its ride alive; the level is passed and the next one starts at once, without the home screen.
+TEST_P(MotoRoutes, TheRideIsWonAndGoesStraightOnToTheNextLevel) {
+  const RideWin ride = GetParam();
+  const Outcome played =
+      Play("set map-level " + std::to_string(ride.mapLevel - 1) + "\n" + ReadRoute(ride.level) + "wait 2\nstate\n",
+           ride.level);
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_FALSE(played.states.empty());
+  const nlohmann::json& last = played.states.back();
+  EXPECT_EQ(last["scene"], "Game");
+  EXPECT_EQ(last["store"]["map-level"], ride.mapLevel);
+  EXPECT_TRUE(Heard(last, "LEVEL_START_" + std::to_string(ride.mapLevel + 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rides, MotoRoutes, testing::Values(RideWin{"foundry-moto", 9}, RideWin{"yard-moto", 13}));
+
+/// The route up to its last pause, with a pause at each of the given seconds after the boot (each left by resume,
+/// the last by `last`), its waits shortened by the frames that the taps let pass, so that the jumps still come where
+/// they must.
+std::string WithPauses(const std::string& route, const std::vector<double>& moments, std::string_view last) {
+  constexpr double kTapFrames = 3.0 / 60;  // the game frames that a pause and its resume let pass
+  std::istringstream lines(route);
+  std::string out;
+  double elapsed = 0;
+  std::size_t next = 0;
+  for (std::string line; std::getline(lines, line) && next < moments.size();) {
+    if (!line.starts_with("wait ")) {
+      out += line + "\n";
+      continue;
+    }
+    double wait = std::stod(line.substr(5));
+    while (next < moments.size() && elapsed + wait > moments[next]) {
+      const double part = moments[next] - elapsed;
+      out += "wait " + std::to_string(part) + "\n" + PauseThen(next + 1 == moments.size() ? last : "resume");
+      elapsed += part + kTapFrames;
+      wait -= part + kTapFrames;
+      ++next;
+    }
+    if (next == moments.size()) break;
+    out += "wait " + std::to_string(std::max(wait, 0.0)) + "\n";
+    elapsed += std::max(wait, 0.0);
+  }
+  return out;
+}
+
+// Paused during the run-in, in the ride and in the second after the finish, the ride stands still; a restart from
+// that last second starts the level afresh instead of going on to the next.
+TEST(MotoPause, HoldsTheRideAtEveryStageAndARestartInTheFinishStartsAfresh) {
+  const std::string route = WithPauses(ReadRoute("foundry-moto"), {2.2, 20, 43.5}, "restart");
+  const Outcome played = Play("set map-level 8\n" + route + "wait 2.5\nstate\n", "pause");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 7u);
+  for (std::size_t pair = 0; pair < 6; pair += 2) {
+    SCOPED_TRACE(pair / 2);
+    const nlohmann::json& before = played.states[pair];
+    const nlohmann::json& after = played.states[pair + 1];
+    EXPECT_EQ(after["timeScale"], 0);
+    EXPECT_EQ(after["scene"], "Game");
+    EXPECT_EQ(before["player"], after["player"]) << "the paused ride stands";
+  }
+  EXPECT_LT(played.states[0]["player"]["x"].get<float>(), 21) << "the first pause is in the run-in";
+  EXPECT_GT(played.states[4]["player"]["x"].get<float>(), 501) << "the last is past the track's end";
+  const nlohmann::json& last = played.states.back();
+  EXPECT_EQ(last["scene"], "Game");
+  EXPECT_EQ(last["timeScale"], 1);
+  EXPECT_LT(last["player"]["x"].get<float>(), 21) << "the ride runs in again";
+  EXPECT_EQ(last["store"]["map-level"], 8) << "nothing was passed";
+  EXPECT_FALSE(Heard(last, std::string("LEVEL_START_10")));
+}
+
+/// Seconds after the boot at which the foundry ride, with fire held and no jumps, has just crashed: the spikes and
+/// the flyers wear the rider down. Found by riding it once.
+double CrashMoment() {
+  constexpr double kStep = 0.1;
+  constexpr int kSteps = 500;
+  std::string probe = std::string(kBeforeFoundry) + "down S\n";
+  for (int i = 0; i < kSteps; ++i) probe += "wait 0.1\nstate\n";
+  const Outcome played = Play(probe, "crash-probe");
+  for (std::size_t i = 0; i < played.states.size(); ++i) {
+    if (played.states[i]["health"] == 0) return kStep * static_cast<double>(i + 1);
+  }
+  ADD_FAILURE() << "the ride without jumps never crashed";
+  return 0;
+}
+
+struct Leaving {
+  const char* name;
+  const char* before;  // keys held before the moment of the pause
+  double moment;       // seconds after the boot; below zero, that long after the crash
+  const char* button;
+  const char* scene;
+};
+
+class MotoLeaving : public testing::TestWithParam<Leaving> {};
+
+// Home and restart from the pause menu in the run-in, in the ride, and while the crash plays: the level is left the
+// way asked, and never also failed.
+TEST_P(MotoLeaving, ThePauseMenuLeavesTheWayAsked) {
+  const Leaving leaving = GetParam();
+  const double moment = leaving.moment >= 0 ? leaving.moment : CrashMoment() - leaving.moment;
+  const Outcome played = Play(std::string(kBeforeFoundry) + leaving.before + "wait " + std::to_string(moment) + "\n" +
+                                  PauseThen(leaving.button) + "wait 4\nstate\n",
+                              leaving.name);
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 3u);
+  if (leaving.moment < 0) EXPECT_EQ(played.states[0]["health"], 0) << "paused in the crash";
+  const nlohmann::json& last = played.states.back();
+  EXPECT_EQ(last["scene"], leaving.scene);
+  EXPECT_EQ(last["store"]["map-level"], 8);
+  EXPECT_EQ(last["timeScale"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, MotoLeaving,
+                         testing::Values(Leaving{"home-run-in", "", 2.2, "home", "Home"},
+                                         Leaving{"restart-ride", "down S\n", 15, "restart", "Game"},
+                                         Leaving{"home-crash", "down S\n", -0.5, "home", "Home"},
+                                         Leaving{"restart-crash", "down S\n", -0.5, "restart", "Game"}),
+                         [](const testing::TestParamInfo<Leaving>& info) {
+                           std::string name = info.param.name;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
+
+}  // namespace
