@@ -188,6 +188,20 @@ TEST_F(PlaytestTest, LevelBootsIntoThatMapLevelWithTheControlsOn) {
   EXPECT_THAT(LevelsInPlay(lines[1]), testing::ElementsAre("level-roof-2"));
 }
 
+// `next` finds the level by its place in the shipped list, so a script keeps its level when others are added.
+TEST_F(PlaytestTest, NextSavesTheProgressThatPutsTheNamedLevelNext) {
+  const Outcome run = RunScript("next roof-3\nboot\nwait 3\nstate\nobjects\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<Data> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["store"]["map-level"], Data(MapLevelOf("roof-3") - 1));
+  EXPECT_THAT(LevelsInPlay(lines[1]), testing::ElementsAre("level-roof-3"));
+
+  const Outcome missing = RunScript("next nowhere\nboot\n");
+  EXPECT_EQ(missing.status, Playtest::kFailed);
+  EXPECT_THAT(missing.log, testing::HasSubstr("the level list has no \"nowhere\""));
+}
+
 // A held finger runs the hero from the pad's run button, slides onto the other one and back, and lets go.
 TEST_F(PlaytestTest, PressSlideAndLiftHoldAFingerAsAMouseButtonDragsIt) {
   constexpr const char* kPad = "game-scene-manager/mode-normal/controls/";

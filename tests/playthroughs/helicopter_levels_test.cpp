@@ -37,26 +37,21 @@ Outcome Play(const std::string& text, const std::string& name) {
   Outcome outcome{status, {}, log.str()};
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
+    if (line.starts_with("{") || line.starts_with("[")) outcome.states.push_back(nlohmann::json::parse(line));
   }
   return outcome;
 }
 
 // Each flight ends on its landing pad and the home screen shows the level as won, with the coins picked up on the way.
 TEST(HelicopterLevels, BothAreWonThroughTheirRoutes) {
-  struct Case {
-    std::string level;
-    int before;  // the last map level won before it
-  };
-  for (const Case& c : {Case{"roof-helicopter", 5}, Case{"yard-helicopter", 10}}) {
-    SCOPED_TRACE(c.level);
-    const Outcome played =
-        Play("set map-level " + std::to_string(c.before) + "\n" + ReadRoute(c.level) + "wait 4\nstate\n", c.level);
+  for (const std::string level : {"roof-helicopter", "yard-helicopter"}) {
+    SCOPED_TRACE(level);
+    const Outcome played = Play("next " + level + "\n" + ReadRoute(level) + "wait 4\nstate\n", level);
     ASSERT_EQ(played.status, 0) << played.log;
     ASSERT_FALSE(played.states.empty());
     const nlohmann::json& last = played.states.back();
     EXPECT_EQ(last["scene"], "Home");
-    EXPECT_EQ(last["store"]["map-level"], c.before + 1);
+    EXPECT_EQ(last["store"]["map-level"], MapLevelOf(level));
     EXPECT_GT(last["store"]["user-coin"].get<int>(), 0);
   }
 }
@@ -71,7 +66,7 @@ TEST(HelicopterLevels, PauseRestartAndHomeWorkAtAnyMoment) {
     for (const std::string button : {"restart", "home"}) {
       SCOPED_TRACE(std::to_string(moment) + " " + button);
       // On the real map the helicopter levels are past the level that brings the pause button.
-      std::string script = "set map-level 5\nset SHOW_BUTTON_PAUSE_AT_LEVEL 1\nboot\n";
+      std::string script = "next roof-helicopter\nset SHOW_BUTTON_PAUSE_AT_LEVEL 1\nboot\n";
       if (moment > kHandUp) {
         // Past the tutorial hand, which holds the flight until it is tapped.
         script += "wait " + std::to_string(kHandUp) + "\ntap " + std::string(kMode) + "hand-tutorial\nwait " +
@@ -96,6 +91,46 @@ TEST(HelicopterLevels, PauseRestartAndHomeWorkAtAnyMoment) {
       }
     }
   }
+}
+
+/// The first helicopter left hanging at the tutorial hand, with a flight of gunships come up beside it: they keep
+/// firing while the flight stands.
+constexpr std::string_view kAmbush =
+    "set map-level 5\nboot\nwait 6\nspawn monster-gunship 33.1 15.3\nspawn monster-gunship 35.1 11.3\n"
+    "spawn monster-gunship 37.1 17.3\nspawn monster-gunship 34.1 18.3\nspawn monster-gunship 36.1 13.3\n"
+    "spawn monster-gunship 38.1 10.3\nspawn monster-gunship 32.1 12.3\nspawn monster-gunship 39.1 15.3\n";
+
+/// Seconds after the ambush at which the helicopter has been shot down. Found by playing it once.
+double CrashMoment() {
+  constexpr double kStep = 0.5;
+  constexpr int kSteps = 100;
+  std::string probe(kAmbush);
+  for (int i = 0; i < kSteps; ++i) probe += "wait 0.5\nstate\n";
+  const Outcome played = Play(probe, "crash-probe");
+  for (std::size_t i = 0; i < played.states.size(); ++i) {
+    if (played.states[i]["health"] == 0) return kStep * static_cast<double>(i + 1);
+  }
+  ADD_FAILURE() << "the hanging helicopter was never shot down";
+  return 0;
+}
+
+// Shot down, the helicopter fails the level: the home screen comes back with the level's fail display and the map
+// level still to play, and the failure is counted.
+TEST(HelicopterLevels, ShotDownTheLevelFailsToTheHomeScreen) {
+  const double crash = CrashMoment();
+  const Outcome played =
+      Play(std::string(kAmbush) + "wait " + std::to_string(crash + 1) + "\nstate\nwait 4\nstate\nobjects\n", "crash");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 3u);
+  EXPECT_EQ(played.states[0]["scene"], "Game") << "the wreck burns before the level is left";
+  const nlohmann::json& home = played.states[1];
+  EXPECT_EQ(home["scene"], "Home");
+  EXPECT_EQ(home["store"]["map-level"], 5);
+  const std::string events = home["analytics"].dump();
+  EXPECT_NE(events.find("FAIL"), std::string::npos) << events;
+  const std::string shown = played.states[2].dump();
+  EXPECT_NE(shown.find("main-panel/fail\""), std::string::npos) << "the fail display is up";
+  EXPECT_EQ(shown.find("main-panel/complete\""), std::string::npos);
 }
 
 }  // namespace

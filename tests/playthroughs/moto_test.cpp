@@ -53,8 +53,8 @@ bool Heard(const nlohmann::json& state, const std::string& event) {
 }
 
 constexpr std::string_view kHud = "game-scene-manager/mode-moto/hud/";
-/// The foundry ride is map level 9: a profile that has won level 8.
-constexpr std::string_view kBeforeFoundry = "set map-level 8\nboot\n";
+/// A profile whose next level is the foundry ride.
+constexpr std::string_view kBeforeFoundry = "next foundry-moto\nboot\n";
 
 /// Pauses, takes the state twice a second apart, and leaves the pause by the panel's button.
 std::string PauseThen(std::string_view button) {
@@ -62,28 +62,22 @@ std::string PauseThen(std::string_view button) {
          "panel-pause/frame/" + std::string(button) + "\n";
 }
 
-struct RideWin {
-  const char* level;
-  int mapLevel;
-};
-
-class MotoRoutes : public testing::TestWithParam<RideWin> {};
+class MotoRoutes : public testing::TestWithParam<const char*> {};
 
 // Each route ends its ride alive; the level is passed and the next one starts at once, without the home screen.
 TEST_P(MotoRoutes, TheRideIsWonAndGoesStraightOnToTheNextLevel) {
-  const RideWin ride = GetParam();
-  const Outcome played =
-      Play("set map-level " + std::to_string(ride.mapLevel - 1) + "\n" + ReadRoute(ride.level) + "wait 2\nstate\n",
-           ride.level);
+  const std::string level = GetParam();
+  const int mapLevel = MapLevelOf(level);
+  const Outcome played = Play("next " + level + "\n" + ReadRoute(level) + "wait 2\nstate\n", level);
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_FALSE(played.states.empty());
   const nlohmann::json& last = played.states.back();
   EXPECT_EQ(last["scene"], "Game");
-  EXPECT_EQ(last["store"]["map-level"], ride.mapLevel);
-  EXPECT_TRUE(Heard(last, "LEVEL_START_" + std::to_string(ride.mapLevel + 1)));
+  EXPECT_EQ(last["store"]["map-level"], mapLevel);
+  EXPECT_TRUE(Heard(last, "LEVEL_START_" + std::to_string(mapLevel + 1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rides, MotoRoutes, testing::Values(RideWin{"foundry-moto", 9}, RideWin{"yard-moto", 13}));
+INSTANTIATE_TEST_SUITE_P(Rides, MotoRoutes, testing::Values("foundry-moto", "yard-moto"));
 
 /// The route up to its last pause, with a pause at each of the given seconds after the boot (each left by resume,
 /// the last by `last`), its waits shortened by the frames that the taps let pass, so that the jumps still come where
@@ -118,7 +112,7 @@ std::string WithPauses(const std::string& route, const std::vector<double>& mome
 // that last second starts the level afresh instead of going on to the next.
 TEST(MotoPause, HoldsTheRideAtEveryStageAndARestartInTheFinishStartsAfresh) {
   const std::string route = WithPauses(ReadRoute("foundry-moto"), {2.2, 20, 43.5}, "restart");
-  const Outcome played = Play("set map-level 8\n" + route + "wait 2.5\nstate\n", "pause");
+  const Outcome played = Play("next foundry-moto\n" + route + "wait 2.5\nstate\n", "pause");
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_EQ(played.states.size(), 7u);
   for (std::size_t pair = 0; pair < 6; pair += 2) {
@@ -135,8 +129,8 @@ TEST(MotoPause, HoldsTheRideAtEveryStageAndARestartInTheFinishStartsAfresh) {
   EXPECT_EQ(last["scene"], "Game");
   EXPECT_EQ(last["timeScale"], 1);
   EXPECT_LT(last["player"]["x"].get<float>(), 21) << "the ride runs in again";
-  EXPECT_EQ(last["store"]["map-level"], 8) << "nothing was passed";
-  EXPECT_FALSE(Heard(last, std::string("LEVEL_START_10")));
+  EXPECT_EQ(last["store"]["map-level"], MapLevelOf("foundry-moto") - 1) << "nothing was passed";
+  EXPECT_FALSE(Heard(last, "LEVEL_START_" + std::to_string(MapLevelOf("foundry-moto") + 1)));
 }
 
 /// Seconds after the boot at which the foundry ride, with fire held and no jumps, has just crashed: the spikes and
@@ -177,7 +171,7 @@ TEST_P(MotoLeaving, ThePauseMenuLeavesTheWayAsked) {
   if (leaving.moment < 0) EXPECT_EQ(played.states[0]["health"], 0) << "paused in the crash";
   const nlohmann::json& last = played.states.back();
   EXPECT_EQ(last["scene"], leaving.scene);
-  EXPECT_EQ(last["store"]["map-level"], 8);
+  EXPECT_EQ(last["store"]["map-level"], MapLevelOf("foundry-moto") - 1);
   EXPECT_EQ(last["timeScale"], 1);
 }
 

@@ -22,18 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The level list as the boot scene gives it.
-std::vector<std::string> LevelNames() {
-  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
-  Assets::MountAll();
-  const Data scene = Content::ReadData("template/scene-Loading");
-  std::vector<std::string> names;
-  for (const auto& [name, child] : scene["children"].Members()) {
-    for (const Data& level : child["LevelConfig"]["levels"].Items()) names.push_back(level.Text());
-  }
-  return names;
-}
-
 /// What a run of one level came to, counted through the hub as it played.
 struct Tally : Tracked {
   int deaths = 0;
@@ -45,7 +33,7 @@ struct Tally : Tracked {
 }  // namespace
 
 int Campaign(const std::string& routes, std::optional<int> first, std::optional<int> last, std::ostream& out) {
-  const std::vector<std::string> levels = LevelNames();
+  const std::vector<std::string> levels = ShippedLevels();
   const int from = first.value_or(0);
   const int to = last.value_or(static_cast<int>(levels.size()) - 1);
   int passed = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL_hints.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -138,6 +139,10 @@ class Session {
         break;
       case Verb::Level:
         BootLevel(command);
+        break;
+      case Verb::Next:
+        BeforeTheStart("next");
+        NextLevel(command.name);
         break;
       case Verb::Challenge:
         BootChallenge(command.level);
@@ -404,6 +409,13 @@ class Session {
     WaitForPlay();
   }
 
+  /// Saved progress that makes `name` the level that Play starts: the last one won is the level before it.
+  void NextLevel(const std::string& name) {
+    const int level = MapLevelOf(name);
+    if (level < 0) throw CommandError("the level list has no \"" + name + "\"");
+    Store::SetInt(GameConstant::PLAYER_PREF_MAP_LEVEL, level - 1);
+  }
+
   /// Straight into an arena, as its card's play button leads there: the stage is the one its saved progress gives.
   void BootChallenge(int arena) {
     BeforeTheStart("challenge");
@@ -492,6 +504,26 @@ void MountOnce() {
 }
 
 }  // namespace
+
+std::vector<std::string> ShippedLevels() {
+  if (!Content::Has(std::string("template/") + kBootTemplate)) {
+    Assets::Reset();
+    Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
+    if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
+  }
+  const Data scene = Content::ReadData(std::string("template/") + kBootTemplate);
+  std::vector<std::string> names;
+  for (const auto& [child, object] : scene["children"].Members()) {
+    for (const Data& level : object["LevelConfig"]["levels"].Items()) names.push_back(level.Text());
+  }
+  return names;
+}
+
+int MapLevelOf(const std::string& name) {
+  const std::vector<std::string> levels = ShippedLevels();
+  const auto at = std::find(levels.begin(), levels.end(), name);
+  return at == levels.end() ? -1 : static_cast<int>(at - levels.begin());
+}
 
 int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ostream& out, std::ostream& log) {
   int errors = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "script.h"
 
@@ -24,3 +25,9 @@ class Playtest {
   /// failed or the log got an error.
   static int Run(const Script& script, const PlaytestOptions& options, std::ostream& out, std::ostream& log);
 };
+
+/// The campaign's level names in map order, as the boot scene lists them; mounts the bundles when none are.
+std::vector<std::string> ShippedLevels();
+
+/// The map level of a shipped level, or -1 when the list has no such name.
+int MapLevelOf(const std::string& name);

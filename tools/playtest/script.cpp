@@ -34,6 +34,7 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
       {"press", Verb::Press},   {"slide", Verb::Slide},
       {"lift", Verb::Lift},     {"challenge", Verb::Challenge},
       {"fight", Verb::Fight},   {"await", Verb::Await},
+      {"next", Verb::Next},
   };
   return verbs;
 }
@@ -127,6 +128,10 @@ Command ParseLine(std::string_view line) {
       }
       break;
     }
+    case Verb::Next:
+      Expect(all, 2, "next NAME");
+      command.name = all[1];
+      break;
     case Verb::Challenge: {
       Expect(all, 2, "challenge ID");
       int id = 0;

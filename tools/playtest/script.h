@@ -16,6 +16,7 @@ struct Command {
     Boot,
     Home,
     Level,
+    Next,
     Challenge,
     Fight,
     Await,
