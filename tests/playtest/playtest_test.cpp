@@ -202,6 +202,17 @@ TEST_F(PlaytestTest, NextSavesTheProgressThatPutsTheNamedLevelNext) {
   EXPECT_THAT(missing.log, testing::HasSubstr("the level list has no \"nowhere\""));
 }
 
+// `play` goes on from the home screen as a player does: the first visit's daily reward is claimed and Play tapped.
+TEST_F(PlaytestTest, PlayGoesOnFromTheHomeScreenToTheNextLevel) {
+  const Outcome run = RunScript("next roof-5\nhome\nplay\nstate\nwait 1\nobjects\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<Data> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["scene"], Data("Game"));
+  EXPECT_GT(lines[0]["store"]["user-coin"].Number(), 0) << "the daily reward was claimed on the way";
+  EXPECT_THAT(LevelsInPlay(lines[1]), testing::ElementsAre("level-roof-5"));
+}
+
 // A held finger runs the hero from the pad's run button, slides onto the other one and back, and lets go.
 TEST_F(PlaytestTest, PressSlideAndLiftHoldAFingerAsAMouseButtonDragsIt) {
   constexpr const char* kPad = "game-scene-manager/mode-normal/controls/";

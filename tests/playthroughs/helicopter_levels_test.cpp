@@ -37,7 +37,7 @@ Outcome Play(const std::string& text, const std::string& name) {
   Outcome outcome{status, {}, log.str()};
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("{") || line.starts_with("[")) outcome.states.push_back(nlohmann::json::parse(line));
+    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
   }
   return outcome;
 }
@@ -96,7 +96,7 @@ TEST(HelicopterLevels, PauseRestartAndHomeWorkAtAnyMoment) {
 /// The first helicopter left hanging at the tutorial hand, with a flight of gunships come up beside it: they keep
 /// firing while the flight stands.
 constexpr std::string_view kAmbush =
-    "set map-level 5\nboot\nwait 6\nspawn monster-gunship 33.1 15.3\nspawn monster-gunship 35.1 11.3\n"
+    "next roof-helicopter\nboot\nwait 6\nspawn monster-gunship 33.1 15.3\nspawn monster-gunship 35.1 11.3\n"
     "spawn monster-gunship 37.1 17.3\nspawn monster-gunship 34.1 18.3\nspawn monster-gunship 36.1 13.3\n"
     "spawn monster-gunship 38.1 10.3\nspawn monster-gunship 32.1 12.3\nspawn monster-gunship 39.1 15.3\n";
 
@@ -118,19 +118,20 @@ double CrashMoment() {
 // level still to play, and the failure is counted.
 TEST(HelicopterLevels, ShotDownTheLevelFailsToTheHomeScreen) {
   const double crash = CrashMoment();
+  // The fail display is up at home once the daily reward, the first visit's popup, is closed.
+  const std::string daily = "interface/popups/popup-daily-reward/panel/button-close";
   const Outcome played =
-      Play(std::string(kAmbush) + "wait " + std::to_string(crash + 1) + "\nstate\nwait 4\nstate\nobjects\n", "crash");
+      Play(std::string(kAmbush) + "wait " + std::to_string(crash + 1) + "\nstate\nwait 4\nstate\n" + "await " + daily +
+               " 10\ntap " + daily + "\nawait interface/main-panel/fail/panel 2\n",
+           "crash");
   ASSERT_EQ(played.status, 0) << played.log;
-  ASSERT_EQ(played.states.size(), 3u);
+  ASSERT_EQ(played.states.size(), 2u);
   EXPECT_EQ(played.states[0]["scene"], "Game") << "the wreck burns before the level is left";
   const nlohmann::json& home = played.states[1];
   EXPECT_EQ(home["scene"], "Home");
-  EXPECT_EQ(home["store"]["map-level"], 5);
+  EXPECT_EQ(home["store"]["map-level"], MapLevelOf("roof-helicopter") - 1);
   const std::string events = home["analytics"].dump();
-  EXPECT_NE(events.find("FAIL"), std::string::npos) << events;
-  const std::string shown = played.states[2].dump();
-  EXPECT_NE(shown.find("main-panel/fail\""), std::string::npos) << "the fail display is up";
-  EXPECT_EQ(shown.find("main-panel/complete\""), std::string::npos);
+  EXPECT_NE(events.find("HELICOPTER_FAIL"), std::string::npos) << events;
 }
 
 }  // namespace

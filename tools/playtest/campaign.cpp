@@ -2,88 +2,154 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "driver.h"
-#include "engine/assets/assets.h"
 #include "engine/core/clock.h"
-#include "engine/core/content.h"
-#include "engine/core/data.h"
+#include "engine/scene/scene.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
+#include "game/core/level_config.h"
 #include "game/core/main_model.h"
-#include "game/flow/encrypted_bundle_provider.h"
 #include "script.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-/// What a run of one level came to, counted through the hub as it played.
-struct Tally : Tracked {
+/// Map levels played past the end of the list by default: the second pass, far enough to show it goes on.
+constexpr int kSecondPassLevels = 3;
+constexpr std::string_view kGameScene = "Game";
+
+/// What one level came to, counted through the hub as it played.
+struct Row {
+  int level = 0;
+  std::string name;
+  double seconds = 0;  // of play, from the level's scene to its end
   int deaths = 0;
+  bool ended = false;
   bool won = false;
   int coins = 0;
-  int shownCoins = 0;
 };
+
+/// Keeps a row per level scene that the run shows, from the hub's events.
+struct Tally : Tracked {
+  std::vector<Row> rows;
+  std::vector<std::string> names;  // the level each row is expected to be, in order
+  std::int64_t startFrame = 0;
+  int shownCoins = 0;
+  bool inLevel = false;
+
+  void Start() {
+    Scene::changedEvent.Subscribe(this, [this] {
+      if (Scene::Name() != kGameScene || inLevel || rows.size() >= names.size()) return;
+      inLevel = true;
+      startFrame = Clock::Frame();
+      shownCoins = 0;
+      rows.push_back({.name = names[rows.size()]});
+    });
+    GameController::updateHealthEvent.Subscribe(this, [this](float percent, bool) {
+      if (inLevel && percent <= 0) ++rows.back().deaths;
+    });
+    // Shown coins as the level counts them: a level that goes straight on to the next one has cleared its result
+    // by the time it quits.
+    GameController::updateCoinAnimaEvent.Subscribe(this, [this](int coins) { shownCoins = coins; });
+    GameController::quitEvent.Subscribe(this, [this](QuitGameReason reason) {
+      if (!inLevel || reason == QuitGameReason::Restart) return;
+      Row& row = rows.back();
+      row.ended = true;
+      row.seconds = static_cast<double>(Clock::Frame() - startFrame) * Clock::kPhysicsStep;
+      if (reason == QuitGameReason::Next) {
+        row.won = true;
+        row.coins = shownCoins;
+      } else if (reason == QuitGameReason::Win) {
+        row.won = MainModel::levelResult && MainModel::levelResult->isComplete;
+        row.coins = MainModel::levelResult ? MainModel::levelResult->coin * GameConstant::COIN_RATIO : 0;
+      }
+      inLevel = false;
+    });
+  }
+};
+
+/// A route's lines after its `boot`: the level as it plays from the frame its scene became active.
+std::string AfterBoot(const std::string& route) {
+  std::istringstream lines(route);
+  std::string rest;
+  bool booted = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (!booted && line == "boot") {
+      booted = true;
+      continue;
+    }
+    if (booted) rest += line + "\n";
+  }
+  return booted ? rest : std::string();
+}
 
 }  // namespace
 
 int Campaign(const std::string& routes, std::optional<int> first, std::optional<int> last, std::ostream& out) {
-  const std::vector<std::string> levels = ShippedLevels();
+  LevelConfig config;
+  config.levels = ShippedLevels();
+  const int count = static_cast<int>(config.levels.size());
   const int from = first.value_or(0);
-  const int to = last.value_or(static_cast<int>(levels.size()) - 1);
-  int passed = 0;
-  int failed = 0;
-  for (int level = from; level <= to && level < static_cast<int>(levels.size()); ++level) {
-    const std::string& name = levels[static_cast<std::size_t>(level)];
+  const int to = last.value_or(count - 1 + kSecondPassLevels);
+  if (count == 0 || from < 0 || to < from) {
+    out << "no levels to play" << std::endl;
+    return 1;
+  }
+
+  // One run, one profile: the first level from its boot, every later one through `play`, as a player goes on.
+  Tally tally;
+  std::string text = from > 0 ? "set map-level " + std::to_string(from - 1) + "\n" : std::string();
+  for (int level = from; level <= to; ++level) {
+    const std::string name = config.GetLevelName(config.GetRealLevelIndex(level));
     const fs::path file = fs::path(routes) / (name + ".txt");
     std::ifstream in(file);
     std::stringstream route;
     route << in.rdbuf();
-    std::string error;
-    const std::optional<Script> script =
-        in ? ParseScript("set map-level " + std::to_string(level - 1) + "\n" + route.str(), file.string(), &error)
-           : std::nullopt;
-    if (!script) {
-      out << "level " << level << " " << name << ": no route (" << (in ? error : "no file " + file.string()) << ")"
-          << std::endl;
-      ++failed;
+    const std::string rest = AfterBoot(route.str());
+    if (!in || rest.empty()) {
+      out << "level " << level << " " << name << ": no route starting with boot in " << file.string() << std::endl;
+      return 1;
+    }
+    text += (level == from ? "boot\n" : "play\n") + rest;
+    tally.names.push_back(name);
+  }
+  std::string error;
+  const std::optional<Script> script = ParseScript(text, "campaign", &error);
+  if (!script) {
+    out << error << std::endl;
+    return 1;
+  }
+
+  tally.Start();
+  std::ostringstream ignored;
+  std::ostringstream log;
+  const auto start = std::chrono::steady_clock::now();
+  const int status = Playtest::Run(*script, {}, ignored, log);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  int passed = 0;
+  for (std::size_t i = 0; i < tally.names.size(); ++i) {
+    const int level = from + static_cast<int>(i);
+    if (i >= tally.rows.size()) {
+      out << fmt::format("level {} {}: not reached", level, tally.names[i]) << std::endl;
       continue;
     }
-
-    Tally tally;
-    GameController::updateHealthEvent.Subscribe(&tally, [&tally](float percent, bool) {
-      if (percent <= 0) ++tally.deaths;
-    });
-    // Shown coins as the level counts them: a level that goes straight on to the next one has cleared its result
-    // by the time it quits.
-    GameController::updateCoinAnimaEvent.Subscribe(&tally, [&tally](int coins) { tally.shownCoins = coins; });
-    GameController::quitEvent.Subscribe(&tally, [&tally](QuitGameReason reason) {
-      if (reason == QuitGameReason::Next) {
-        tally.won = true;
-        tally.coins = tally.shownCoins;
-        return;
-      }
-      if (reason != QuitGameReason::Win) return;
-      tally.won = MainModel::levelResult && MainModel::levelResult->isComplete;
-      tally.coins = MainModel::levelResult ? MainModel::levelResult->coin * GameConstant::COIN_RATIO : 0;
-    });
-    std::ostringstream ignored;
-    std::ostringstream log;
-    const double start = Clock::RealNow();
-    const int status = Playtest::Run(*script, {}, ignored, log);
-    const double seconds = Clock::RealNow() - start;
-    const bool ok = status == 0 && tally.won;
-    out << fmt::format("level {} {}: {} in {:.1f} s, {} deaths, {} coins", level, name, ok ? "won" : "not won", seconds,
-                       tally.deaths, tally.coins)
+    const Row& row = tally.rows[i];
+    const char* outcome = row.won ? "won" : row.ended ? "lost" : "not finished";
+    out << fmt::format("level {} {}: {} in {:.1f} s, {} deaths, {} coins", level, row.name, outcome, row.seconds,
+                       row.deaths, row.coins)
         << std::endl;
-    if (!ok && !log.str().empty()) out << log.str();
-    ok ? ++passed : ++failed;
+    if (row.won) ++passed;
   }
-  out << passed << " passed, " << failed << " failed" << std::endl;
-  return failed == 0 ? 0 : 1;
+  const int failed = static_cast<int>(tally.names.size()) - passed;
+  if (status != 0 || failed != 0) out << log.str();
+  out << fmt::format("{} passed, {} failed, in {:.1f} s", passed, failed, seconds) << std::endl;
+  return status == 0 && failed == 0 ? 0 : 1;
 }

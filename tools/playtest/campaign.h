@@ -4,8 +4,10 @@
 #include <ostream>
 #include <string>
 
-/// `playtest campaign [FIRST [LAST]]`: plays each map level from FIRST to LAST (by default every level of the list)
-/// with its route, a playtest script kept in `routes` under the name of the level ("roof-1.txt"), from a fresh
-/// profile that has just passed the level before. A level counts as passed when its route wins it. Prints a line per
-/// level with its time, deaths and coins, and last `N passed, N failed`. Returns 0 when every level passed.
+/// `playtest campaign [FIRST [LAST]]`: plays map levels FIRST to LAST (by default the whole list and the start of the
+/// second pass) in one run on one profile, as a player goes through them: the first from the boot, fresh or just past
+/// the level before it, each later one from where the one before ended, through the home screen and its popups or
+/// straight on. Each level plays its route, a playtest script kept in `routes` under the level's name
+/// ("roof-1.txt") that starts with `boot`; the lines after it play on from `play`. Prints a line per level with its
+/// time, deaths and coins, and last `N passed, N failed`. Returns 0 when every level was won.
 int Campaign(const std::string& routes, std::optional<int> first, std::optional<int> last, std::ostream& out);

@@ -3,10 +3,12 @@
 #include <SDL_hints.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
@@ -27,6 +29,7 @@
 #include "game/challenge/panel_rivive_challenge.h"
 #include "game/challenge/roll_booster_challenge.h"
 #include "game/challenge/wave_challenge.h"
+#include "game/core/config_assets.h"
 #include "game/core/enums.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
@@ -51,6 +54,17 @@ constexpr const char* kFirstScene = "scene-fixture";
 constexpr const char* kBootTemplate = "scene-Loading";
 constexpr std::string_view kBootScene = "Loading";
 constexpr std::string_view kHomeScene = "Home";
+constexpr std::string_view kGameScene = "Game";
+constexpr const char* kPlayButton = "interface/main-panel/button-play";
+constexpr const char* kFreeDoubling = "button-x2-reward";
+constexpr const char* kNoDoubling = "text-nothanks";
+constexpr const char* kArmory = "armory";  // marks the armory as visited
+constexpr const char* kArmoryButton = "interface/main-panel/right/button-weapon";
+constexpr std::string_view kWeaponTab = "interface/popups/popup-weapon/panel/tabs/weapons/";
+constexpr double kLongestTapWait = 5;
+/// The longest that `play` waits for the next level, and how often it looks at the home screen, in seconds.
+constexpr double kLongestVisit = 90;
+constexpr double kLookEvery = 0.5;
 constexpr std::string_view kLevelPrefix = "level-";
 constexpr const char* kChallengeTable = "config/challenge";
 constexpr const char* kFireKey = "S";
@@ -139,6 +153,9 @@ class Session {
         break;
       case Verb::Level:
         BootLevel(command);
+        break;
+      case Verb::Play:
+        PlayOn();
         break;
       case Verb::Next:
         BeforeTheStart("next");
@@ -361,6 +378,102 @@ class Session {
       Frames(1);
     }
     throw CommandError(path + " never came within reach");
+  }
+
+  /// On to the next level as a player goes there: straight on where the level just left leads there, else through
+  /// the home screen, its popups answered as by a player who watches no video, and its Play button. Returns in the
+  /// frame that the level's scene became active, as `boot` does, so a route written after `boot` plays on from here.
+  void PlayOn() {
+    struct Probe : Tracked {};
+    Probe probe;
+    bool changed = false;
+    Scene::changedEvent.Subscribe(&probe, [&changed] { changed = true; });
+    std::set<std::string> tapped;  // each button once per visit, so a popup's answer moves on
+    const int most = RoundToEven(kLongestVisit / Clock::kPhysicsStep);
+    const int look = RoundToEven(kLookEvery / Clock::kPhysicsStep);
+    for (int frame = 0; frame < most; ++frame) {
+      if (changed && Scene::Name() == kGameScene) return;
+      changed = false;
+      if (Scene::Name() == kHomeScene && frame % look == 0) AnswerHome(tapped);
+      Frames(1);
+    }
+    throw CommandError("the next level never started; the scene is \"" + Scene::Name() + "\"");
+  }
+
+  /// One step at the home screen: a button of the popup on top, else Play. The popups' buttons are tried in the order
+  /// a player without videos goes through them: take what is free, open the chests the keys open, then close.
+  void AnswerHome(std::set<std::string>& tapped) {
+    static constexpr std::array kAnswers = {"button-claim", "button-spin", "button-got",      "chest-1",
+                                            "chest-2",      "chest-3",     "button-nothanks", "button-nothank",
+                                            "button-close", "button-back"};
+    Object* interface = nullptr;
+    for (Object* top : Scene::TopObjects()) {
+      if (top->Name() == "interface") interface = top;
+    }
+    Object* popups = interface ? interface->Find("popups") : nullptr;
+    if (popups) {
+      for (auto popup = popups->Children().rbegin(); popup != popups->Children().rend(); ++popup) {
+        if (!(*popup)->IsActive()) continue;
+        for (const char* answer : kAnswers) {
+          const std::optional<std::string> path = PathTo(**popup, answer, "interface/popups/" + (*popup)->Name());
+          if (!path || tapped.contains(*path) || !Ui::TapPoint(*path, nullptr)) continue;
+          tapped.insert(*path);
+          Tap(WidgetPoint(*path));
+          return;
+        }
+      }
+    }
+    // The won level's panel: its free doubling when the level offers one, else no thanks to the video's.
+    if (Object* complete = interface ? interface->Find("main-panel/complete") : nullptr) {
+      for (const char* answer : {kFreeDoubling, kNoDoubling}) {
+        const std::optional<std::string> path = PathTo(*complete, answer, "interface/main-panel/complete");
+        if (!path || tapped.contains(*path) || !Ui::TapPoint(*path, nullptr)) continue;
+        tapped.insert(*path);
+        Tap(WidgetPoint(*path));
+        return;
+      }
+    }
+    if (Ui::TapPoint(kPlayButton, nullptr)) {
+      if (!tapped.contains(kArmory)) {
+        tapped.insert(kArmory);
+        if (BuyBetterWeapon()) return;
+      }
+      tapped.clear();
+      Tap(WidgetPoint(kPlayButton));
+    }
+  }
+
+  /// A player's visit to the armory: the strongest weapon that the store sells now and the coins pay for, if it is
+  /// better than the one carried, bought and chosen. Returns whether it went there.
+  bool BuyBetterWeapon() {
+    const CoinWeaponConfig* best = nullptr;
+    for (const CoinWeaponConfig& weapon : MainModel::storeConfig.coin_weapons) {
+      const bool owned = std::ranges::count(MainModel::unlockWeapons, weapon.id) > 0;
+      if (owned || weapon.price > MainModel::totalCoin || weapon.id <= MainModel::currentWeapon()) continue;
+      if (!ConfigLoader::instance || !ConfigLoader::instance->weaponOrder.CanUnlock(weapon.id, weapon.name)) continue;
+      if (!best || weapon.id > best->id) best = &weapon;
+    }
+    if (!best) return false;
+    const std::string tab = std::string(kWeaponTab);
+    for (const std::string& path : {std::string(kArmoryButton), tab + "filters/filter-" + best->name,
+                                    tab + "grid/content/item-" + std::to_string(best->id), tab + "buttons/button-buy",
+                                    tab + "buttons/button-select"}) {
+      Await(path, kLongestTapWait);
+      Tap(WidgetPoint(path));
+      Frames(RoundToEven(kLookEvery / Clock::kPhysicsStep));
+    }
+    return true;
+  }
+
+  /// The path of the first active object of that name under `object`, depth first.
+  static std::optional<std::string> PathTo(Object& object, std::string_view name, const std::string& at) {
+    for (Object* child : object.Children()) {
+      if (!child->IsActive()) continue;
+      const std::string path = at + "/" + child->Name();
+      if (child->Name() == name) return path;
+      if (auto found = PathTo(*child, name, path)) return found;
+    }
+    return std::nullopt;
   }
 
   /// As a player starts the game, up to the first scene after the boot; the engine's demo without the game's scenes.

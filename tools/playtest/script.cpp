@@ -34,7 +34,7 @@ const std::map<std::string_view, Verb, std::less<>>& Verbs() {
       {"press", Verb::Press},   {"slide", Verb::Slide},
       {"lift", Verb::Lift},     {"challenge", Verb::Challenge},
       {"fight", Verb::Fight},   {"await", Verb::Await},
-      {"next", Verb::Next},
+      {"next", Verb::Next},     {"play", Verb::Play},
   };
   return verbs;
 }
@@ -153,6 +153,7 @@ Command ParseLine(std::string_view line) {
       break;
     case Verb::Boot:
     case Verb::Home:
+    case Verb::Play:
     case Verb::State:
       Expect(all, 1, word);
       break;

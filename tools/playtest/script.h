@@ -17,6 +17,7 @@ struct Command {
     Home,
     Level,
     Next,
+    Play,
     Challenge,
     Fight,
     Await,
