@@ -243,6 +243,14 @@ TEST_F(PlaytestTest, LevelByNamePlaysThatAssetInPlaceOfTheListsAndRefusesAMissin
   EXPECT_THAT(missing.log, testing::HasSubstr("there is no level \"nowhere\""));
 }
 
+// Runs in one process start as fresh launches do: an arena's run leaves no challenge mode for the next.
+TEST_F(PlaytestTest, ARunAfterAnArenaStartsInTheCampaignsMode) {
+  ASSERT_EQ(RunScript("challenge 0\n").status, 0);
+  const Outcome run = RunScript("home\nstate\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(Lines(run.out).at(0)["mode"], Data("Normal"));
+}
+
 TEST_F(PlaytestTest, HomeBootsToTheHomeScreenAndPopupAsksItsManager) {
   const Outcome run = RunScript("home\nstate\npopup Store\nobjects PopupStore\n");
   ASSERT_EQ(run.status, 0) << run.log;

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <cstdio>
 
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   fmt::print("pack: {} sources converted, {} bundles written\n", result.converted.size(), result.written.size());
+  if (!result.unused.empty()) {
+    fmt::print("pack: {} components in no shipped level or screen: {}\n", result.unused.size(),
+               fmt::join(result.unused, ", "));
+  }
   return 0;
 }

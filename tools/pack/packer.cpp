@@ -131,6 +131,11 @@ class Run {
     ConvertFonts();
     if (m_problems.Empty()) ValidateAll();
     if (m_problems.Empty()) WriteAll();
+    if (m_problems.Empty()) {
+      Entries all;
+      for (const auto& [bundle, entries] : m_bundles) all.insert(all.end(), entries.begin(), entries.end());
+      m_result.unused = UnusedComponents(all);
+    }
     m_result.problems = m_problems.Lines();
     return std::move(m_result);
   }

@@ -22,6 +22,8 @@ struct PackResult {
   std::vector<std::string> converted;
   /// The bundles written in this run, by name.
   std::vector<std::string> written;
+  /// The component types that no shipped level, arena or screen holds (see `UnusedComponents`).
+  std::vector<std::string> unused;
 };
 
 /// Turns the assets folder into bundles, converting only what changed since the last run.

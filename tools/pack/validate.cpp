@@ -1,6 +1,8 @@
 #include "validate.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <set>
 
 #include "engine/core/content.h"
@@ -15,6 +17,10 @@ constexpr std::string_view kLevelPrefix = "template/level-";
 // What the packer itself writes into levels; checked here by hand where the engine lacks the component.
 constexpr std::string_view kTileLayer = "TileLayer";
 constexpr std::string_view kTileCollider = "TileCollider";
+/// The templates that the game shows by name: levels and arenas, scenes and popups. The rest ship only if one of
+/// these names them.
+constexpr std::array kShippedRoots = {std::string_view("level-"), std::string_view("scene-"),
+                                      std::string_view("popup-")};
 
 /// The entries, mounted for as long as the check runs.
 class Mounted final : public ContentSource {
@@ -72,7 +78,48 @@ void CheckTiles(Data& level, const std::set<std::string>& sprites, const std::st
   }
 }
 
+/// Every text in `data`, at any depth, into `texts`; every key that names a component into `components`.
+void Gather(const Data& data, std::set<std::string>& texts, std::set<std::string>& components) {
+  if (data.IsText()) texts.insert(data.Text());
+  for (const Data& item : data.Items()) Gather(item, texts, components);
+  for (const auto& [key, value] : data.Members()) {
+    if (!key.empty() && std::isupper(static_cast<unsigned char>(key.front()))) components.insert(key);
+    Gather(value, texts, components);
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> UnusedComponents(const Entries& entries) {
+  std::map<std::string, Data> templates;
+  for (const Entry& entry : entries) {
+    if (!entry.name.starts_with(kTemplatePrefix)) continue;
+    if (auto definition = Data::Parse(entry.bytes)) templates[entry.name.substr(kTemplatePrefix.size())] = *definition;
+  }
+  std::vector<std::string> pending;
+  for (const auto& [name, definition] : templates) {
+    if (std::ranges::any_of(kShippedRoots, [&](std::string_view root) { return name.starts_with(root); })) {
+      pending.push_back(name);
+    }
+  }
+  std::set<std::string> reached(pending.begin(), pending.end());
+  std::set<std::string> used;
+  while (!pending.empty()) {
+    const std::string name = pending.back();
+    pending.pop_back();
+    std::set<std::string> texts;
+    Gather(templates.at(name), texts, used);
+    for (const std::string& text : texts) {
+      if (templates.contains(text) && reached.insert(text).second) pending.push_back(text);
+    }
+  }
+  std::vector<std::string> unused;
+  for (const std::string_view type : ComponentTypes::Names()) {
+    if (!used.contains(std::string(type))) unused.emplace_back(type);
+  }
+  std::ranges::sort(unused);
+  return unused;
+}
 
 Entries SplitTemplates(const std::string& file, std::string_view json, Problems& problems) {
   std::string error;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output.h"
 
@@ -14,3 +15,8 @@ Entries CheckConfig(const std::string& file, const std::string& name, std::strin
 /// Builds every template and level from `entries`, as the game would, and runs each component's `Verify`.
 /// `fileOf` gives each entry's source file for the complaints.
 void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems);
+
+/// The component types that the game knows and that no shipped level, arena or screen holds: none of the levels,
+/// the scenes, the popups, nor any template that these name (a spawner's monster, a child's template), directly or
+/// through another. What is left is made only by code, or placed nowhere yet. Sorted.
+std::vector<std::string> UnusedComponents(const Entries& entries);

@@ -133,6 +133,9 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
   const auto start = std::chrono::steady_clock::now();
   const int status = Playtest::Run(*script, {}, ignored, log);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (tally.inLevel) {
+    tally.rows.back().seconds = static_cast<double>(Clock::Frame() - tally.startFrame) * Clock::kPhysicsStep;
+  }
 
   int passed = 0;
   for (std::size_t i = 0; i < tally.names.size(); ++i) {

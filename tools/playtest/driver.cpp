@@ -666,6 +666,8 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     MainModel::paused = false;
     // The daily reward is offered once per start of the game.
     MainScene::m_showDaily = false;
+    // Nor the mode an arena's run chose: the game starts in the campaign's.
+    MainModel::modePlaying = ModeType::Normal;
     // Nor a skin or team lent for a level that an earlier run left unfinished.
     MainModel::m_trySkin = -1;
     MainModel::m_tryTeam = -1;
