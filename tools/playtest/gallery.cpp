@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "driver.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/window_offscreen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/tile_layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text_renderer.h"
@@ -26,11 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kCell = 3.5f;         // units between rigs on a sheet
-constexpr int kPoses = 3;             // rows: each clip at the start, a third and two thirds in
-constexpr float kSheetHeight = 12;    // units the sheet's camera shows
-constexpr float kLevelHeight = 14;    // the level camera's view
-constexpr int kMostStripFrames = 8;   // frames side by side in a level's strip
+constexpr float kCell = 3.5f;        // units between rigs on a sheet
+constexpr int kPoses = 3;            // rows: each clip at the start, a third and two thirds in
+constexpr float kSheetHeight = 12;   // units the sheet's camera shows
+constexpr float kLevelHeight = 14;   // the level camera's view
+constexpr int kMostMapColumns = 10;  // views across a level's picture, and down it, before the views grow
+constexpr int kMostMapRows = 4;
 constexpr float kLabelSize = 0.35f;   // units
 constexpr float kRoomAround = 1.25f;  // a cell's size over the rig's
 constexpr float kLabelRoom = 1.5f;    // units under the bottom row for the clips' names
@@ -38,23 +41,36 @@ constexpr float kFramesPerSecond = 60;
 
 void Settle() { Engine::RunFrame(1 / kFramesPerSecond); }
 
-/// Glues frames side by side.
-Picture Beside(const std::vector<Picture>& frames) {
-  Picture strip;
-  for (const Picture& frame : frames) {
-    strip.width += frame.width;
-    strip.height = std::max(strip.height, frame.height);
-  }
-  strip.rgba.assign(static_cast<std::size_t>(strip.width) * strip.height, 0);
-  int left = 0;
-  for (const Picture& frame : frames) {
-    for (int y = 0; y < frame.height; ++y) {
-      std::copy_n(&frame.rgba[static_cast<std::size_t>(y) * frame.width], frame.width,
-                  &strip.rgba[static_cast<std::size_t>(y) * strip.width + left]);
+/// Glues rows of frames, the first row at the top, each frame halved so that a whole level stays a picture one can
+/// open.
+Picture Grid(const std::vector<Picture>& frames, int columns) {
+  Picture grid;
+  if (frames.empty()) return grid;
+  const int width = frames.front().width / 2;
+  const int height = frames.front().height / 2;
+  const int rows = (static_cast<int>(frames.size()) + columns - 1) / columns;
+  grid.width = width * columns;
+  grid.height = height * rows;
+  grid.rgba.assign(static_cast<std::size_t>(grid.width) * grid.height, 0);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const Picture& frame = frames[i];
+    const int left = static_cast<int>(i) % columns * width;
+    const int top = static_cast<int>(i) / columns * height;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        // The mean of the four pixels, channel by channel.
+        std::uint32_t sum[4] = {0, 0, 0, 0};
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+          const std::uint32_t pixel = frame.rgba[static_cast<std::size_t>(2 * y + dy) * frame.width + 2 * x + dx];
+          for (int channel = 0; channel < 4; ++channel) sum[channel] += (pixel >> (8 * channel)) & 0xffu;
+        }
+        std::uint32_t mean = 0;
+        for (int channel = 0; channel < 4; ++channel) mean |= (sum[channel] / 4) << (8 * channel);
+        grid.rgba[static_cast<std::size_t>(top + y) * grid.width + left + x] = mean;
+      }
     }
-    left += frame.width;
   }
-  return strip;
+  return grid;
 }
 
 Object& SceneWithCamera(Vec2 centre, float height) {
@@ -135,28 +151,39 @@ bool RigSheet(const std::string& name, const fs::path& file) {
   return OffscreenWindow::Save(file.string()).empty();
 }
 
-/// The level from its left end to its right, a view at a time.
+/// The whole level, its terrain from end to end and top to bottom, a view at a time, as the level camera shows it
+/// (views grow only when a level would need more than the most columns or rows).
 bool LevelStrip(const std::string& name, const fs::path& file) {
   Object& camera = SceneWithCamera({0, kLevelHeight / 2}, kLevelHeight);
   Object& level = Instantiate(*Templates::Get(name));
   level.SetActive(true);
   Settle();
-  Bounds extent{{0, 0}, {0, 0}};
-  for (Drawable* drawable : level.GetAllInChildren<Drawable>()) {
-    const Bounds box = drawable->DrawBounds();
-    extent.Include(box.min);
-    extent.Include(box.max);
+  std::optional<Bounds> extent;
+  for (TileLayer* layer : level.GetAllInChildren<TileLayer>()) {
+    const Bounds box = layer->DrawBounds();
+    if (!extent) extent = box;
+    extent->Include(box.min);
+    extent->Include(box.max);
   }
-  const float width = kLevelHeight * OffscreenWindow::kWidth / OffscreenWindow::kHeight;
-  const int frames = std::clamp(static_cast<int>(std::ceil(extent.Size().x / width)), 1, kMostStripFrames);
+  if (!extent) return false;
+  const float aspect = static_cast<float>(OffscreenWindow::kWidth) / OffscreenWindow::kHeight;
+  const float height =
+      std::max({kLevelHeight, extent->Size().x / (kMostMapColumns * aspect), extent->Size().y / kMostMapRows});
+  camera.Get<Camera>()->height = height;
+  const float width = height * aspect;
+  const int columns = std::max(1, static_cast<int>(std::ceil(extent->Size().x / width - 0.01f)));
+  const int rows = std::max(1, static_cast<int>(std::ceil(extent->Size().y / height - 0.01f)));
   std::vector<Picture> pictures;
-  for (int frame = 0; frame < frames; ++frame) {
-    camera.SetPosition({extent.min.x + width * (static_cast<float>(frame) + 0.5f), kLevelHeight / 2});
-    Settle();
-    Renderer::DrawFrame();
-    pictures.push_back(Renderer::Capture());
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      camera.SetPosition({extent->min.x + width * (static_cast<float>(column) + 0.5f),
+                          extent->max.y - height * (static_cast<float>(row) + 0.5f)});
+      Settle();
+      Renderer::DrawFrame();
+      pictures.push_back(Renderer::Capture());
+    }
   }
-  return SavePng(Beside(pictures), file.string());
+  return SavePng(Grid(pictures, columns), file.string());
 }
 
 }  // namespace
