@@ -132,7 +132,9 @@ class Profile {
 /// The commands' effects on the engine, in the order of the script.
 class Session {
  public:
-  explicit Session(std::ostream& out) : m_out(out) {}
+  explicit Session(std::ostream& out) : m_out(out) {
+    Scene::changedEvent.Subscribe(&m_levels, [this] { m_wentOn = m_wentOn || Scene::Name() == kGameScene; });
+  }
 
   void Execute(const Command& command) {
     switch (command.verb) {
@@ -150,15 +152,19 @@ class Session {
         break;
       case Verb::Boot:
         Boot();
+        m_wentOn = false;
         break;
       case Verb::Home:
         BootHome();
+        m_wentOn = false;
         break;
       case Verb::Level:
         BootLevel(command);
+        m_wentOn = false;
         break;
       case Verb::Play:
         PlayOn();
+        m_wentOn = false;
         break;
       case Verb::Next:
         BeforeTheStart("next");
@@ -166,6 +172,7 @@ class Session {
         break;
       case Verb::Challenge:
         BootChallenge(command.level);
+        m_wentOn = false;
         break;
       case Verb::Popup:
         MainController::OpenPopup(*EnumFromName<PopupType>(command.name));
@@ -387,6 +394,8 @@ class Session {
   /// the home screen, its popups answered as by a player who watches no video, and its Play button. Returns in the
   /// frame that the level's scene became active, as `boot` does, so a route written after `boot` plays on from here.
   void PlayOn() {
+    // A level that goes straight on may have handed over to the next one while its route still waited.
+    if (m_wentOn && Scene::Name() == kGameScene) return;
     struct Probe : Tracked {};
     Probe probe;
     bool changed = false;
@@ -461,17 +470,25 @@ class Session {
            (fight->itemHealth.active ? fight->itemHealth.price : 0);
   }
 
+  /// How a player weighs guns from the armory's damage and rate of fire: the damage of a second's fire.
+  static float Firepower(int weapon) {
+    const std::optional<WeaponInfo> info =
+        ConfigLoader::instance ? ConfigLoader::instance->games.GetWeapon(weapon) : std::nullopt;
+    return info ? static_cast<float>(info->damage * std::max(info->rays, 1)) * info->fireSpeed : 0;
+  }
+
   /// A player's visit to the armory: the strongest weapon that the store sells now and the coins pay for, if it is
-  /// better than the one carried, bought and chosen. Before a boss the player keeps the coins for its boosts.
+  /// stronger than the one carried, bought and chosen. Before a boss the player keeps the coins for its boosts.
   /// Returns whether it went there.
   bool BuyBetterWeapon() {
     const int spendable = MainModel::totalCoin - BossBoostsAhead();
+    const float carried = Firepower(MainModel::currentWeapon());
     const CoinWeaponConfig* best = nullptr;
     for (const CoinWeaponConfig& weapon : MainModel::storeConfig.coin_weapons) {
       const bool owned = std::ranges::count(MainModel::unlockWeapons, weapon.id) > 0;
-      if (owned || weapon.price > spendable || weapon.id <= MainModel::currentWeapon()) continue;
+      if (owned || weapon.price > spendable || Firepower(weapon.id) <= carried) continue;
       if (!ConfigLoader::instance || !ConfigLoader::instance->weaponOrder.CanUnlock(weapon.id, weapon.name)) continue;
-      if (!best || weapon.id > best->id) best = &weapon;
+      if (!best || Firepower(weapon.id) > Firepower(best->id)) best = &weapon;
     }
     if (!best) return false;
     const std::string tab = std::string(kWeaponTab);
@@ -619,6 +636,9 @@ class Session {
   }
 
   std::ostream& m_out;
+  struct LevelProbe : Tracked {};
+  LevelProbe m_levels;
+  bool m_wentOn = false;  // a level's scene has become active since the last level began
   std::optional<Vec2> m_held;
   std::optional<bool> m_forcePlay;
   std::optional<std::string> m_testLevel;
