@@ -21,6 +21,7 @@ const Broken kBroken[] = {
     {"unknown-template", "levels/m.tmx", "level-m", "unknown template \"nosuch\""},
     {"unknown-sprite", "levels/m.tmx", "ground", "no sprite \"nosuch/ground/middle\""},
     {"map-property", "levels/m.tmx", "marker: speed", "neither Component.field"},
+    {"open-floor", "levels/yard.tmx", "columns 2 to 3", "falls for ever"},
     {"unknown-field", "templates/t.json", "thing", "PackProbe.m_speeed: unknown field"},
     {"unknown-component", "templates/t.json", "thing/arm", "Nothing: unknown component"},
     {"broken-reference", "templates/t.json", "thing", "there is no object \"nowhere\""},

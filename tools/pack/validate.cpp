@@ -1,5 +1,7 @@
 #include "validate.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -17,6 +19,8 @@ constexpr std::string_view kLevelPrefix = "template/level-";
 // What the packer itself writes into levels; checked here by hand where the engine lacks the component.
 constexpr std::string_view kTileLayer = "TileLayer";
 constexpr std::string_view kTileCollider = "TileCollider";
+/// The levels whose hero flies, over open sky.
+constexpr std::string_view kFlyingLevel = "helicopter";
 /// The templates that the game shows by name: levels and arenas, scenes and popups. The rest ship only if one of
 /// these names them.
 constexpr std::array kShippedRoots = {std::string_view("level-"), std::string_view("scene-"),
@@ -85,6 +89,37 @@ void Gather(const Data& data, std::set<std::string>& texts, std::set<std::string
   for (const auto& [key, value] : data.Members()) {
     if (!key.empty() && std::isupper(static_cast<unsigned char>(key.front()))) components.insert(key);
     Gather(value, texts, components);
+  }
+}
+
+/// Nothing below a level stops a fall, so the bottom row of its terrain is ground from end to end: a pit has a floor
+/// (spikes on it, or a way out). In a helicopter level the hero rides above it all.
+void CheckFloor(const std::string& name, const Data& level, const std::string& file, Problems& problems) {
+  if (name.find(kFlyingLevel) != std::string::npos) return;
+  std::vector<bool> floor;
+  for (const auto& [part, child] : level["children"].Members()) {
+    const Data& collider = child[kTileCollider];
+    if (!collider.IsMap()) continue;
+    const int columns = collider["size"][0].Int();
+    const int rows = collider["size"][1].Int();
+    const auto& cells = collider["cells"].Items();
+    if (columns <= 0 || rows <= 0 || cells.size() != static_cast<std::size_t>(columns) * rows) continue;
+    floor.resize(std::max(floor.size(), static_cast<std::size_t>(columns)), false);
+    // Cells run from the top row down.
+    for (int x = 0; x < columns; ++x) {
+      if (cells[static_cast<std::size_t>(rows - 1) * columns + x].Int() != 0) floor[static_cast<std::size_t>(x)] = true;
+    }
+  }
+  for (std::size_t x = 0; x < floor.size();) {
+    if (floor[x]) {
+      ++x;
+      continue;
+    }
+    std::size_t end = x;
+    while (end + 1 < floor.size() && !floor[end + 1]) ++end;
+    problems.Add(file,
+                 fmt::format("the bottom row is open in columns {} to {}: whoever falls there falls for ever", x, end));
+    x = end + 1;
   }
 }
 
@@ -168,7 +203,10 @@ void Validate(const Entries& entries, const std::map<std::string, std::string>& 
     const std::string name = entry.name.substr(kTemplatePrefix.size());
     auto definition = Data::Parse(entry.bytes);
     if (!definition || (*definition)["abstract"].Bool()) continue;
-    if (entry.name.starts_with(kLevelPrefix)) CheckTiles(*definition, sprites, file, problems);
+    if (entry.name.starts_with(kLevelPrefix)) {
+      CheckFloor(name, *definition, file, problems);
+      CheckTiles(*definition, sprites, file, problems);
+    }
     std::vector<std::string> found;
     const auto object = Templates::Build(name, *definition, &found);
     if (object) VerifyTree(*object, found);
