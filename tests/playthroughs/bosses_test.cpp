@@ -55,7 +55,7 @@ TEST_P(BossRoutes, TheBossIsBeatenWithTheLoadoutItsRouteSets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossRoutes,
-                         testing::Values("roof-boss_1", "roof-boss_2", "foundry-boss_3", "foundry-boss_4", "yard-boss_5",
-                                         "yard-boss_6"));
+                         testing::Values("roof-boss_1", "roof-boss_2", "foundry-boss_3", "foundry-boss_4",
+                                         "yard-boss_5", "yard-boss_6"));
 
 }  // namespace

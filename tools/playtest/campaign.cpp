@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -39,9 +39,9 @@ struct Row {
   bool ended = false;
   bool won = false;
   int coins = 0;
-  int weapon = 0;             // carried into the level
-  int wallet = 0;             // coins in hand as it began
-  std::string bought;         // the weapons bought at home before it, with their prices
+  int weapon = 0;      // carried into the level
+  int wallet = 0;      // coins in hand as it began
+  std::string bought;  // the weapons bought at home before it, with their prices
 };
 
 /// Keeps a row per level scene that the run shows, from the hub's events.
