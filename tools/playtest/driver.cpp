@@ -141,7 +141,9 @@ class Session {
  public:
   explicit Session(std::ostream& out) : m_out(out) {
     // Whether the next level's scene has come since a level was left, for `play`.
-    GameController::quitEvent.Subscribe(&m_watch, [this](QuitGameReason) { m_nextLevelSince = -1; });
+    GameController::quitEvent.Subscribe(&m_watch, [this](QuitGameReason reason) {
+      if (reason != QuitGameReason::Restart) m_nextLevelSince = -1;  // a restart plays the same level again
+    });
     Scene::changedEvent.Subscribe(&m_watch, [this] {
       if (Scene::Name() == kGameScene && m_nextLevelSince < 0) m_nextLevelSince = Clock::Frame();
     });
@@ -501,11 +503,19 @@ class Session {
     const std::string name = levels->GetLevelName(levels->GetRealLevelIndex(MainModel::GetMapLevel()));
     const std::size_t mark = name.rfind(kBossLevelMark);
     if (!LevelConfig::IsBossLevel(name) || mark == std::string::npos) return 0;
-    const Object* boss = Templates::Find(std::string(kBossTemplate) + name.substr(mark + kBossLevelMark.size()));
-    const ObjectBoss* fight = boss ? boss->Get<ObjectBoss>() : nullptr;
-    if (!fight) return 0;
-    return (fight->itemDamage.active ? fight->itemDamage.price : 0) +
-           (fight->itemHealth.active ? fight->itemHealth.price : 0);
+    // Read from the template's data: building the boss would look for the level objects it names.
+    const std::string entry = "template/" + std::string(kBossTemplate) + name.substr(mark + kBossLevelMark.size());
+    if (!Content::Has(entry)) return 0;
+    const Data boss = Content::ReadData(entry);
+    int price = 0;
+    for (const auto& [component, fields] : boss.Members()) {
+      if (!component.starts_with("ObjectBoss")) continue;
+      for (const char* item : {"itemDamage", "itemHealth"}) {
+        const Data& boost = fields[item];
+        if (boost.IsMap() && (!boost.Has("active") || boost["active"].Bool())) price += boost["price"].Int();
+      }
+    }
+    return price;
   }
 
   /// How a player weighs guns from the armory's damage and rate of fire: the damage of a second's fire.
