@@ -1,5 +1,7 @@
 // An arena played from a fresh profile through its route, boss fight and all, as `playtest arenas` plays them.
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +40,56 @@ TEST(Arenas, TheFirstArenaIsWonWithItsBossBeaten) {
   EXPECT_EQ(bossBars, 1) << "the boss's intro ran once";
   EXPECT_EQ(lastBossHp, 0) << "and its bar was emptied";
   EXPECT_TRUE(won);
+}
+
+}  // namespace
+
+namespace {
+
+/// The states that `state` lines printed, in order.
+std::vector<nlohmann::json> States(const std::string& out) {
+  std::vector<nlohmann::json> states;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("{")) states.push_back(nlohmann::json::parse(line));
+  }
+  return states;
+}
+
+// The whole round through the player's taps, as the gallery's journey plays it: the list opened from home, the first
+// arena won with a booster, a revive paid in coins and one by video, the result claimed, Next into Medium and home
+// through the pause, the stage reward claimed on the list; six hours later the list is wiped.
+TEST(Arenas, TheRoundFromTheHomeScreenPaysItsResultAndStageRewardAndWipesAfterSixHours) {
+  std::ifstream file(std::string(ROUTES) + "/../gallery/challenge-journey.txt");
+  std::stringstream journey;
+  journey << file.rdbuf();
+  // A state after each claim, and at the end.
+  std::string text;
+  std::istringstream lines(journey.str());
+  for (std::string line; std::getline(lines, line);) {
+    text += line + "\n";
+    if (line.ends_with("/button-claim") || line.ends_with("/stage-0")) text += "wait 1\nstate\n";
+  }
+  std::string error;
+  const std::optional<Script> script = ParseScript(text, "challenge-journey", &error);
+  ASSERT_TRUE(script) << error;
+  std::ostringstream out;
+  std::ostringstream log;
+  ASSERT_EQ(Playtest::Run(*script, {}, out, log), 0) << log.str();
+  const std::vector<nlohmann::json> states = States(out.str());
+  ASSERT_EQ(states.size(), 4u);
+  const nlohmann::json& result = states[0]["store"];
+  EXPECT_EQ(result["challenge-data"], "0:0") << "Easy of the first arena is won";
+  EXPECT_LT(result["user-coin"].get<int>(), 500 + 1000) << "a revive was paid in coins";
+  const std::string events = states[0]["analytics"].dump();
+  EXPECT_NE(events.find("WATCH_AD_CHALLENGE_REVIVE"), std::string::npos) << "and one by video";
+  const nlohmann::json& reward = states[1]["store"];
+  EXPECT_EQ(reward["passed-challenge"], "0:0") << "the stage reward is claimed";
+  EXPECT_GT(reward["user-coin"].get<int>(), result["user-coin"].get<int>());
+  const nlohmann::json& wiped = states[3]["store"];
+  EXPECT_EQ(wiped["challenge-data"], "") << "six hours on, the round starts again";
+  EXPECT_EQ(wiped["passed-challenge"], "");
+  EXPECT_EQ(wiped["user-coin"], reward["user-coin"]) << "what was paid is kept";
 }
 
 }  // namespace
