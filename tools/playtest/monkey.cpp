@@ -66,9 +66,11 @@ constexpr double kKeyHoldLeast = 0.05;
 constexpr double kKeyHoldMost = 2;
 constexpr double kHiddenMost = 3;
 /// Memory: scene changes before the resident size settles (the caches and the allocator's pools fill), the fewest
-/// samples after them to judge by, and the most it may grow over 100 scene changes, in megabytes.
+/// samples of the home screen after them to judge by, and the most it may grow over 100 scene changes, in megabytes:
+/// a leak of a level's worth of objects or textures a visit shows well above it, while the home screen's own spread
+/// (the popups opened, the sanitizers' pools) stays well below it.
 constexpr int kWarmUpChanges = 10;
-constexpr int kLeastSamples = 20;
+constexpr int kLeastSamples = 10;
 constexpr double kMostGrowthPer100 = 40;
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr int kChangesPerVerdict = 100;
@@ -83,6 +85,7 @@ constexpr const char* kLateArenas = "0,8,10,12,15,20";
 constexpr const char* kLateWeapons = "1,2,3,4,5,6,7,8,9,10,11,16";
 constexpr long kLateWeapon = 16;
 constexpr std::string_view kGameScene = "Game";
+constexpr std::string_view kHomeScene = "Home";
 constexpr const char* kHideKey = "F2";
 constexpr Vec2 kScreen = {1280, 720};
 
@@ -125,31 +128,6 @@ long ResidentKilobytes() {
 bool OnScreen(Vec2 point) {
   const Vec2 size = Screen::Size();
   return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
-}
-
-/// Least-squares growth of the samples past the warm-up, in megabytes per 100 scene changes.
-std::optional<double> GrowthPer100(const std::vector<MemorySample>& samples) {
-  std::vector<const MemorySample*> settled;
-  for (const MemorySample& sample : samples) {
-    if (sample.change > kWarmUpChanges) settled.push_back(&sample);
-  }
-  if (static_cast<int>(settled.size()) < kLeastSamples) return std::nullopt;
-  double meanX = 0;
-  double meanY = 0;
-  for (const MemorySample* sample : settled) {
-    meanX += sample->change;
-    meanY += static_cast<double>(sample->kilobytes);
-  }
-  meanX /= static_cast<double>(settled.size());
-  meanY /= static_cast<double>(settled.size());
-  double covariance = 0;
-  double variance = 0;
-  for (const MemorySample* sample : settled) {
-    covariance += (sample->change - meanX) * (static_cast<double>(sample->kilobytes) - meanY);
-    variance += (sample->change - meanX) * (sample->change - meanX);
-  }
-  if (variance <= 0) return std::nullopt;
-  return covariance / variance * kChangesPerVerdict / kKilobytesPerMegabyte;
 }
 
 Command Make(Verb verb, std::string name = {}) {
@@ -327,10 +305,11 @@ class RandomPlayer {
 
     if (!playing) ReleaseKeys(now, true);
     if (presses.empty()) {
-      if (inGame && m_hidden && now - m_hiddenAt > kHiddenMost) {
+      // A player who hid the interface with its key and now sees nothing to tap presses the key again.
+      if (inGame && m_hiddenAt && now - *m_hiddenAt > kHiddenMost) {
         Press(kHideKey);
         Queue(Make(Verb::Up, kHideKey));
-        m_hidden = false;
+        m_hiddenAt = now;
         return;
       }
       if (!m_nothingSince) m_nothingSince = now;
@@ -385,7 +364,6 @@ class RandomPlayer {
     Press(choice.key);
     if (choice.key == std::string_view(kHideKey)) {
       Queue(Make(Verb::Up, kHideKey));
-      m_hidden = !m_hidden;
       m_hiddenAt = Now();
       return;
     }
@@ -438,7 +416,16 @@ class RandomPlayer {
   }
 
   void DeadEnd(const std::string& why, const std::string& screen) {
-    m_report.findings.push_back(fmt::format("dead end at {:.1f} s on {}: {}", Now(), screen, why));
+    // Why each active button is out of reach, to see what holds the screen.
+    std::string buttons;
+    for (const Button* button : Scene::FindAll<Button>()) {
+      std::string problem = "reachable";
+      if (!Ui::TapPoint(button->object().Path(), &problem))
+        problem += button->IsInteractable() ? "" : " (switched off)";
+      buttons += "\n    " + problem;
+    }
+    m_report.findings.push_back(fmt::format("dead end at {:.1f} s on {}: {}; time scale {}{}", Now(), screen, why,
+                                            Clock::TimeScale(), buttons));
     m_done = true;
   }
 
@@ -451,8 +438,7 @@ class RandomPlayer {
   double m_startedAt = 0;
   std::map<std::string, int> m_taps;
   std::map<std::string, double> m_held;  // key -> when it is let go
-  bool m_hidden = false;                 // the interface hidden with its key
-  double m_hiddenAt = 0;
+  std::optional<double> m_hiddenAt;      // when the key that hides the interface was last pressed
   std::string m_signature;
   double m_signatureSince = 0;
   std::string m_scene;
@@ -463,6 +449,31 @@ class RandomPlayer {
 };
 
 }  // namespace
+
+std::optional<double> GrowthPer100(const std::vector<MemorySample>& samples) {
+  // The same screen each time, so that what a level holds while it is loaded does not count as growth.
+  std::vector<const MemorySample*> settled;
+  for (const MemorySample& sample : samples) {
+    if (sample.change > kWarmUpChanges && sample.scene == kHomeScene) settled.push_back(&sample);
+  }
+  if (static_cast<int>(settled.size()) < kLeastSamples) return std::nullopt;
+  double meanX = 0;
+  double meanY = 0;
+  for (const MemorySample* sample : settled) {
+    meanX += sample->change;
+    meanY += static_cast<double>(sample->kilobytes);
+  }
+  meanX /= static_cast<double>(settled.size());
+  meanY /= static_cast<double>(settled.size());
+  double covariance = 0;
+  double variance = 0;
+  for (const MemorySample* sample : settled) {
+    covariance += (sample->change - meanX) * (static_cast<double>(sample->kilobytes) - meanY);
+    variance += (sample->change - meanX) * (sample->change - meanX);
+  }
+  if (variance <= 0) return std::nullopt;
+  return covariance / variance * kChangesPerVerdict / kKilobytesPerMegabyte;
+}
 
 MonkeyReport PlayMonkey(const MonkeyOptions& options) {
   MonkeyReport report;
@@ -509,7 +520,7 @@ int Monkey(const MonkeyOptions& options, std::ostream& out) {
       out << fmt::format(", growth {:.1f} MB per 100 scene changes (at most {:.0f})", *report.growthPer100,
                          kMostGrowthPer100);
     } else {
-      out << fmt::format(", too few scene changes past the first {} to judge its growth", kWarmUpChanges);
+      out << fmt::format(", too few visits home past the first {} scene changes to judge its growth", kWarmUpChanges);
     }
     out << "\n";
   }

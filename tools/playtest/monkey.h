@@ -34,8 +34,7 @@ struct MonkeyReport {
   std::vector<MemorySample> memory;
   /// How often it came onto each screen: a popup, a panel, or a level by mode and name ("Game Moto foundry-moto").
   std::map<std::string, int> visits;
-  /// The resident size's least-squares growth over 100 scene changes, past the warm-up, in megabytes; none when there
-  /// were too few changes to tell.
+  /// `GrowthPer100` of `memory`.
   std::optional<double> growthPer100;
   int sceneChanges = 0;
   double minutes = 0;
@@ -46,6 +45,10 @@ struct MonkeyReport {
 /// button), and watches for errors in the log, dead ends, and resident memory that grows across scene changes. The
 /// same options play the same run.
 MonkeyReport PlayMonkey(const MonkeyOptions& options);
+
+/// The resident size's least-squares growth across the home screen's samples past the warm-up, in megabytes per 100
+/// scene changes; none when there are too few of them to tell.
+std::optional<double> GrowthPer100(const std::vector<MemorySample>& samples);
 
 /// `playtest monkey`: plays, then prints the findings, where it went and the memory. Returns 0 when nothing was found.
 int Monkey(const MonkeyOptions& options, std::ostream& out);
