@@ -26,6 +26,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui.h"
+#include "game/bosses/object_boss.h"
 #include "game/challenge/panel_gacha_challenge.h"
 #include "game/challenge/panel_rivive_challenge.h"
 #include "game/challenge/roll_booster_challenge.h"
@@ -61,6 +62,9 @@ constexpr std::string_view kGameScene = "Game";
 constexpr const char* kPlayButton = "interface/main-panel/button-play";
 constexpr const char* kFreeDoubling = "button-x2-reward";
 constexpr const char* kNoDoubling = "text-nothanks";
+constexpr const char* kSpecialShop = "popup-shop";
+constexpr const char* kHeartOffer = "panel/heart/button";
+constexpr int kHeartsWanted = 3;           // a player buys the offered heart when holding fewer
 constexpr const char* kArmory = "armory";  // marks the armory as visited
 constexpr const char* kArmoryButton = "interface/main-panel/right/button-weapon";
 constexpr std::string_view kWeaponTab = "interface/popups/popup-weapon/panel/tabs/weapons/";
@@ -69,6 +73,8 @@ constexpr double kLongestTapWait = 5;
 constexpr double kLongestVisit = 90;
 constexpr double kLookEvery = 0.5;
 constexpr std::string_view kLevelPrefix = "level-";
+constexpr std::string_view kBossLevelMark = "boss_";
+constexpr const char* kBossTemplate = "boss-";
 constexpr const char* kChallengeTable = "config/challenge";
 constexpr const char* kFireKey = "S";
 constexpr const char* kRightKey = "Right";
@@ -138,7 +144,9 @@ class Session {
  public:
   explicit Session(std::ostream& out) : m_out(out) {
     // Whether the next level's scene has come since a level was left, for `play`.
-    GameController::quitEvent.Subscribe(&m_watch, [this](QuitGameReason) { m_nextLevelSince = -1; });
+    GameController::quitEvent.Subscribe(&m_watch, [this](QuitGameReason reason) {
+      if (reason != QuitGameReason::Restart) m_nextLevelSince = -1;  // a restart plays the same level again
+    });
     Scene::changedEvent.Subscribe(&m_watch, [this] {
       if (Scene::Name() == kGameScene && m_nextLevelSince < 0) m_nextLevelSince = Clock::Frame();
     });
@@ -461,6 +469,14 @@ class Session {
     if (popups) {
       for (auto popup = popups->Children().rbegin(); popup != popups->Children().rend(); ++popup) {
         if (!(*popup)->IsActive()) continue;
+        // The special offer's heart, bought for coins by a player who is short of hearts.
+        const std::string heart = "interface/popups/" + (*popup)->Name() + "/" + kHeartOffer;
+        if ((*popup)->Name() == kSpecialShop && MainModel::totalHeart < kHeartsWanted && !tapped.contains(heart) &&
+            Ui::TapPoint(heart, nullptr)) {
+          tapped.insert(heart);
+          Tap(WidgetPoint(heart));
+          return;
+        }
         for (const char* answer : kAnswers) {
           const std::optional<std::string> path = PathTo(**popup, answer, "interface/popups/" + (*popup)->Name());
           if (!path || tapped.contains(*path) || !Ui::TapPoint(*path, nullptr)) continue;
@@ -490,15 +506,48 @@ class Session {
     }
   }
 
+  /// The coins that the boosts offered before the next level's boss cost, when the Play button shows that the next
+  /// level is a boss level; else none. The boss of a level named "...boss_N" is the template "boss-N".
+  static int BossBoostsAhead() {
+    const LevelConfig* levels = LevelConfig::instance;
+    if (!levels) return 0;
+    const std::string name = levels->GetLevelName(levels->GetRealLevelIndex(MainModel::GetMapLevel()));
+    const std::size_t mark = name.rfind(kBossLevelMark);
+    if (!LevelConfig::IsBossLevel(name) || mark == std::string::npos) return 0;
+    // Read from the template's data: building the boss would look for the level objects it names.
+    const std::string entry = "template/" + std::string(kBossTemplate) + name.substr(mark + kBossLevelMark.size());
+    if (!Content::Has(entry)) return 0;
+    const Data boss = Content::ReadData(entry);
+    int price = 0;
+    for (const auto& [component, fields] : boss.Members()) {
+      if (!component.starts_with("ObjectBoss")) continue;
+      for (const char* item : {"itemDamage", "itemHealth"}) {
+        const Data& boost = fields[item];
+        if (boost.IsMap() && (!boost.Has("active") || boost["active"].Bool())) price += boost["price"].Int();
+      }
+    }
+    return price;
+  }
+
+  /// How a player weighs guns from the armory's damage and rate of fire: the damage of a second's fire.
+  static float Firepower(int weapon) {
+    const std::optional<WeaponInfo> info =
+        ConfigLoader::instance ? ConfigLoader::instance->games.GetWeapon(weapon) : std::nullopt;
+    return info ? static_cast<float>(info->damage * std::max(info->rays, 1)) * info->fireSpeed : 0;
+  }
+
   /// A player's visit to the armory: the strongest weapon that the store sells now and the coins pay for, if it is
-  /// better than the one carried, bought and chosen. Returns whether it went there.
+  /// stronger than the one carried, bought and chosen. Before a boss the player keeps the coins for its boosts.
+  /// Returns whether it went there.
   bool BuyBetterWeapon() {
+    const int spendable = MainModel::totalCoin - BossBoostsAhead();
+    const float carried = Firepower(MainModel::currentWeapon());
     const CoinWeaponConfig* best = nullptr;
     for (const CoinWeaponConfig& weapon : MainModel::storeConfig.coin_weapons) {
       const bool owned = std::ranges::count(MainModel::unlockWeapons, weapon.id) > 0;
-      if (owned || weapon.price > MainModel::totalCoin || weapon.id <= MainModel::currentWeapon()) continue;
+      if (owned || weapon.price > spendable || Firepower(weapon.id) <= carried) continue;
       if (!ConfigLoader::instance || !ConfigLoader::instance->weaponOrder.CanUnlock(weapon.id, weapon.name)) continue;
-      if (!best || weapon.id > best->id) best = &weapon;
+      if (!best || Firepower(weapon.id) > Firepower(best->id)) best = &weapon;
     }
     if (!best) return false;
     const std::string tab = std::string(kWeaponTab);
