@@ -66,12 +66,13 @@ constexpr double kKeyHoldLeast = 0.05;
 constexpr double kKeyHoldMost = 2;
 constexpr double kHiddenMost = 3;
 /// Memory: scene changes before the resident size settles (the caches and the allocator's pools fill), the fewest
-/// samples of the home screen after them to judge by, and the most it may grow over 100 scene changes, in megabytes:
-/// a leak of a level's worth of objects or textures a visit shows well above it, while the home screen's own spread
-/// (the popups opened, the sanitizers' pools) stays well below it.
+/// samples of the home screen after them to judge by, and the most it may grow over 100 scene changes, in megabytes.
+/// Under the sanitizers the allocator holds up to 256 MB of freed memory back, so the home screen's samples wobble by
+/// some 30 MB and a 30-minute run's slope by up to 50 MB either way; a leak of a megabyte a scene change (a level's
+/// objects or a texture page a visit) still shows well above the limit.
 constexpr int kWarmUpChanges = 10;
 constexpr int kLeastSamples = 10;
-constexpr double kMostGrowthPer100 = 40;
+constexpr double kMostGrowthPer100 = 80;
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr int kChangesPerVerdict = 100;
 /// The late profile: the next level is one of the second half of the first pass or later, coins and keys to spend,
