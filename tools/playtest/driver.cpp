@@ -741,6 +741,16 @@ int MapLevelOf(const std::string& name) {
 }
 
 int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ostream& out, std::ostream& log) {
+  std::size_t at = 0;
+  const CommandSource next = [&]() -> std::optional<Command> {
+    if (at == script.commands.size()) return std::nullopt;
+    return script.commands[at++];
+  };
+  return Run(next, script.source, script.ScreenSize(), options, out, log, script.Draws());
+}
+
+int Playtest::Run(const CommandSource& next, const std::string& source, Vec2 size, const PlaytestOptions& options,
+                  std::ostream& out, std::ostream& log, bool draws) {
   int errors = 0;
   const Log::Sink previous = Log::Redirect([&](Log::Level level, const std::string& line) {
     if (level == Log::Level::Error) ++errors;
@@ -748,7 +758,7 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
         << std::endl;
   });
   const auto fail = [&](int line, const std::string& why) {
-    log << "playtest: " << script.source << ":" << line << ": " << why << std::endl;
+    log << "playtest: " << source << ":" << line << ": " << why << std::endl;
   };
 
   int status = 0;
@@ -774,21 +784,21 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     MainModel::m_trySkin = -1;
     MainModel::m_tryTeam = -1;
     Input::ReleaseAll();
-    const Vec2 size = script.ScreenSize();
     Screen::SetSize(size);
     MountOnce();
     const Profile profile(options.profile);
     if (const auto refusal = Store::Open(profile.Folder())) throw CommandError(*refusal);
     // Sound keeps time as it would, into no device.
     Audio::OpenSilent();
-    if (script.Draws()) {
+    if (draws) {
       if (const std::string error = OffscreenWindow::Open(int(size.x), int(size.y)); !error.empty()) {
         throw CommandError(error);
       }
     }
 
     Session session(out);
-    for (const Command& command : script.commands) {
+    for (std::optional<Command> given = next(); given; given = next()) {
+      const Command& command = *given;
       try {
         session.Execute(command);
       } catch (const CommandError& problem) {
