@@ -74,7 +74,7 @@ TEST_F(ShopsPlaythrough, AWeaponIsBuiltFromItsPiecesAnotherBoughtAndTheChoiceKep
                               Tap(weapons + "filters/filter-rifle", 1) + Tap(weapons + "grid/content/item-6") +
                               Tap(weapons + "buttons/button-buy") + Tap(weapons + "buttons/button-select"));
   EXPECT_EQ(store["unlock-weapons"], "1,2,3,4,6");
-  EXPECT_EQ(store["user-coin"], 350);
+  EXPECT_EQ(store["user-coin"], 800);
   EXPECT_TRUE(store["collection-piece-skin"].get<std::string>().starts_with("4:5,")) << store;
   store = Play("home\nwait 1\n");
   EXPECT_EQ(store["current-weapon"], 6);

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "driver.h"
@@ -13,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
+#include "game/core/hubs/main_controller.h"
 #include "game/core/level_config.h"
 #include "game/core/main_model.h"
 #include "script.h"
@@ -24,6 +28,7 @@ namespace fs = std::filesystem;
 /// Map levels played past the end of the list by default: the second pass, far enough to show it goes on.
 constexpr int kSecondPassLevels = 3;
 constexpr std::string_view kGameScene = "Game";
+constexpr int kFirstWeapon = 1;  // every profile owns it
 
 /// What one level came to, counted through the hub as it played.
 struct Row {
@@ -34,6 +39,9 @@ struct Row {
   bool ended = false;
   bool won = false;
   int coins = 0;
+  int weapon = 0;      // carried into the level
+  int wallet = 0;      // coins in hand as it began
+  std::string bought;  // the weapons newly owned before it (bought, assembled or won), with their prices
 };
 
 /// Keeps a row per level scene that the run shows, from the hub's events.
@@ -43,6 +51,15 @@ struct Tally : Tracked {
   std::int64_t startFrame = 0;
   int shownCoins = 0;
   bool inLevel = false;
+  std::string bought;  // since the last level began
+  std::set<int> owned{kFirstWeapon};
+
+  static int PriceOf(int weapon) {
+    for (const CoinWeaponConfig& config : MainModel::storeConfig.coin_weapons) {
+      if (config.skin == weapon) return config.price;
+    }
+    return 0;
+  }
 
   void Start() {
     Scene::changedEvent.Subscribe(this, [this] {
@@ -50,7 +67,15 @@ struct Tally : Tracked {
       inLevel = true;
       startFrame = Clock::Frame();
       shownCoins = 0;
-      rows.push_back({.name = names[rows.size()]});
+      rows.push_back({.name = names[rows.size()],
+                      .weapon = MainModel::currentWeapon(),
+                      .wallet = MainModel::totalCoin,
+                      .bought = std::exchange(bought, {})});
+    });
+    // The store's event also follows a weapon chosen or tried: a purchase is a weapon newly owned.
+    MainController::updateStoreWeaponEvent.Subscribe(this, [this](int weapon) {
+      if (std::ranges::count(MainModel::unlockWeapons, weapon) == 0 || !owned.insert(weapon).second) return;
+      bought += fmt::format("{}weapon {} (priced {})", bought.empty() ? "" : ", ", weapon, PriceOf(weapon));
     });
     GameController::updateHealthEvent.Subscribe(this, [this](float percent, bool) {
       if (inLevel && percent <= 0) ++rows.back().deaths;
@@ -108,7 +133,10 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
   std::string text = from > 0 ? "set map-level " + std::to_string(from - 1) + "\n" : std::string();
   for (int level = from; level <= to; ++level) {
     const std::string name = config.GetLevelName(config.GetRealLevelIndex(level));
-    const fs::path file = fs::path(routes) / (name + ".txt");
+    // A level played again past the list's end may play otherwise (the tutorial teaches only once): its own route
+    // for that is "<name>.again.txt".
+    const fs::path again = fs::path(routes) / (name + ".again.txt");
+    const fs::path file = level >= count && fs::exists(again) ? again : fs::path(routes) / (name + ".txt");
     std::ifstream in(file);
     std::stringstream route;
     route << in.rdbuf();
@@ -146,9 +174,10 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
     }
     const Row& row = tally.rows[i];
     const char* outcome = row.won ? "won" : row.ended ? "lost" : "not finished";
-    out << fmt::format("level {} {}: {} in {:.1f} s, {} deaths, {} coins", level, row.name, outcome, row.seconds,
-                       row.deaths, row.coins)
-        << std::endl;
+    out << fmt::format("level {} {}: {} in {:.1f} s, {} deaths, {} coins; began with weapon {} and {} coins", level,
+                       row.name, outcome, row.seconds, row.deaths, row.coins, row.weapon, row.wallet);
+    if (!row.bought.empty()) out << "; got " << row.bought;
+    out << std::endl;
     if (row.won) ++passed;
   }
   const int failed = static_cast<int>(tally.names.size()) - passed;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -25,7 +26,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui.h"
+#include "game/bosses/object_boss.h"
 #include "game/challenge/panel_gacha_challenge.h"
 #include "game/challenge/panel_rivive_challenge.h"
 #include "game/challenge/roll_booster_challenge.h"
@@ -61,6 +64,10 @@ constexpr std::string_view kGameScene = "Game";
 constexpr const char* kPlayButton = "interface/main-panel/button-play";
 constexpr const char* kFreeDoubling = "button-x2-reward";
 constexpr const char* kNoDoubling = "text-nothanks";
+constexpr const char* kSpecialShop = "popup-shop";
+constexpr const char* kHeartOffer = "panel/heart/button";
+constexpr const char* kHeartPrice = "panel/heart/button/text-price";
+constexpr int kHeartsWanted = 3;           // a player buys the offered heart when holding fewer
 constexpr const char* kArmory = "armory";  // marks the armory as visited
 constexpr const char* kArmoryButton = "interface/main-panel/right/button-weapon";
 constexpr std::string_view kWeaponTab = "interface/popups/popup-weapon/panel/tabs/weapons/";
@@ -69,6 +76,8 @@ constexpr double kLongestTapWait = 5;
 constexpr double kLongestVisit = 90;
 constexpr double kLookEvery = 0.5;
 constexpr std::string_view kLevelPrefix = "level-";
+constexpr std::string_view kBossLevelMark = "boss_";
+constexpr const char* kBossTemplate = "boss-";
 constexpr const char* kChallengeTable = "config/challenge";
 constexpr const char* kFireKey = "S";
 constexpr const char* kRightKey = "Right";
@@ -138,7 +147,9 @@ class Session {
  public:
   explicit Session(std::ostream& out) : m_out(out) {
     // Whether the next level's scene has come since a level was left, for `play`.
-    GameController::quitEvent.Subscribe(&m_watch, [this](QuitGameReason) { m_nextLevelSince = -1; });
+    GameController::quitEvent.Subscribe(&m_watch, [this](QuitGameReason reason) {
+      if (reason != QuitGameReason::Restart) m_nextLevelSince = -1;  // a restart plays the same level again
+    });
     Scene::changedEvent.Subscribe(&m_watch, [this] {
       if (Scene::Name() == kGameScene && m_nextLevelSince < 0) m_nextLevelSince = Clock::Frame();
     });
@@ -461,6 +472,14 @@ class Session {
     if (popups) {
       for (auto popup = popups->Children().rbegin(); popup != popups->Children().rend(); ++popup) {
         if (!(*popup)->IsActive()) continue;
+        // The special offer's heart, bought for coins by a player who is short of hearts.
+        const std::string heart = "interface/popups/" + (*popup)->Name() + "/" + kHeartOffer;
+        if ((*popup)->Name() == kSpecialShop && MainModel::totalHeart < kHeartsWanted && !tapped.contains(heart) &&
+            MainModel::totalCoin - BossBoostsAhead() >= PriceOn(**popup, kHeartPrice) && Ui::TapPoint(heart, nullptr)) {
+          tapped.insert(heart);
+          Tap(WidgetPoint(heart));
+          return;
+        }
         for (const char* answer : kAnswers) {
           const std::optional<std::string> path = PathTo(**popup, answer, "interface/popups/" + (*popup)->Name());
           if (!path || tapped.contains(*path) || !Ui::TapPoint(*path, nullptr)) continue;
@@ -490,15 +509,48 @@ class Session {
     }
   }
 
+  /// The coins that the boosts offered before the next level's boss cost, when the Play button shows that the next
+  /// level is a boss level; else none. The boss of a level named "...boss_N" is the template "boss-N".
+  static int BossBoostsAhead() {
+    const LevelConfig* levels = LevelConfig::instance;
+    if (!levels) return 0;
+    const std::string name = levels->GetLevelName(levels->GetRealLevelIndex(MainModel::GetMapLevel()));
+    const std::size_t mark = name.rfind(kBossLevelMark);
+    if (!LevelConfig::IsBossLevel(name) || mark == std::string::npos) return 0;
+    // Read from the template's data: building the boss would look for the level objects it names.
+    const std::string entry = "template/" + std::string(kBossTemplate) + name.substr(mark + kBossLevelMark.size());
+    if (!Content::Has(entry)) return 0;
+    const Data boss = Content::ReadData(entry);
+    int price = 0;
+    for (const auto& [component, fields] : boss.Members()) {
+      if (!component.starts_with("ObjectBoss")) continue;
+      for (const char* item : {"itemDamage", "itemHealth"}) {
+        const Data& boost = fields[item];
+        if (boost.IsMap() && (!boost.Has("active") || boost["active"].Bool())) price += boost["price"].Int();
+      }
+    }
+    return price;
+  }
+
+  /// How a player weighs guns from the armory's damage and rate of fire: the damage of a second's fire.
+  static float Firepower(int weapon) {
+    const std::optional<WeaponInfo> info =
+        ConfigLoader::instance ? ConfigLoader::instance->games.GetWeapon(weapon) : std::nullopt;
+    return info ? static_cast<float>(info->damage * std::max(info->rays, 1)) * info->fireSpeed : 0;
+  }
+
   /// A player's visit to the armory: the strongest weapon that the store sells now and the coins pay for, if it is
-  /// better than the one carried, bought and chosen. Returns whether it went there.
+  /// stronger than the one carried, bought and chosen. Before a boss the player keeps the coins for its boosts.
+  /// Returns whether it went there.
   bool BuyBetterWeapon() {
+    const int spendable = MainModel::totalCoin - BossBoostsAhead();
+    const float carried = Firepower(MainModel::currentWeapon());
     const CoinWeaponConfig* best = nullptr;
     for (const CoinWeaponConfig& weapon : MainModel::storeConfig.coin_weapons) {
       const bool owned = std::ranges::count(MainModel::unlockWeapons, weapon.id) > 0;
-      if (owned || weapon.price > MainModel::totalCoin || weapon.id <= MainModel::currentWeapon()) continue;
+      if (owned || weapon.price > spendable || Firepower(weapon.id) <= carried) continue;
       if (!ConfigLoader::instance || !ConfigLoader::instance->weaponOrder.CanUnlock(weapon.id, weapon.name)) continue;
-      if (!best || weapon.id > best->id) best = &weapon;
+      if (!best || Firepower(weapon.id) > Firepower(best->id)) best = &weapon;
     }
     if (!best) return false;
     const std::string tab = std::string(kWeaponTab);
@@ -510,6 +562,21 @@ class Session {
       Frames(RoundToEven(kLookEvery / Clock::kPhysicsStep));
     }
     return true;
+  }
+
+  /// The number a price label under `object` shows ("1,200" reads 1200); none shown reads as out of reach.
+  static int PriceOn(Object& object, std::string_view path) {
+    Object* shown = object.Find(path);
+    const Label* label = shown ? shown->Get<Label>() : nullptr;
+    if (!label) return std::numeric_limits<int>::max();
+    int price = 0;
+    bool digits = false;
+    for (const char c : label->text) {
+      if (c < '0' || c > '9') continue;
+      price = price * 10 + (c - '0');
+      digits = true;
+    }
+    return digits ? price : std::numeric_limits<int>::max();
   }
 
   /// The path of the first active object of that name under `object`, depth first.
@@ -692,6 +759,16 @@ int MapLevelOf(const std::string& name) {
 }
 
 int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ostream& out, std::ostream& log) {
+  std::size_t at = 0;
+  const CommandSource next = [&]() -> std::optional<Command> {
+    if (at == script.commands.size()) return std::nullopt;
+    return script.commands[at++];
+  };
+  return Run(next, script.source, script.ScreenSize(), options, out, log, script.Draws());
+}
+
+int Playtest::Run(const CommandSource& next, const std::string& source, Vec2 size, const PlaytestOptions& options,
+                  std::ostream& out, std::ostream& log, bool draws) {
   int errors = 0;
   const Log::Sink previous = Log::Redirect([&](Log::Level level, const std::string& line) {
     if (level == Log::Level::Error) ++errors;
@@ -699,7 +776,7 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
         << std::endl;
   });
   const auto fail = [&](int line, const std::string& why) {
-    log << "playtest: " << script.source << ":" << line << ": " << why << std::endl;
+    log << "playtest: " << source << ":" << line << ": " << why << std::endl;
   };
 
   int status = 0;
@@ -725,21 +802,21 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     MainModel::m_trySkin = -1;
     MainModel::m_tryTeam = -1;
     Input::ReleaseAll();
-    const Vec2 size = script.ScreenSize();
     Screen::SetSize(size);
     MountOnce();
     const Profile profile(options.profile);
     if (const auto refusal = Store::Open(profile.Folder())) throw CommandError(*refusal);
     // Sound keeps time as it would, into no device.
     Audio::OpenSilent();
-    if (script.Draws()) {
+    if (draws) {
       if (const std::string error = OffscreenWindow::Open(int(size.x), int(size.y)); !error.empty()) {
         throw CommandError(error);
       }
     }
 
     Session session(out);
-    for (const Command& command : script.commands) {
+    for (std::optional<Command> given = next(); given; given = next()) {
+      const Command& command = *given;
       try {
         session.Execute(command);
       } catch (const CommandError& problem) {

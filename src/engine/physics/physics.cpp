@@ -268,5 +268,8 @@ bool Physics::IsSteppedPerFrame() { return g_perFrame; }
 void Physics::Step(float seconds) { World::Step(seconds); }
 
 void Physics::Interpolate(float alpha) {
+  // A transform written during the step (a portal's trigger moving the hero) teleports the body before drawing
+  // blends between steps, which would otherwise overwrite it with the old place.
+  World::Sync();
   for (Rigidbody* body : World::Bodies()) body->Interpolate(alpha);
 }

@@ -125,6 +125,8 @@ void Rigidbody::Follow() {
   m_drawn.reset();
   if (pose.IsNear(PoseOf(*m_handle))) return;
   m_handle->SetTransform(ToB2(pose.position), Radians(pose.degrees));
+  // Drawn from where it was put, not on the way from where it was.
+  m_previousStep = pose;
   // A body put somewhere new must not stay asleep in mid-air.
   m_handle->SetAwake(true);
 }

@@ -75,6 +75,18 @@ TEST(Bodies, InterpolateForDrawingBetweenSteps) {
   EXPECT_NEAR(body.Velocity().x, 6, 1e-5f);
 }
 
+// A trigger that moves an object does it inside the step; the frame is then drawn between steps.
+TEST(Bodies, ATransformWrittenInAStepSurvivesTheDrawingBetweenSteps) {
+  Object& ball = Make(R"({"Rigidbody": {"gravityScale": 0, "interpolate": true}, "CircleCollider": {}})");
+  ball.Get<Rigidbody>()->SetVelocity({6, 0});
+  Physics::Step(kStep);
+  ball.SetPosition({20, 5});
+  Physics::Interpolate(0.5f);
+  EXPECT_THAT(ball.Position(), IsNear({20, 5}));
+  Physics::Step(kStep);
+  EXPECT_THAT(ball.Position(), IsNear({20 + 6 * kStep, 5}));
+}
+
 TEST(Bodies, CarriedByAMovingParentWhileStillSimulating) {
   Object& lift = Make(R"({"Rigidbody": {"type": "Kinematic"}, "BoxCollider": {"size": [4, 0.5]}})");
   Object& crate = Make(R"({"position": [0, 3], "Rigidbody": {"gravityScale": 0}, "BoxCollider": {}})", &lift);

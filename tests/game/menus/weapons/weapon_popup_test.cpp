@@ -25,7 +25,7 @@ class WeaponPopup : public ShopTest {
 };
 
 TEST_F(WeaponPopup, AWeaponIsBoughtInItsLinesOrderAndChosenForGood) {
-  MainModel::totalCoin = 650;
+  MainModel::totalCoin = 300;
   Object& popup = OpenWeapons();
   EXPECT_FALSE(Shown(popup, Cell(2) + "/lock")) << "the second pistol follows the first, which is owned";
   EXPECT_TRUE(Shown(popup, Cell(3) + "/lock")) << "the third waits for the second";
@@ -34,7 +34,7 @@ TEST_F(WeaponPopup, AWeaponIsBoughtInItsLinesOrderAndChosenForGood) {
   EXPECT_TRUE(Shown(popup, kTry)) << "but it can be tried";
 
   Tap(popup, Cell(2));
-  EXPECT_EQ(Text(popup, std::string(kBuy) + "/text-price"), "650");
+  EXPECT_EQ(Text(popup, std::string(kBuy) + "/text-price"), "300");
   EXPECT_EQ(Text(popup, std::string(kTab) + "/stats/damage/value"), "140");
   EXPECT_EQ(popup.Get<PopupWeapon>()->CurrentWeapon(), 2) << "the preview fires the weapon selected";
   Tap(popup, kBuy);
