@@ -9,6 +9,10 @@ namespace {
 
 constexpr float kLongestFrame = 0.1f;
 constexpr float kSnapTolerance = 0.002f;
+// Seconds from 1970 to the first moment of the year 1 and to the last of the year 9999: the calendar's ends. A time
+// beyond them reads as the nearest end, since the system's calendar cannot hold it.
+constexpr double kFirstSecond = -62135596800;
+constexpr double kLastSecond = 253402300799;
 
 double g_now = 0;
 double g_realNow = 0;
@@ -41,7 +45,8 @@ double Clock::Utc() {
 Date Clock::Today() { return LocalDate(Utc()); }
 
 Date Clock::LocalDate(double utc) {
-  const auto time = static_cast<std::time_t>(std::floor(utc));
+  const double second = std::isnan(utc) ? 0 : std::clamp(std::floor(utc), kFirstSecond, kLastSecond);
+  const auto time = static_cast<std::time_t>(second);
   std::tm local{};
   localtime_r(&time, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};

@@ -30,7 +30,7 @@ class Clock {
   /// Seconds since 1970-01-01 UTC.
   static double Utc();
   static Date Today();
-  /// The local date at a UTC time in seconds since 1970.
+  /// The local date at a UTC time in seconds since 1970; a time outside the years 1 to 9999 gives the nearest end.
   static Date LocalDate(double utc);
   /// From now on the wall clock follows `RealNow` from `utc`, not the system's clock.
   static void SetUtc(double utc);

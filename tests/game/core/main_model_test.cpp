@@ -86,8 +86,11 @@ TEST_F(Profile, ASavedNumberBeyondWhatItCouldBeReadsAsTheNearestSoundOne) {
     EXPECT_EQ(MainModel::GetMapLevel(), next) << saved;
   }
   Store::SetInt("user-coin", 9'000'000'000);
+  Store::SetText("daily-rewards-time", "1.8e19");
+  Store::SetInt("map-level", 10);
   MainModel::LoadUserInfo();
   EXPECT_EQ(MainModel::totalCoin, 2147483647);
+  EXPECT_TRUE(MainModel::HasDailyReward()) << "a claim dated far on is no claim today";
 }
 
 TEST_F(Profile, ChangesSurviveARestartButChoicesWaitForTheNextSave) {
