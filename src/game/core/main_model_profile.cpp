@@ -21,6 +21,9 @@ constexpr char kPair = ':';
 /// Far past any number of runs through the level list: a saved level beyond it is damage, read as this one.
 constexpr int kLastMapLevel = 1'000'000;
 
+/// Ticks of 100 ns from 0001-01-01 to the end of 9999: a saved reset time outside them is damage.
+constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
+
 /// A saved number that an int cannot hold reads as the nearest one it can, never as a wrapped one.
 int ReadInt(std::string_view key, int fallback) {
   return static_cast<int>(std::clamp<long>(Store::GetInt(key, fallback), INT_MIN, INT_MAX));
@@ -94,6 +97,8 @@ void MainModel::LoadUserInfo() {
   passedChallengeLevels = ReadMap(G::PLAYER_PREF_PASSED_CHALLENGE);
   collectionPieceSkin = ReadMap(G::PLAYER_PREF_COLLECTION_PIECE_SKIN);
   timeChallenge = ReadNumberText<std::int64_t>(G::PLAYER_PREF_TIME_RESET_CHALLENGE, UtcTicks());
+  // The time since the reset is taken from it: out of the calendar it starts from now.
+  if (timeChallenge < 0 || timeChallenge > kLastTick) timeChallenge = UtcTicks();
   m_tryWeaponChallenge = ReadInt(G::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE, -1);
   timeTryWeaponChallenge = ReadInt(G::PLAYER_PREF_TRY_WEAPON_TIME_CHALLENGE, 0);
   isTutorialChallengeMode = ReadBool(G::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE);

@@ -88,7 +88,9 @@ TEST_F(Profile, ASavedNumberBeyondWhatItCouldBeReadsAsTheNearestSoundOne) {
   Store::SetInt("user-coin", 9'000'000'000);
   Store::SetText("daily-rewards-time", "1.8e19");
   Store::SetInt("map-level", 10);
+  Store::SetText("time-reset-challenge", "-9223372036854775808");
   MainModel::LoadUserInfo();
+  EXPECT_NEAR(static_cast<double>(MainModel::timeChallenge), static_cast<double>(MainModel::UtcTicks()), 1e8);
   EXPECT_EQ(MainModel::totalCoin, 2147483647);
   EXPECT_TRUE(MainModel::HasDailyReward()) << "a claim dated far on is no claim today";
 }
