@@ -133,7 +133,10 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
   std::string text = from > 0 ? "set map-level " + std::to_string(from - 1) + "\n" : std::string();
   for (int level = from; level <= to; ++level) {
     const std::string name = config.GetLevelName(config.GetRealLevelIndex(level));
-    const fs::path file = fs::path(routes) / (name + ".txt");
+    // A level played again past the list's end may play otherwise (the tutorial teaches only once): its own route
+    // for that is "<name>.again.txt".
+    const fs::path again = fs::path(routes) / (name + ".again.txt");
+    const fs::path file = level >= count && fs::exists(again) ? again : fs::path(routes) / (name + ".txt");
     std::ifstream in(file);
     std::stringstream route;
     route << in.rdbuf();

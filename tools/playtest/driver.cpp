@@ -62,6 +62,9 @@ constexpr std::string_view kGameScene = "Game";
 constexpr const char* kPlayButton = "interface/main-panel/button-play";
 constexpr const char* kFreeDoubling = "button-x2-reward";
 constexpr const char* kNoDoubling = "text-nothanks";
+constexpr const char* kSpecialShop = "popup-shop";
+constexpr const char* kHeartOffer = "panel/heart/button";
+constexpr int kHeartsWanted = 3;           // a player buys the offered heart when holding fewer
 constexpr const char* kArmory = "armory";  // marks the armory as visited
 constexpr const char* kArmoryButton = "interface/main-panel/right/button-weapon";
 constexpr std::string_view kWeaponTab = "interface/popups/popup-weapon/panel/tabs/weapons/";
@@ -466,6 +469,14 @@ class Session {
     if (popups) {
       for (auto popup = popups->Children().rbegin(); popup != popups->Children().rend(); ++popup) {
         if (!(*popup)->IsActive()) continue;
+        // The special offer's heart, bought for coins by a player who is short of hearts.
+        const std::string heart = "interface/popups/" + (*popup)->Name() + "/" + kHeartOffer;
+        if ((*popup)->Name() == kSpecialShop && MainModel::totalHeart < kHeartsWanted && !tapped.contains(heart) &&
+            Ui::TapPoint(heart, nullptr)) {
+          tapped.insert(heart);
+          Tap(WidgetPoint(heart));
+          return;
+        }
         for (const char* answer : kAnswers) {
           const std::optional<std::string> path = PathTo(**popup, answer, "interface/popups/" + (*popup)->Name());
           if (!path || tapped.contains(*path) || !Ui::TapPoint(*path, nullptr)) continue;
