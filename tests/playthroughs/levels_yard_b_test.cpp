@@ -20,14 +20,19 @@ TEST(YardLevels, TheParachuteDropIsWonThroughItsRoute) {
   EXPECT_GE(last["store"]["user-coin"].get<int>(), 250) << "the route follows the coin trail down and along";
 }
 
-// The helicopter on the last hull flies the hero straight on into the next level, with this one passed.
+// The helicopter on the flagship flies the hero straight on into the next level, with this one passed, whether the
+// route fights with the starting pistol or with the scattergun, whose reach is the shortest of the guns carried by
+// then; on the way it breaks the panel in the freighter's hold and opens the chest stowed behind it.
 TEST(YardLevels, TheAirshipRunIsWonAtTheHelicopter) {
-  const Outcome played = Play(RouteScript("yard-25", kExitSeconds), "yard-25");
-  ASSERT_EQ(played.status, 0) << played.log;
-  const nlohmann::json last = played.Last();
-  EXPECT_EQ(last["scene"], "Game");
-  EXPECT_EQ(last["store"]["map-level"], MapLevelOf("yard-25"));
-  EXPECT_GT(last["store"]["user-coin"].get<int>(), 0);
+  for (const std::string& gun : {std::string(), std::string("set current-weapon 11\nset unlock-weapons \"1,11\"\n")}) {
+    SCOPED_TRACE(gun.empty() ? "the pistol" : "the scattergun");
+    const Outcome played = Play(gun + RouteScript("yard-25", kExitSeconds), "yard-25");
+    ASSERT_EQ(played.status, 0) << played.log;
+    const nlohmann::json last = played.Last();
+    EXPECT_EQ(last["scene"], "Game");
+    EXPECT_EQ(last["store"]["map-level"], MapLevelOf("yard-25"));
+    EXPECT_GE(last["store"]["user-coin"].get<int>(), 600) << "the chest's coins come home with the trail's";
+  }
 }
 
 }  // namespace
