@@ -41,7 +41,7 @@ struct Row {
   int coins = 0;
   int weapon = 0;      // carried into the level
   int wallet = 0;      // coins in hand as it began
-  std::string bought;  // the weapons bought at home before it, with their prices
+  std::string bought;  // the weapons newly owned before it (bought, assembled or won), with their prices
 };
 
 /// Keeps a row per level scene that the run shows, from the hub's events.
@@ -75,7 +75,7 @@ struct Tally : Tracked {
     // The store's event also follows a weapon chosen or tried: a purchase is a weapon newly owned.
     MainController::updateStoreWeaponEvent.Subscribe(this, [this](int weapon) {
       if (std::ranges::count(MainModel::unlockWeapons, weapon) == 0 || !owned.insert(weapon).second) return;
-      bought += fmt::format("{}weapon {} for {}", bought.empty() ? "" : ", ", weapon, PriceOf(weapon));
+      bought += fmt::format("{}weapon {} (priced {})", bought.empty() ? "" : ", ", weapon, PriceOf(weapon));
     });
     GameController::updateHealthEvent.Subscribe(this, [this](float percent, bool) {
       if (inLevel && percent <= 0) ++rows.back().deaths;
@@ -133,7 +133,10 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
   std::string text = from > 0 ? "set map-level " + std::to_string(from - 1) + "\n" : std::string();
   for (int level = from; level <= to; ++level) {
     const std::string name = config.GetLevelName(config.GetRealLevelIndex(level));
-    const fs::path file = fs::path(routes) / (name + ".txt");
+    // A level played again past the list's end may play otherwise (the tutorial teaches only once): its own route
+    // for that is "<name>.again.txt".
+    const fs::path again = fs::path(routes) / (name + ".again.txt");
+    const fs::path file = level >= count && fs::exists(again) ? again : fs::path(routes) / (name + ".txt");
     std::ifstream in(file);
     std::stringstream route;
     route << in.rdbuf();
@@ -173,7 +176,7 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
     const char* outcome = row.won ? "won" : row.ended ? "lost" : "not finished";
     out << fmt::format("level {} {}: {} in {:.1f} s, {} deaths, {} coins; began with weapon {} and {} coins", level,
                        row.name, outcome, row.seconds, row.deaths, row.coins, row.weapon, row.wallet);
-    if (!row.bought.empty()) out << "; bought " << row.bought;
+    if (!row.bought.empty()) out << "; got " << row.bought;
     out << std::endl;
     if (row.won) ++passed;
   }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -25,6 +26,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "game/bosses/object_boss.h"
 #include "game/challenge/panel_gacha_challenge.h"
@@ -62,6 +64,10 @@ constexpr std::string_view kGameScene = "Game";
 constexpr const char* kPlayButton = "interface/main-panel/button-play";
 constexpr const char* kFreeDoubling = "button-x2-reward";
 constexpr const char* kNoDoubling = "text-nothanks";
+constexpr const char* kSpecialShop = "popup-shop";
+constexpr const char* kHeartOffer = "panel/heart/button";
+constexpr const char* kHeartPrice = "panel/heart/button/text-price";
+constexpr int kHeartsWanted = 3;           // a player buys the offered heart when holding fewer
 constexpr const char* kArmory = "armory";  // marks the armory as visited
 constexpr const char* kArmoryButton = "interface/main-panel/right/button-weapon";
 constexpr std::string_view kWeaponTab = "interface/popups/popup-weapon/panel/tabs/weapons/";
@@ -466,6 +472,14 @@ class Session {
     if (popups) {
       for (auto popup = popups->Children().rbegin(); popup != popups->Children().rend(); ++popup) {
         if (!(*popup)->IsActive()) continue;
+        // The special offer's heart, bought for coins by a player who is short of hearts.
+        const std::string heart = "interface/popups/" + (*popup)->Name() + "/" + kHeartOffer;
+        if ((*popup)->Name() == kSpecialShop && MainModel::totalHeart < kHeartsWanted && !tapped.contains(heart) &&
+            MainModel::totalCoin - BossBoostsAhead() >= PriceOn(**popup, kHeartPrice) && Ui::TapPoint(heart, nullptr)) {
+          tapped.insert(heart);
+          Tap(WidgetPoint(heart));
+          return;
+        }
         for (const char* answer : kAnswers) {
           const std::optional<std::string> path = PathTo(**popup, answer, "interface/popups/" + (*popup)->Name());
           if (!path || tapped.contains(*path) || !Ui::TapPoint(*path, nullptr)) continue;
@@ -548,6 +562,21 @@ class Session {
       Frames(RoundToEven(kLookEvery / Clock::kPhysicsStep));
     }
     return true;
+  }
+
+  /// The number a price label under `object` shows ("1,200" reads 1200); none shown reads as out of reach.
+  static int PriceOn(Object& object, std::string_view path) {
+    Object* shown = object.Find(path);
+    const Label* label = shown ? shown->Get<Label>() : nullptr;
+    if (!label) return std::numeric_limits<int>::max();
+    int price = 0;
+    bool digits = false;
+    for (const char c : label->text) {
+      if (c < '0' || c > '9') continue;
+      price = price * 10 + (c - '0');
+      digits = true;
+    }
+    return digits ? price : std::numeric_limits<int>::max();
   }
 
   /// The path of the first active object of that name under `object`, depth first.
@@ -730,6 +759,16 @@ int MapLevelOf(const std::string& name) {
 }
 
 int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ostream& out, std::ostream& log) {
+  std::size_t at = 0;
+  const CommandSource next = [&]() -> std::optional<Command> {
+    if (at == script.commands.size()) return std::nullopt;
+    return script.commands[at++];
+  };
+  return Run(next, script.source, script.ScreenSize(), options, out, log, script.Draws());
+}
+
+int Playtest::Run(const CommandSource& next, const std::string& source, Vec2 size, const PlaytestOptions& options,
+                  std::ostream& out, std::ostream& log, bool draws) {
   int errors = 0;
   const Log::Sink previous = Log::Redirect([&](Log::Level level, const std::string& line) {
     if (level == Log::Level::Error) ++errors;
@@ -737,7 +776,7 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
         << std::endl;
   });
   const auto fail = [&](int line, const std::string& why) {
-    log << "playtest: " << script.source << ":" << line << ": " << why << std::endl;
+    log << "playtest: " << source << ":" << line << ": " << why << std::endl;
   };
 
   int status = 0;
@@ -763,21 +802,21 @@ int Playtest::Run(const Script& script, const PlaytestOptions& options, std::ost
     MainModel::m_trySkin = -1;
     MainModel::m_tryTeam = -1;
     Input::ReleaseAll();
-    const Vec2 size = script.ScreenSize();
     Screen::SetSize(size);
     MountOnce();
     const Profile profile(options.profile);
     if (const auto refusal = Store::Open(profile.Folder())) throw CommandError(*refusal);
     // Sound keeps time as it would, into no device.
     Audio::OpenSilent();
-    if (script.Draws()) {
+    if (draws) {
       if (const std::string error = OffscreenWindow::Open(int(size.x), int(size.y)); !error.empty()) {
         throw CommandError(error);
       }
     }
 
     Session session(out);
-    for (const Command& command : script.commands) {
+    for (std::optional<Command> given = next(); given; given = next()) {
+      const Command& command = *given;
       try {
         session.Execute(command);
       } catch (const CommandError& problem) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +26,14 @@ class Playtest {
   /// `state` and `objects` lines go to `out`, the log and failures to `log`. Returns 0, or `kFailed` when a command
   /// failed or the log got an error.
   static int Run(const Script& script, const PlaytestOptions& options, std::ostream& out, std::ostream& log);
+
+  /// Where a run's commands come from when they are chosen as it goes: the next one, or none to end the run. It is
+  /// asked again after each command has run, and may look at the game in between.
+  using CommandSource = std::function<std::optional<Command>()>;
+  /// Runs the commands that `next` gives, at a window of `size` pixels, as `Run` does a script's; `source` names
+  /// them in messages. `draws` opens the picture that `shot` saves.
+  static int Run(const CommandSource& next, const std::string& source, Vec2 size, const PlaytestOptions& options,
+                 std::ostream& out, std::ostream& log, bool draws = false);
 };
 
 /// The campaign's level names in map order, as the boot scene lists them; mounts the bundles when none are.

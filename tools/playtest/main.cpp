@@ -17,6 +17,7 @@
 #include "campaign.h"
 #include "driver.h"
 #include "gallery.h"
+#include "monkey.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ constexpr const char* kUsage =
     "       playtest bench-monsters\n"
     "       playtest gallery DIR\n"
     "       playtest campaign [FIRST [LAST]]\n"
-    "       playtest arenas [ID]\n";
+    "       playtest arenas [ID]\n"
+    "       playtest monkey [--seed N] [--minutes M] [--late] [--trail]\n";
 
 int Usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "playtest: " << problem << "\n";
@@ -68,6 +70,30 @@ int RunScript(const std::vector<std::string_view>& args) {
   return Playtest::Run(*script, options, std::cout, std::cerr);
 }
 
+int RunMonkey(const std::vector<std::string_view>& args) {
+  MonkeyOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--late" || args[i] == "--trail") {
+      (args[i] == "--late" ? options.late : options.trail) = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) return Usage(std::string(args[i]) + " needs a value");
+    const std::string_view value = args[++i];
+    if (args[i - 1] == "--seed") {
+      const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
+      if (problem != std::errc() || end != value.data() + value.size()) return Usage("the seed must be a whole number");
+    } else if (args[i - 1] == "--minutes") {
+      const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), options.minutes);
+      if (problem != std::errc() || end != value.data() + value.size() || options.minutes <= 0) {
+        return Usage("the minutes must be a number above 0");
+      }
+    } else {
+      return Usage("unknown option " + std::string(args[i - 1]));
+    }
+  }
+  return Monkey(options, std::cout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,5 +124,6 @@ int main(int argc, char** argv) {
     }
     return Arenas(BRASS_ROUTES, only, std::cout);
   }
+  if (args[0] == "monkey") return RunMonkey({args.begin() + 1, args.end()});
   return Usage("unknown command " + std::string(args[0]));
 }

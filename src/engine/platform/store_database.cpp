@@ -99,15 +99,26 @@ Health TryOpen(const std::string& path, sqlite3*& db, StoredValues& values) {
   return health;
 }
 
+/// Gives whether the file or folder reached the disk.
+bool Sync(const std::string& path, int flags) {
+  const int file = open(path.c_str(), flags | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool synced = fsync(file) == 0;
+  close(file);
+  return synced;
+}
+
 void SyncFolderOf(const std::string& path) {
-  const int folder = open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  fsync(folder);
-  close(folder);
+  Sync(std::filesystem::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
+}
+
+void RemoveJournalOf(const std::string& path) {
+  for (const char* suffix : {kWalSuffix, kSharedMemorySuffix}) std::remove((path + suffix).c_str());
 }
 
 /// Copies a whole database to `to` through a temporary file and a rename, so that `to` is either the old file or the
-/// full copy. The copy keeps no journal beside it.
+/// full copy, on the disk before the rename. The copy keeps no journal beside it, and a log of changes left by the
+/// file it replaces goes first: the copy would read it as its own.
 bool Copy(sqlite3* source, const std::string& to) {
   const std::string temporary = to + kTemporarySuffix;
   std::remove(temporary.c_str());
@@ -120,6 +131,8 @@ bool Copy(sqlite3* source, const std::string& to) {
     done = done && Execute(copy, "PRAGMA journal_mode=DELETE") == SQLITE_OK;
   }
   done = sqlite3_close(copy) == SQLITE_OK && done;
+  done = done && Sync(temporary, O_RDONLY);
+  if (done) RemoveJournalOf(to);
   done = done && std::rename(temporary.c_str(), to.c_str()) == 0;
   if (!done) std::remove(temporary.c_str());
   if (done) SyncFolderOf(to);
@@ -134,26 +147,43 @@ bool Restore(const std::string& from, const std::string& to) {
   return done;
 }
 
-/// Renames a damaged file (and its log of changes) to the first free `<file>.damaged-N`; gives that name, or
-/// nothing when the rename fails.
-std::optional<std::string> SetAside(const std::string& path) {
+/// Links a name to a file, or copies it where the disk has no links.
+bool KeepAs(const std::string& path, const std::string& name) {
+  if (link(path.c_str(), name.c_str()) == 0) return true;
+  std::error_code error;
+  return std::filesystem::copy_file(path, name, error);
+}
+
+/// Keeps a damaged file (and its log of changes) under the first free `<file>.damaged-N` and gives that name, or
+/// nothing when it cannot. The file itself stays in place until a sound one replaces it in one rename, so that a
+/// start cut off at any moment leaves either the damaged file, which the next start mends again, or the sound one.
+std::optional<std::string> KeepAside(const std::string& path) {
   std::string aside;
   for (int number = 1; aside.empty() || Exists(aside) || Exists(aside + kWalSuffix); ++number)
     aside = path + kDamagedSuffix + std::to_string(number);
-  if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
-  if (Exists(path + kWalSuffix)) std::rename((path + kWalSuffix).c_str(), (aside + kWalSuffix).c_str());
-  std::remove((path + kSharedMemorySuffix).c_str());
+  if (Exists(path + kWalSuffix) && !KeepAs(path + kWalSuffix, aside + kWalSuffix)) return std::nullopt;
+  if (!KeepAs(path, aside)) {
+    std::remove((aside + kWalSuffix).c_str());
+    return std::nullopt;
+  }
   SyncFolderOf(path);
   return aside;
 }
 
 void RemoveWithJournal(const std::string& path) {
-  for (const char* suffix : {"", kWalSuffix, kSharedMemorySuffix}) std::remove((path + suffix).c_str());
+  RemoveJournalOf(path);
+  std::remove(path.c_str());
 }
 
 }  // namespace
 
 std::unique_ptr<StoreDatabase> StoreDatabase::Open(const std::string& path, StoredValues& values) {
+  const std::string good = path + kGoodSuffix;
+  // Earlier versions set a damaged file aside before its replacement was ready: a start cut off between the two
+  // left the good copy alone, and a fresh file would have taken its place at the next start.
+  if (!Exists(path) && Exists(good) && Restore(good, path))
+    Log::Warning("The saved settings in {} were missing; the copy from the last good start takes their place.", path);
+
   sqlite3* db = nullptr;
   const Health health = TryOpen(path, db, values);
   if (health == Health::Sound) {
@@ -166,12 +196,11 @@ std::unique_ptr<StoreDatabase> StoreDatabase::Open(const std::string& path, Stor
     return nullptr;
   }
 
-  const std::optional<std::string> aside = SetAside(path);
+  const std::optional<std::string> aside = KeepAside(path);
   if (!aside) {
     Log::Warning("The saved settings in {} are damaged and cannot be set aside; the game goes on without them.", path);
     return nullptr;
   }
-  const std::string good = path + kGoodSuffix;
   if (Exists(good) && Restore(good, path) && TryOpen(path, db, values) == Health::Sound) {
     Log::Warning(
         "The saved settings in {} were damaged: they are kept as {}, and the copy from the last good start "

@@ -19,9 +19,11 @@ using StoredChanges = std::map<std::string, std::optional<StoredValue>, std::les
 /// beside it the copy made at the last start that found it sound (`<file>.good`).
 class StoreDatabase {
  public:
-  /// Opens the file, or creates it. A damaged one is set aside under a new name and the good copy takes its place
-  /// (or, without one, an empty file). Gives nothing when the file can be neither written nor read; `values` gets
-  /// what it holds. A file that can only be read opens all the same, and every `Write` then fails.
+  /// Opens the file, or creates it. A damaged one is kept under a new name and the good copy takes its place (or,
+  /// without one, an empty file); a missing one beside a good copy is that copy. A start killed at any moment of
+  /// this leaves a file that the next start opens or mends. Gives nothing when the file can be neither written nor
+  /// read; `values` gets what it holds. A file that can only be read opens all the same, and every `Write` then
+  /// fails.
   static std::unique_ptr<StoreDatabase> Open(const std::string& path, StoredValues& values);
   ~StoreDatabase();
   StoreDatabase(const StoreDatabase&) = delete;

@@ -163,6 +163,7 @@ Routine PanelGachaChallenge::IHideResult() {
   co_await RealSeconds(kResultSeconds);
   if (!m_contentReslut) co_return;
   Animate(*m_contentReslut).Scale(0, kPopSeconds).InRealTime();
-  co_await Seconds(kPopSeconds);
+  // In real time as the shrink: a pause in between would leave the list over the pause panel, out of reach.
+  co_await RealSeconds(kPopSeconds);
   if (m_contentReslut) m_contentReslut->SetActive(false);
 }

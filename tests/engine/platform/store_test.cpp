@@ -271,6 +271,27 @@ TEST_P(DamagedStore, WithoutAGoodCopyStartsAfresh) {
   EXPECT_EQ(Store::GetInt("coins"), 1);
 }
 
+TEST_F(StoreFile, AMissingFileBesideAGoodCopyIsThatCopyWithoutTheLogLeftBehind) {
+  ASSERT_EQ(Store::Open(folder), std::nullopt);
+  Store::SetInt("coins", 5);
+  Reopen();
+  Store::SetInt("coins", 9);
+  Store::Flush();
+  // The log of changes of the file that went missing, as a start cut off while mending could leave it.
+  const std::string log = ReadFile(profile + "-wal");
+  ASSERT_FALSE(log.empty());
+  Store::Close();
+  std::filesystem::remove(profile);
+  WriteFile(profile + "-wal", log);
+
+  const CapturedLog captured;
+  ASSERT_EQ(Store::Open(folder), std::nullopt);
+  EXPECT_EQ(Store::GetInt("coins"), 5);
+  EXPECT_THAT(captured.lines, Contains(HasSubstr("were missing")));
+  Reopen();
+  EXPECT_EQ(Store::GetInt("coins"), 5);
+}
+
 /// Files can grow no further while it lives, as on a full disk.
 class FullDisk {
  public:

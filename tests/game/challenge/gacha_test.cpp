@@ -134,6 +134,22 @@ TEST_F(Gacha, TheReviveBonusSpinsTheWeaponColumnAtOnce) {
   EXPECT_TRUE(Column(2).ClaimPressable());
 }
 
+TEST_F(Gacha, TheListOfWhatWasWonGoesAwayEvenWhenThePauseHoldsTheGameAsItShrinks) {
+  OpenWith(std::vector<int>{21});
+  RunSeconds(3.2f);
+  ASSERT_TRUE(Column(0).ClaimPressable());
+  Column(0).ClaimOnclick();
+  const Object* result = panel->object().Find("result");
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->IsActive());
+  // The player pauses just as the list starts to shrink: the pause panel lies under it.
+  RunSeconds(PanelGachaChallenge::kResultSeconds + 0.05f);
+  Clock::SetTimeScale(0);
+  RunSeconds(1);
+  EXPECT_FALSE(result->IsActive()) << "the list would cover the pause panel for good";
+  Clock::SetTimeScale(1);
+}
+
 TEST_F(Gacha, TheListOfWhatWasWonFillsItsPlaceholder) {
   EXPECT_EQ(ItemDetailChallenge::DetailText(B::Heal20, "Heal {0}% HP", 12.5f), "Heal 12.5% HP");
   EXPECT_EQ(ItemDetailChallenge::DetailText(B::DamageUp, "Damage +{0}%", 20), "Damage +20%");
