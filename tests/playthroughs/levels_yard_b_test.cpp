@@ -19,11 +19,12 @@ std::string ReadRoute(const std::string& name) {
   return text.str();
 }
 
-/// Plays the level's route from a profile for which it is the next level and returns the last `state` line.
-nlohmann::json PlayRoute(const std::string& level, int* status, std::string* log) {
+/// Plays the level's route from a profile for which it is the next level, after `setup` (lines that set the
+/// profile), and returns the last `state` line.
+nlohmann::json PlayRoute(const std::string& level, int* status, std::string* log, const std::string& setup = "") {
   std::string error;
   const std::optional<Script> script =
-      ParseScript("next " + level + "\n" + ReadRoute(level) + "wait 8\nstate\n", level, &error);
+      ParseScript(setup + "next " + level + "\n" + ReadRoute(level) + "wait 8\nstate\n", level, &error);
   if (!script) {
     ADD_FAILURE() << error;
     return {};
@@ -51,15 +52,20 @@ TEST(YardLevels, TheParachuteDropIsWonThroughItsRoute) {
   EXPECT_GE(last["store"]["user-coin"].get<int>(), 250) << "the route follows the coin trail down and along";
 }
 
-// The helicopter on the last hull flies the hero straight on into the next level, with this one passed.
+// The helicopter on the flagship flies the hero straight on into the next level, with this one passed, whether the
+// route fights with the starting pistol or with the scattergun, whose reach is the shortest of the guns carried by
+// then; on the way it breaks the panel in the freighter's hold and opens the chest stowed behind it.
 TEST(YardLevels, TheAirshipRunIsWonAtTheHelicopter) {
-  int status = -1;
-  std::string log;
-  const nlohmann::json last = PlayRoute("yard-25", &status, &log);
-  ASSERT_EQ(status, 0) << log;
-  EXPECT_EQ(last["scene"], "Game");
-  EXPECT_EQ(last["store"]["map-level"], MapLevelOf("yard-25"));
-  EXPECT_GT(last["store"]["user-coin"].get<int>(), 0);
+  for (const std::string& gun : {std::string(), std::string("set current-weapon 11\nset unlock-weapons \"1,11\"\n")}) {
+    SCOPED_TRACE(gun.empty() ? "the pistol" : "the scattergun");
+    int status = -1;
+    std::string log;
+    const nlohmann::json last = PlayRoute("yard-25", &status, &log, gun);
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_EQ(last["scene"], "Game");
+    EXPECT_EQ(last["store"]["map-level"], MapLevelOf("yard-25"));
+    EXPECT_GE(last["store"]["user-coin"].get<int>(), 600) << "the chest's coins come home with the trail's";
+  }
 }
 
 }  // namespace
