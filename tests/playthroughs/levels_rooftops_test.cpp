@@ -1,5 +1,5 @@
-// The spring tower and the fan roofs played from a fresh profile through the player's own controls, with the routes
-// under tests/routes.
+// The spring tower, the trap roofs and the fan roofs played from a fresh profile through the player's own controls,
+// with the routes under tests/routes.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -33,7 +33,8 @@ TEST_P(RooftopLevels, TheRouteWinsFromAFreshProfile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RooftopLevels,
-                         testing::Values(Rooftop{"roof-skin", 5, 250}, Rooftop{"roof-6", 8, 250}),
+                         testing::Values(Rooftop{"roof-skin", 5, 250}, Rooftop{"roof-5", 6, 700},
+                                         Rooftop{"roof-6", 8, 250}),
                          [](const testing::TestParamInfo<Rooftop>& info) {
                            std::string name = info.param.name;
                            std::erase(name, '-');
