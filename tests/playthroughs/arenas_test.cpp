@@ -2,29 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <sstream>
 
-#include "driver.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
-#include "script.h"
+#include "playthrough.h"
 #include "support/harness.h"
 
 namespace {
 
-std::string ReadRoute(const std::string& name) {
-  std::ifstream file(std::string(ROUTES) + "/" + name + ".txt");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // The first arena at Easy: its last wave ends with the jumper, whose bar the fight empties, and the arena is won.
 TEST(Arenas, TheFirstArenaIsWonWithItsBossBeaten) {
-  std::string error;
-  const std::optional<Script> script = ParseScript("challenge 0\n" + ReadRoute("arena-1"), "arena-1", &error);
-  ASSERT_TRUE(script) << error;
   Tracked tally;
   int bossBars = 0;
   float lastBossHp = 1;
@@ -34,49 +22,27 @@ TEST(Arenas, TheFirstArenaIsWonWithItsBossBeaten) {
   GameController::quitEvent.Subscribe(&tally, [&won](QuitGameReason reason) {
     won = reason == QuitGameReason::Win && MainModel::levelResult && MainModel::levelResult->isComplete;
   });
-  std::ostringstream out;
-  std::ostringstream log;
-  ASSERT_EQ(Playtest::Run(*script, {}, out, log), 0) << log.str();
+  const Outcome played = Play("challenge 0\n" + ReadRoute("arena-1"), "arena-1");
+  ASSERT_EQ(played.status, 0) << played.log;
   EXPECT_EQ(bossBars, 1) << "the boss's intro ran once";
   EXPECT_EQ(lastBossHp, 0) << "and its bar was emptied";
   EXPECT_TRUE(won);
-}
-
-}  // namespace
-
-namespace {
-
-/// The states that `state` lines printed, in order.
-std::vector<nlohmann::json> States(const std::string& out) {
-  std::vector<nlohmann::json> states;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("{")) states.push_back(nlohmann::json::parse(line));
-  }
-  return states;
 }
 
 // The whole round through the player's taps, as the gallery's journey plays it: the list opened from home, the first
 // arena won with a booster, a revive paid in coins and one by video, the result claimed, Next into Medium and home
 // through the pause, the stage reward claimed on the list; six hours later the list is wiped.
 TEST(Arenas, TheRoundFromTheHomeScreenPaysItsResultAndStageRewardAndWipesAfterSixHours) {
-  std::ifstream file(std::string(ROUTES) + "/../gallery/challenge-journey.txt");
-  std::stringstream journey;
-  journey << file.rdbuf();
   // A state after each claim, and at the end.
   std::string text;
-  std::istringstream lines(journey.str());
+  std::istringstream lines(ReadFile(std::string(ROUTES) + "/../gallery/challenge-journey.txt"));
   for (std::string line; std::getline(lines, line);) {
     text += line + "\n";
     if (line.ends_with("/button-claim") || line.ends_with("/stage-0")) text += "wait 1\nstate\n";
   }
-  std::string error;
-  const std::optional<Script> script = ParseScript(text, "challenge-journey", &error);
-  ASSERT_TRUE(script) << error;
-  std::ostringstream out;
-  std::ostringstream log;
-  ASSERT_EQ(Playtest::Run(*script, {}, out, log), 0) << log.str();
-  const std::vector<nlohmann::json> states = States(out.str());
+  const Outcome played = Play(text, "challenge-journey");
+  ASSERT_EQ(played.status, 0) << played.log;
+  const std::vector<nlohmann::json>& states = played.states;
   ASSERT_EQ(states.size(), 4u);
   const nlohmann::json& result = states[0]["store"];
   EXPECT_EQ(result["challenge-data"], "0:0") << "Easy of the first arena is won";

@@ -1,9 +1,6 @@
 // The engine's demo scene, played through the same driver as the game's playthroughs, from the packed bundles.
 
-#include <sstream>
-
-#include "driver.h"
-#include "script.h"
+#include "playthrough.h"
 #include "support/harness.h"
 
 namespace {
@@ -11,24 +8,9 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string log;
-};
-
-Outcome Play(std::string_view text) {
-  std::string error;
-  const std::optional<Script> script = ParseScript(text, "demo", &error);
-  if (!script) ADD_FAILURE() << error;
-  std::ostringstream out;
-  std::ostringstream log;
-  const int status = script ? Playtest::Run(*script, {.demo = true}, out, log) : -1;
-  return {status, out.str(), log.str()};
-}
-
 TEST(Demo, ItsButtonsAnswerAndTheCrateComesToRestOnTheRoof) {
-  const Outcome played = Play("boot\nwait 1\ntap interface/wave\ntap interface/beep\nwait 4\nobjects Rigidbody\n");
+  const Outcome played =
+      Play("boot\nwait 1\ntap interface/wave\ntap interface/beep\nwait 4\nobjects Rigidbody\n", "demo", {.demo = true});
   EXPECT_EQ(played.status, 0) << played.log;
   EXPECT_THAT(played.log, Not(HasSubstr("error")));
   // The roof under the crate is 3 units up.
@@ -38,7 +20,7 @@ TEST(Demo, ItsButtonsAnswerAndTheCrateComesToRestOnTheRoof) {
 }
 
 TEST(Demo, ATapOnAWidgetThatIsNotThereFails) {
-  const Outcome played = Play("boot\ntap interface/nothing\n");
+  const Outcome played = Play("boot\ntap interface/nothing\n", "demo", {.demo = true});
   EXPECT_EQ(played.status, Playtest::kFailed);
   EXPECT_THAT(played.log, HasSubstr("demo:2"));
 }

@@ -2,11 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
-#include "driver.h"
-#include "script.h"
+#include "playthrough.h"
 #include "support/harness.h"
 
 namespace {
@@ -14,39 +10,11 @@ namespace {
 constexpr std::string_view kMode = "game-scene-manager/mode-helicopter/";
 constexpr float kHandUp = 6;  // seconds after the boot: the first helicopter level's tutorial hand is up
 
-struct Outcome {
-  int status;
-  std::vector<nlohmann::json> states;
-  std::string log;
-};
-
-std::string ReadRoute(const std::string& name) {
-  std::ifstream file(std::string(ROUTES) + "/" + name + ".txt");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-Outcome Play(const std::string& text, const std::string& name) {
-  std::string error;
-  const std::optional<Script> script = ParseScript(text, name, &error);
-  if (!script) ADD_FAILURE() << error;
-  std::ostringstream out;
-  std::ostringstream log;
-  const int status = script ? Playtest::Run(*script, {}, out, log) : -1;
-  Outcome outcome{status, {}, log.str()};
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
-  }
-  return outcome;
-}
-
 // Each flight ends on its landing pad and the home screen shows the level as won, with the coins picked up on the way.
 TEST(HelicopterLevels, BothAreWonThroughTheirRoutes) {
   for (const std::string level : {"roof-helicopter", "yard-helicopter"}) {
     SCOPED_TRACE(level);
-    const Outcome played = Play("next " + level + "\n" + ReadRoute(level) + "wait 4\nstate\n", level);
+    const Outcome played = Play(RouteScript(level), level);
     ASSERT_EQ(played.status, 0) << played.log;
     ASSERT_FALSE(played.states.empty());
     const nlohmann::json& last = played.states.back();

@@ -3,49 +3,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
-#include "driver.h"
-#include "script.h"
+#include "playthrough.h"
 #include "support/harness.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::vector<nlohmann::json> states;
-  std::string log;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-/// Plays the text and keeps every `state` line it printed.
-Outcome Play(const std::string& text, const std::string& name) {
-  std::string error;
-  const std::optional<Script> script = ParseScript(text, name, &error);
-  if (!script) ADD_FAILURE() << error;
-  std::ostringstream out;
-  std::ostringstream log;
-  const int status = script ? Playtest::Run(*script, {}, out, log) : -1;
-  Outcome outcome{status, {}, log.str()};
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
-  }
-  return outcome;
-}
-
 /// From a profile whose next level is this one, the route wins it: the home screen follows, the level is the last
 /// one won, and at least the coins a player picks up on the way are banked. Gives the store at the end.
 nlohmann::json ExpectWonThroughItsRoute(const std::string& level, int coins) {
-  const Outcome played =
-      Play("next " + level + "\n" + ReadFile(std::string(ROUTES) + "/" + level + ".txt") + "wait 4\nstate\n", level);
+  const Outcome played = Play(RouteScript(level), level);
   EXPECT_EQ(played.status, 0) << played.log;
   if (played.states.empty()) {
     ADD_FAILURE() << "the route printed no state";

@@ -1,47 +1,13 @@
 // The levels played from a fresh profile through the player's own controls, as the routes under tests/routes do.
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "driver.h"
-#include "script.h"
+#include "playthrough.h"
 #include "support/harness.h"
 
 namespace {
-
-struct Outcome {
-  int status;
-  std::vector<nlohmann::json> states;
-  std::string log;
-};
-
-std::string ReadRoute(const std::string& name) {
-  std::ifstream file(std::string(ROUTES) + "/" + name + ".txt");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-/// Plays the text and keeps every `state` line it printed.
-Outcome Play(const std::string& text, const std::string& name, const PlaytestOptions& options = {}) {
-  std::string error;
-  const std::optional<Script> script = ParseScript(text, name, &error);
-  if (!script) ADD_FAILURE() << error;
-  std::ostringstream out;
-  std::ostringstream log;
-  const int status = script ? Playtest::Run(*script, options, out, log) : -1;
-  Outcome outcome{status, {}, log.str()};
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
-  }
-  return outcome;
-}
 
 /// A profile that has passed the tutorial, map level 0: the next level is the first roof.
 constexpr std::string_view kPastTutorial = "set map-level 0\n";
@@ -70,21 +36,17 @@ TEST(Levels, TheSecondRoofIsWonThroughItsRoute) {
 }
 
 TEST(Levels, ProgressSurvivesARestart) {
-  const std::filesystem::path profile =
-      std::filesystem::temp_directory_path() / ("brass-storm-restart-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(profile);
-  std::filesystem::create_directories(profile);
-  const Outcome first = Play(std::string(kPastTutorial) + ReadRoute("roof-1") + "wait 4\nstate\n", "roof-1",
-                             {.profile = profile.string()});
+  const ProfileFolder profile("restart");
+  const Outcome first =
+      Play(std::string(kPastTutorial) + ReadRoute("roof-1") + "wait 4\nstate\n", "roof-1", profile.Options());
   ASSERT_EQ(first.status, 0) << first.log;
   const int coins = first.states.back()["store"]["user-coin"].get<int>();
 
-  const Outcome again = Play("boot\nwait 8\nstate\n", "restart", {.profile = profile.string()});
+  const Outcome again = Play("boot\nwait 8\nstate\n", "restart", profile.Options());
   ASSERT_EQ(again.status, 0) << again.log;
   const nlohmann::json& store = again.states.back()["store"];
   EXPECT_EQ(store["map-level"], 1);
   EXPECT_EQ(store["user-coin"], coins);
-  std::filesystem::remove_all(profile);
 }
 
 // After the win the panel's doubled reward is taken with a tap; Play then starts the second level.
@@ -110,17 +72,12 @@ TEST(Levels, APistolKillsABeetleAheadOnTheSameRoof) {
   const std::string script =
       "set map-level 0\nboot\nwait 6\nspawn monster-beetle 9 4\nwait 0.3\nobjects ObjectMonsterMoveFlat\n"
       "down S\nwait 4\nup S\nobjects ObjectMonsterMoveFlat\n";
-  std::string error;
-  const std::optional<Script> parsed = ParseScript(script, "beetle", &error);
-  ASSERT_TRUE(parsed) << error;
-  std::ostringstream out;
-  std::ostringstream log;
-  ASSERT_EQ(Playtest::Run(*parsed, {}, out, log), 0) << log.str();
-  std::istringstream lines(out.str());
+  const Outcome played = Play(script, "beetle");
+  ASSERT_EQ(played.status, 0) << played.log;
   std::vector<int> spawned;
-  for (std::string line; std::getline(lines, line);) {
+  for (const nlohmann::json& objects : played.objects) {
     int count = 0;
-    for (const nlohmann::json& object : nlohmann::json::parse(line)) {
+    for (const nlohmann::json& object : objects) {
       if (object["path"] == "monster-beetle") ++count;
     }
     spawned.push_back(count);

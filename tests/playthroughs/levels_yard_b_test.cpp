@@ -3,50 +3,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
-#include "driver.h"
-#include "script.h"
+#include "playthrough.h"
 #include "support/harness.h"
 
 namespace {
 
-std::string ReadRoute(const std::string& name) {
-  std::ifstream file(std::string(ROUTES) + "/" + name + ".txt");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-/// Plays the level's route from a profile for which it is the next level, after `setup` (lines that set the
-/// profile), and returns the last `state` line.
-nlohmann::json PlayRoute(const std::string& level, int* status, std::string* log, const std::string& setup = "") {
-  std::string error;
-  const std::optional<Script> script =
-      ParseScript(setup + "next " + level + "\n" + ReadRoute(level) + "wait 8\nstate\n", level, &error);
-  if (!script) {
-    ADD_FAILURE() << error;
-    return {};
-  }
-  std::ostringstream out;
-  std::ostringstream logged;
-  *status = Playtest::Run(*script, {}, out, logged);
-  *log = logged.str();
-  nlohmann::json last;
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("{")) last = nlohmann::json::parse(line);
-  }
-  return last;
-}
+constexpr double kExitSeconds = 8;  // given to the exit at the route's end to lead on
 
 // The parachute start lands in the yard and the route ends in the house: home, with the level passed.
 TEST(YardLevels, TheParachuteDropIsWonThroughItsRoute) {
-  int status = -1;
-  std::string log;
-  const nlohmann::json last = PlayRoute("yard-23", &status, &log);
-  ASSERT_EQ(status, 0) << log;
+  const Outcome played = Play(RouteScript("yard-23", kExitSeconds), "yard-23");
+  ASSERT_EQ(played.status, 0) << played.log;
+  const nlohmann::json last = played.Last();
   EXPECT_EQ(last["scene"], "Home");
   EXPECT_EQ(last["store"]["map-level"], MapLevelOf("yard-23"));
   EXPECT_GE(last["store"]["user-coin"].get<int>(), 250) << "the route follows the coin trail down and along";
@@ -58,10 +26,9 @@ TEST(YardLevels, TheParachuteDropIsWonThroughItsRoute) {
 TEST(YardLevels, TheAirshipRunIsWonAtTheHelicopter) {
   for (const std::string& gun : {std::string(), std::string("set current-weapon 11\nset unlock-weapons \"1,11\"\n")}) {
     SCOPED_TRACE(gun.empty() ? "the pistol" : "the scattergun");
-    int status = -1;
-    std::string log;
-    const nlohmann::json last = PlayRoute("yard-25", &status, &log, gun);
-    ASSERT_EQ(status, 0) << log;
+    const Outcome played = Play(gun + RouteScript("yard-25", kExitSeconds), "yard-25");
+    ASSERT_EQ(played.status, 0) << played.log;
+    const nlohmann::json last = played.Last();
     EXPECT_EQ(last["scene"], "Game");
     EXPECT_EQ(last["store"]["map-level"], MapLevelOf("yard-25"));
     EXPECT_GE(last["store"]["user-coin"].get<int>(), 600) << "the chest's coins come home with the trail's";

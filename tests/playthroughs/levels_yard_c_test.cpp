@@ -2,42 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
-#include "driver.h"
-#include "script.h"
+#include "playthrough.h"
 #include "support/harness.h"
 
 namespace {
-
-struct Outcome {
-  int status;
-  std::vector<nlohmann::json> states;
-  std::string log;
-};
-
-std::string ReadRoute(const std::string& name) {
-  std::ifstream file(std::string(ROUTES) + "/" + name + ".txt");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-Outcome Play(const std::string& text, const std::string& name) {
-  std::string error;
-  const std::optional<Script> script = ParseScript(text, name, &error);
-  if (!script) ADD_FAILURE() << error;
-  std::ostringstream out;
-  std::ostringstream log;
-  const int status = script ? Playtest::Run(*script, {}, out, log) : -1;
-  Outcome outcome{status, {}, log.str()};
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
-  }
-  return outcome;
-}
 
 struct LevelCase {
   std::string level;
@@ -53,8 +21,7 @@ TEST_P(YardLevelsC, IsWonThroughItsRouteWithEitherGun) {
   const LevelCase& played = GetParam();
   for (const std::string& gun : {std::string(), std::string("set current-weapon 10\nset unlock-weapons \"1,10\"\n")}) {
     SCOPED_TRACE(gun.empty() ? "the pistol" : "the rifle");
-    const Outcome outcome =
-        Play(gun + "next " + played.level + "\n" + ReadRoute(played.level) + "wait 4\nstate\n", played.level);
+    const Outcome outcome = Play(gun + RouteScript(played.level), played.level);
     ASSERT_EQ(outcome.status, 0) << outcome.log;
     ASSERT_FALSE(outcome.states.empty());
     const nlohmann::json& last = outcome.states.back();

@@ -2,49 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <sstream>
-
-#include "driver.h"
-#include "script.h"
+#include "playthrough.h"
 #include "support/harness.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kPopups = "interface/popups/";
 constexpr const char* kCard = "video-card/card/close";
 
-/// A profile folder kept across the runs of one test.
-class MenusPlaythrough : public testing::Test {
+class MenusPlaythrough : public KeptProfileTest {
  protected:
-  MenusPlaythrough() : m_folder(fs::temp_directory_path() / ("brass-storm-menus-" + std::to_string(::getpid()))) {
-    fs::remove_all(m_folder);
-    fs::create_directories(m_folder);
-  }
-  ~MenusPlaythrough() override { fs::remove_all(m_folder); }
+  MenusPlaythrough() : KeptProfileTest("menus") {}
 
-  /// Plays the text and gives the store of its last `state` line.
-  nlohmann::json Play(const std::string& text) {
-    std::string error;
-    const std::optional<Script> script = ParseScript(text + "state\n", "menus", &error);
-    EXPECT_TRUE(script) << error;
-    if (!script) return {};
-    std::ostringstream out;
-    std::ostringstream log;
-    EXPECT_EQ(Playtest::Run(*script, {.profile = m_folder.string()}, out, log), 0) << log.str();
-    std::istringstream lines(out.str());
-    nlohmann::json last;
-    for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("{")) last = nlohmann::json::parse(line);
-    }
-    return last;
-  }
+  /// Plays the text and gives its last `state` line.
+  nlohmann::json Play(const std::string& text) const { return PlayKept(text); }
   static std::string Tap(const std::string& path) { return "tap " + path + "\n"; }
-
- private:
-  fs::path m_folder;
 };
 
 TEST_F(MenusPlaythrough, TheDailyRewardIsClaimedOnSuccessiveDaysAndKeptAcrossRestarts) {

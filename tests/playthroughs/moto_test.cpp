@@ -4,45 +4,21 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
-#include "driver.h"
 #include "game/core/main_model.h"
-#include "script.h"
+#include "playthrough.h"
 #include "support/harness.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::vector<nlohmann::json> states;
-  std::string log;
-};
+constexpr double kOnToNext = 2;  // seconds after a route's end for the next level to have started
 
-std::string ReadRoute(const std::string& name) {
-  std::ifstream file(std::string(ROUTES) + "/" + name + ".txt");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-Outcome Play(const std::string& text, const std::string& name) {
+Outcome PlayRide(const std::string& text, const std::string& name) {
   // A ride that went on to the next level leaves its health in the model, which a fresh process would not have:
   // every run here starts as the game does.
   MainModel::health = 0;
-  std::string error;
-  const std::optional<Script> script = ParseScript(text, name, &error);
-  if (!script) ADD_FAILURE() << error;
-  std::ostringstream out;
-  std::ostringstream log;
-  const int status = script ? Playtest::Run(*script, {}, out, log) : -1;
-  Outcome outcome{status, {}, log.str()};
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("{")) outcome.states.push_back(nlohmann::json::parse(line));
-  }
-  return outcome;
+  return Play(text, name);
 }
 
 /// How often the analytics queue holds the event. Level events carry the level's number in their name only up to
@@ -69,7 +45,7 @@ class MotoRoutes : public testing::TestWithParam<const char*> {};
 TEST_P(MotoRoutes, TheRideIsWonAndGoesStraightOnToTheNextLevel) {
   const std::string level = GetParam();
   const int mapLevel = MapLevelOf(level);
-  const Outcome played = Play("next " + level + "\n" + ReadRoute(level) + "wait 2\nstate\n", level);
+  const Outcome played = PlayRide(RouteScript(level, kOnToNext), level);
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_FALSE(played.states.empty());
   const nlohmann::json& last = played.states.back();
@@ -114,7 +90,7 @@ std::string WithPauses(const std::string& route, const std::vector<double>& mome
 // that last second starts the level afresh instead of going on to the next.
 TEST(MotoPause, HoldsTheRideAtEveryStageAndARestartInTheFinishStartsAfresh) {
   const std::string route = WithPauses(ReadRoute("foundry-moto"), {2.2, 20, 43.5}, "restart");
-  const Outcome played = Play("next foundry-moto\n" + route + "wait 2.5\nstate\n", "pause");
+  const Outcome played = PlayRide("next foundry-moto\n" + route + "wait 2.5\nstate\n", "pause");
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_EQ(played.states.size(), 7u);
   for (std::size_t pair = 0; pair < 6; pair += 2) {
@@ -142,7 +118,7 @@ double CrashMoment() {
   constexpr int kSteps = 500;
   std::string probe = std::string(kBeforeFoundry) + "down S\n";
   for (int i = 0; i < kSteps; ++i) probe += "wait 0.1\nstate\n";
-  const Outcome played = Play(probe, "crash-probe");
+  const Outcome played = PlayRide(probe, "crash-probe");
   for (std::size_t i = 0; i < played.states.size(); ++i) {
     if (played.states[i]["health"] == 0) return kStep * static_cast<double>(i + 1);
   }
@@ -165,9 +141,9 @@ class MotoLeaving : public testing::TestWithParam<Leaving> {};
 TEST_P(MotoLeaving, ThePauseMenuLeavesTheWayAsked) {
   const Leaving leaving = GetParam();
   const double moment = leaving.moment >= 0 ? leaving.moment : CrashMoment() - leaving.moment;
-  const Outcome played = Play(std::string(kBeforeFoundry) + leaving.before + "wait " + std::to_string(moment) + "\n" +
-                                  PauseThen(leaving.button) + "wait 4\nstate\n",
-                              leaving.name);
+  const Outcome played = PlayRide(std::string(kBeforeFoundry) + leaving.before + "wait " + std::to_string(moment) +
+                                      "\n" + PauseThen(leaving.button) + "wait 4\nstate\n",
+                                  leaving.name);
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_EQ(played.states.size(), 3u);
   if (leaving.moment < 0) EXPECT_EQ(played.states[0]["health"], 0) << "paused in the crash";

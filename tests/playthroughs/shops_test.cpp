@@ -2,16 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <sstream>
-
-#include "driver.h"
-#include "script.h"
+#include "playthrough.h"
 #include "support/harness.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kHome =
     "set map-level 9\nhome\nwait 2\ntap interface/popups/popup-daily-reward/panel/button-close\nwait 1\n";
@@ -21,37 +15,15 @@ constexpr const char* kTeam = "interface/popups/popup-team/panel/list/";
 constexpr const char* kPet = "interface/popups/popup-pet/panel/";
 constexpr const char* kShop = "interface/popups/popup-shop/panel/";
 
-/// A profile folder kept across the runs of one test.
-class ShopsPlaythrough : public testing::Test {
+class ShopsPlaythrough : public KeptProfileTest {
  protected:
-  ShopsPlaythrough() : m_folder(fs::temp_directory_path() / ("brass-storm-shops-" + std::to_string(::getpid()))) {
-    fs::remove_all(m_folder);
-    fs::create_directories(m_folder);
-  }
-  ~ShopsPlaythrough() override { fs::remove_all(m_folder); }
+  ShopsPlaythrough() : KeptProfileTest("shops") {}
 
   /// Plays the text and gives the store of its last `state` line.
-  nlohmann::json Play(const std::string& text) {
-    std::string error;
-    const std::optional<Script> script = ParseScript(text + "state\n", "shops", &error);
-    EXPECT_TRUE(script) << error;
-    if (!script) return {};
-    std::ostringstream out;
-    std::ostringstream log;
-    EXPECT_EQ(Playtest::Run(*script, {.profile = m_folder.string()}, out, log), 0) << log.str();
-    std::istringstream lines(out.str());
-    nlohmann::json last;
-    for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("{")) last = nlohmann::json::parse(line);
-    }
-    return last["store"];
-  }
+  nlohmann::json Play(const std::string& text) const { return PlayKept(text)["store"]; }
   static std::string Tap(const std::string& path, double wait = 0.5) {
     return "tap " + path + "\nwait " + std::to_string(wait) + "\n";
   }
-
- private:
-  fs::path m_folder;
 };
 
 TEST_F(ShopsPlaythrough, AHeroIsBoughtAndChosenInTheArmoryAndWornAfterARestart) {

@@ -96,6 +96,15 @@ class ObjectBoss : public ObjectBase {
   Routine IShakeDead(float seconds);
   /// Plays `clip` once on track 0; its end time, 0 when the rig lacks it.
   float PlayOnce(std::string_view clip, int track = 0);
+  /// Plays `clip` once on track 0 with the boss's `onEvent` hearing its events; its end time, 0 when the rig lacks it.
+  template <class Self, class... Args>
+  float PlayOnceHearing(std::string_view clip, void (Self::*onEvent)(Args...)) {
+    if (!spine) return 0;
+    Ref<TrackEntry> entry = spine->SetAnimation(0, clip, false);
+    if (!entry) return 0;
+    entry->onEvent.Subscribe(static_cast<Self*>(this), onEvent);
+    return entry->EndTime();
+  }
   /// The hit reaction of a boss that keeps its motion: `clip` once on track 1, over whatever track 0 plays, then
   /// track 1 mixed out in `mixOut` seconds; the boss slows down meanwhile.
   Routine IHitMix(std::string_view clip, float mixOut);

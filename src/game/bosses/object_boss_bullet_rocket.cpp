@@ -26,18 +26,8 @@ void ObjectBossBulletRocket::Init(int damage) {
 }
 
 void ObjectBossBulletRocket::OnTriggerEnter(Collider& other) {
-  if (m_dead) return;
-  switch (BossShotContact::Of(other)) {
-    case BossShotContact::Kind::Player:
-      StartDestroy();
-      GameController::UpdateHealth(-m_damage);
-      break;
-    case BossShotContact::Kind::Solid:
-      StartDestroy();
-      break;
-    default:
-      break;
-  }
+  // The hero's bullets pass through a falling rocket.
+  if (!m_dead) BossShotContact::Meet(other, m_damage, false, [this] { StartDestroy(); });
 }
 
 void ObjectBossBulletRocket::StartDestroy() {

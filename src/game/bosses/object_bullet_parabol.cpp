@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "game/bosses/boss_shot_contact.h"
-#include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
 
 REGISTER_COMPONENT(ObjectBulletParabol);
@@ -63,19 +62,7 @@ void ObjectBulletParabol::OnPhysicsStep() {
 }
 
 void ObjectBulletParabol::OnTriggerEnter(Collider& other) {
-  if (m_dead) return;
-  switch (BossShotContact::Of(other)) {
-    case BossShotContact::Kind::Player:
-      StartDestroy();
-      GameController::UpdateHealth(-m_damage);
-      break;
-    case BossShotContact::Kind::Solid:
-    case BossShotContact::Kind::PlayerBullet:
-      StartDestroy();
-      break;
-    default:
-      break;
-  }
+  if (!m_dead) BossShotContact::Meet(other, m_damage, true, [this] { StartDestroy(); });
 }
 
 void ObjectBulletParabol::StartDestroy() {

@@ -16,17 +16,13 @@
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/main_model.h"
-#include "game/core/remote_config.h"
 #include "game/core/sound_manager.h"
 #include "game/core/tracking_manager.h"
-#include "game/level/game_play_scene.h"
-#include "services/device_services.h"
 
 REGISTER_COMPONENT(ChallengeScene);
 
 namespace {
 
-constexpr Vec2 kMaskAbovePlayer{0, 1};  // the circle centres one unit above the hero's feet
 constexpr float kPointSwell = 1.4f;
 constexpr float kPointSwellSeconds = 0.25f;
 constexpr float kPointDelay = 2;
@@ -41,9 +37,6 @@ constexpr float kBannerOut = 0.5f;
 constexpr Vec2 kBannerRest{0, -220};
 constexpr float kBannerGoneX = 2000;
 constexpr int kSecondsPerMinute = 60;
-// The boss booster panel's own set-up and clean-up, reached by name.
-constexpr std::string_view kBoostInit = "Init";
-constexpr std::string_view kBoostClear = "Clear";
 constexpr std::string_view kImpressionBonus = "IMPRESSION_CHALLENGE_BOOSTER_REVIVE";
 
 using GC = GameController;
@@ -52,24 +45,14 @@ using CC = ChallengeController;
 }  // namespace
 
 void ChallengeScene::Describe(Fields& f) {
-  ModeScreenHud::Describe(f);
-  f("m_panelRivive", m_panelRivive)("m_gun", m_gun)("m_progressBar", m_progressBar)(
-      "m_boostDamageBonus", m_boostDamageBonus)("m_textDamageBonus", m_textDamageBonus)("m_rectNewWave", m_rectNewWave)(
-      "m_colorProcess", m_colorProcess);
+  ModeScreen::Describe(f);
+  f("m_gun", m_gun)("m_progressBar", m_progressBar)("m_boostDamageBonus", m_boostDamageBonus)(
+      "m_textDamageBonus", m_textDamageBonus)("m_rectNewWave", m_rectNewWave)("m_colorProcess", m_colorProcess);
 }
 
 void ChallengeScene::OnStart() {
-  if (!MainController::ConfigLoaded()) return;
-  if (m_panelBoostItems) m_panelBoostItems->Send(kBoostInit);
-  Subscribe();
-  m_ready = false;
-  ResetHud();
-  GC::Init();
-  OnChangeWeapon(0, MainModel::currentWeapon());
-}
-
-void ChallengeScene::OnDestroy() {
-  if (m_panelBoostItems) m_panelBoostItems->Send(kBoostClear);
+  ModeScreen::OnStart();
+  if (MainController::ConfigLoaded()) OnChangeWeapon(0, MainModel::currentWeapon());
 }
 
 void ChallengeScene::Subscribe() {
@@ -109,21 +92,6 @@ void ChallengeScene::InitUIChallenge(int waves) {
   if (m_boostDamageBonus) m_boostDamageBonus->SetActive(false);
   if (m_boostHealOnKill) m_boostHealOnKill->SetActive(false);
   if (m_progressBar) m_progressBar->OnInitProgressWave(waves);
-}
-
-void ChallengeScene::OnLevelLoaded() {
-  Object* player = Scene::FindTagged(GameConstant::TAG_PLAYER);
-  if (!player) {
-    GC::QuitLevel();
-    return;
-  }
-  m_player = player;
-  m_bonusMaskPos = kMaskAbovePlayer;
-  GC::MaskSceneIn(m_player->Position() + m_bonusMaskPos, [this] {
-    m_ready = true;
-    m_readyToCheckInternet = true;
-    GC::Ready();
-  });
 }
 
 void ChallengeScene::OnTargetUpdate(TargetType /*type*/) {
@@ -199,29 +167,6 @@ void ChallengeScene::OnNoticationNewWave(bool show) {
 }
 
 void ChallengeScene::OnActiveBossChallenge(const Sprite* avatar, bool /*activeItem*/) { OnActiveBoss(avatar, false); }
-
-void ChallengeScene::OnUpdate() {
-  if (m_player && !m_ready) GC::UpdatePositionMask(m_player->Position() + m_bonusMaskPos);
-  CheckInternet();
-}
-
-void ChallengeScene::CheckInternet() {
-  if (!RemoteConfig::showNoInternet || !m_readyToCheckInternet) return;
-  const bool online = GamePlayScene::isReachable ? GamePlayScene::isReachable() : Device::IsReachable();
-  if (!online) {
-    Clock::SetTimeScale(0);
-    GC::ShowNoInternet(true);
-    return;
-  }
-  // A wave's slow motion keeps its pace; only the slow motion's own end lets time run fully again.
-  if (!MainModel::paused) Clock::SetTimeScale(InSlowMotion() ? kSlowMotionScale : 1);
-  GC::ShowNoInternet(false);
-}
-
-void ChallengeScene::OnPauseAllProcess(bool pause) {
-  MainModel::paused = pause;
-  Clock::SetTimeScale(pause ? 0 : (InSlowMotion() ? kSlowMotionScale : 1));
-}
 
 void ChallengeScene::OnShowRevive(int seconds) {
   if (!m_panelRivive) return;
@@ -300,13 +245,4 @@ Routine ChallengeScene::ISlowMotion(float seconds, std::function<void()> callbac
   // A panel that paused the game meanwhile keeps it paused.
   if (!MainModel::paused) Clock::SetTimeScale(InSlowMotion() ? kSlowMotionScale : 1);
   if (callback) callback();
-}
-
-void ChallengeScene::OnShowHome(QuitGameReason reason) {
-  m_bonusMaskPos = reason == QuitGameReason::Fail ? Vec2{} : kMaskAbovePlayer;
-  m_ready = false;
-  GC::StopPlayer(false);
-  if (m_panelPause) m_panelPause->SetActive(false);
-  if (m_panelRivive) m_panelRivive->SetActive(false);
-  GC::MaskSceneOut(reason);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/enums.h"
-#include "game/level/mode_screen_hud.h"
+#include "game/level/mode_screen.h"
 
 class ProgressBar;
 
@@ -12,7 +12,7 @@ class ProgressBar;
 /// hero and keeps the shared HUD in step with the hubs. Its own pieces: the wave panel with its blink and the
 /// new-wave banner, the booster badges, the trial weapon's badge and countdown, the revive offer, three seconds of
 /// shield after a revive, the bonus gacha after every second revive, and the slow motion at the end of a wave.
-class ChallengeScene : public ModeScreenHud {
+class ChallengeScene : public ModeScreen {
  public:
   static constexpr float kSlowMotionScale = 0.2f;
   static constexpr float kImmortalSeconds = 3;
@@ -25,11 +25,8 @@ class ChallengeScene : public ModeScreenHud {
   void OnUpdatePointChallenge(int remaining, Point position, int direction);
   void UpdatePointChallenge(int remaining);
   void OnTargetUpdate(TargetType type);
-  void OnLevelLoaded();
   void OnShowRevive(int seconds);
   void OnActiveBossChallenge(const Sprite* avatar, bool activeItem);
-  void OnShowHome(QuitGameReason reason);
-  void OnPauseAllProcess(bool pause);
   void OnImmortalRevival();
   void OnBoostDamageUp(bool active, float percent);
   void OnChangeWeapon(int oldWeapon, int newWeapon);
@@ -37,15 +34,15 @@ class ChallengeScene : public ModeScreenHud {
   void OnBonusGachaRivive();
   void OnSlowMotion(float seconds, std::function<void()> callback);
 
-  bool IsReady() const { return m_ready; }
   bool InSlowMotion() const { return m_slowMotions > 0; }
 
  private:
   void OnStart() override;
-  void OnDestroy() override;
-  void OnUpdate() override;
-  void Subscribe();
-  void CheckInternet();
+  void Subscribe() override;
+  /// A wave's slow motion keeps its pace; only its own end lets time run fully again.
+  float FreeTimeScale() const override { return InSlowMotion() ? kSlowMotionScale : 1; }
+  /// Arenas freeze offline whatever the map level.
+  bool FreezesOffline() const override { return true; }
   Routine IBlinkFillAmout(Ref<Image> fill, float duration);
   Routine IWaitNewWave(float duration);
   Routine IImmortalCountdown();
@@ -53,7 +50,6 @@ class ChallengeScene : public ModeScreenHud {
   Routine IGunCountdown();
   Routine ISlowMotion(float seconds, std::function<void()> callback);
 
-  Ref<Object> m_panelRivive;
   Ref<Object> m_gun;
   Ref<ProgressBar> m_progressBar;
   Ref<Object> m_boostDamageBonus;
@@ -61,10 +57,6 @@ class ChallengeScene : public ModeScreenHud {
   Ref<Rect> m_rectNewWave;
   std::vector<Color> m_colorProcess;
 
-  Ref<Object> m_player;
-  bool m_ready = false;
-  bool m_readyToCheckInternet = false;
   RoutineHandle m_gunTimer;
-  Vec2 m_bonusMaskPos;
   int m_slowMotions = 0;
 };

@@ -7,7 +7,6 @@
 #include "game/core/main_model.h"
 #include "game/core/sound_manager.h"
 #include "game/core/tracking_manager.h"
-#include "game/online/ads_manager.h"
 
 REGISTER_COMPONENT(PanelRiviveChallenge);
 
@@ -25,36 +24,17 @@ int PanelRiviveChallenge::Price() const {
 }
 
 void PanelRiviveChallenge::Initialized(int seconds, int coinRevives) {
-  object().SetLocalScale(m_restScale);
-  GameController::PauseAllProcessGame(true);
   m_currentRiviveCoin = coinRevives;
   if (m_textCoin) m_textCoin->SetText(std::to_string(coinRevives * K::DEFAULT_RIVIVE_COIN_CHALLENGE));
-  m_countdown.Stop();
-  m_countdown = Run(ICountdown(seconds));
+  SetTime(seconds);
 }
 
-Routine PanelRiviveChallenge::ICountdown(int seconds) {
-  for (; seconds > 0; --seconds) {
-    if (m_textTime) m_textTime->SetText(std::to_string(seconds));
-    co_await RealSeconds(1);
-  }
-  GameController::PauseAllProcessGame(false);
-  GameController::FailLevel();
-  GameController::Quit(QuitGameReason::Fail);
-}
-
-void PanelRiviveChallenge::RiviveOnclick() {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
-  GameController::PauseAllProcessGame(false);
-  m_countdown.Stop();
-  if (!AdsManager::api) return;
-  Ref<PanelRiviveChallenge> self = this;
-  AdsManager::api->ShowVideoReward([self] {
+std::function<void()> PanelRiviveChallenge::VideoReward() const {
+  return [] {
     ChallengeController::BonusRiviveChallenge();
     GameController::Revive();
-    if (self) self->object().SetActive(false);
     TrackingManager::WatchAdChallengeRevive();
-  });
+  };
 }
 
 void PanelRiviveChallenge::RiviveCoinOnclick() {
@@ -81,23 +61,4 @@ Routine PanelRiviveChallenge::IBlink() {
     Animate(*m_textCoin).Tint(kLabelWhite, kBlinkStep).InRealTime();
     co_await RealSeconds(kBlinkStep);
   }
-}
-
-void PanelRiviveChallenge::CloseOnclick() {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
-  m_countdown.Stop();
-  object().SetLocalScale(0);
-  GameController::PauseAllProcessGame(false);
-  GameController::FailLevel();
-  Run(IGiveUp());
-}
-
-Routine PanelRiviveChallenge::IGiveUp() {
-  co_await RealSeconds(kQuitDelay);
-  GameController::Quit(QuitGameReason::Fail);
-}
-
-void PanelRiviveChallenge::OnDisable() {
-  GameController::PauseAllProcessGame(false);
-  StopRoutines();
 }

@@ -33,15 +33,21 @@ void PanelRivive::RiviveOnclick() {
   m_countdown.Stop();
   if (!AdsManager::api) return;
   Ref<PanelRivive> self = this;
-  AdsManager::api->ShowVideoReward([self] {
-    GameController::Revive();
+  AdsManager::api->ShowVideoReward([self, reward = VideoReward()] {
+    reward();
     if (self) self->object().SetActive(false);
+  });
+}
+
+std::function<void()> PanelRivive::VideoReward() const {
+  return [] {
+    GameController::Revive();
     if (MainModel::IsChallenge()) {
       TrackingManager::WatchAdChallengeRevive();
     } else {
       TrackingManager::ReviveLevel(MainModel::GetMapLevel());
     }
-  });
+  };
 }
 
 void PanelRivive::CloseOnclick() {

@@ -46,21 +46,7 @@ void PlayerBullet::Init(Vec2 direction, Object* bullet, Object* effect, const We
   m_explodeAoe = info.explodeAoe;
   m_effectSize = info.effectSize;
   m_effect = effect;
-  if (bullet) {
-    Object& look = Instantiate(*bullet, &object());
-    look.SetActive(true);
-    look.SetLocalPosition({});
-    look.SetLocalRotation(0);
-    look.SetLocalScale(kOne);
-    CircleCollider* shape = look.Get<CircleCollider>();
-    CircleCollider* own = Get<CircleCollider>();
-    if (shape && own) {
-      own->SetOffset(shape->Offset());
-      own->SetRadius(shape->Radius());
-      own->SetTrigger(true);
-      shape->SetEnabled(false);
-    }
-  }
+  if (bullet) Dress(*this, *bullet, true);
   object().SetLocalScale(info.bulletSize);
   const Vec2 d = direction.Length() < kTiny ? Vec2{} : direction.Normalized();
   const float ratio = MainModel::IsHelicopter() ? kHelicopterReach : MainModel::IsMoto() ? kMotoReach : 1;
@@ -75,11 +61,26 @@ void PlayerBullet::Init(Vec2 direction, Object* bullet, Object* effect, const We
   });
 }
 
-const PlayerBullet::BulletSound* PlayerBullet::GetSound() const {
-  for (const BulletSound& sound : sounds) {
+const PlayerBullet::BulletSound* PlayerBullet::SoundOf(const std::vector<BulletSound>& list) {
+  for (const BulletSound& sound : list) {
     if (sound.gunId == MainModel::currentWeapon()) return &sound;
   }
   return nullptr;
+}
+
+void PlayerBullet::Dress(Component& shot, Object& look, bool trigger) {
+  Object& worn = Instantiate(look, &shot.object());
+  worn.SetActive(true);
+  worn.SetLocalPosition({});
+  worn.SetLocalRotation(0);
+  worn.SetLocalScale(kOne);
+  CircleCollider* shape = worn.Get<CircleCollider>();
+  CircleCollider* own = shot.Get<CircleCollider>();
+  if (!shape || !own) return;
+  own->SetOffset(shape->Offset());
+  own->SetRadius(shape->Radius());
+  if (trigger) own->SetTrigger(true);
+  shape->SetEnabled(false);
 }
 
 void PlayerBullet::OnTriggerEnter(Collider& other) {

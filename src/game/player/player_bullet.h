@@ -23,7 +23,12 @@ class PlayerBullet : public Component {
   /// Arms and launches it: `bullet` is the weapon's look, `effect` its hit effect.
   void Init(Vec2 direction, Object* bullet, Object* effect, const WeaponInfo& info);
   /// The sounds of the weapon the user chose (or tries).
-  const BulletSound* GetSound() const;
+  const BulletSound* GetSound() const { return SoundOf(sounds); }
+  /// The sounds in `list` of the weapon the user chose (or tries); null when it has none.
+  static const BulletSound* SoundOf(const std::vector<BulletSound>& list);
+  /// Dresses `shot` in a clone of the weapon's `look` at its centre: the shot's circle takes the look's size, as a
+  /// trigger where `trigger`, and the look's own circle is switched off.
+  static void Dress(Component& shot, Object& look, bool trigger);
   /// The bullet's end: the hit effect where it stands, and the bullet gone.
   void Collide();
 

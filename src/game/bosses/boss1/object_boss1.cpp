@@ -90,28 +90,14 @@ bool ObjectBoss1::BeginAttack() {
 Routine ObjectBoss1::FireShoot() {
   if (!BeginAttack()) co_return;
   m_state = State::Fire;
-  float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> entry = spine->SetAnimation(0, ANIM_ATTACK_SHOOT, false)) {
-      entry->onEvent.Subscribe(this, &ObjectBoss1::OnFireEvent);
-      length = entry->EndTime();
-    }
-  }
-  co_await Seconds(length);
+  co_await Seconds(PlayOnceHearing(ANIM_ATTACK_SHOOT, &ObjectBoss1::OnFireEvent));
   if (!isStop()) RunLoop(WaitingJump());
 }
 
 Routine ObjectBoss1::FireRocket() {
   if (!BeginAttack()) co_return;
   m_state = State::Fire;
-  float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> entry = spine->SetAnimation(0, ANIM_ATTACK_ROCKET, false)) {
-      entry->onEvent.Subscribe(this, &ObjectBoss1::OnFireEvent);
-      length = entry->EndTime();
-    }
-  }
-  co_await Seconds(length);
+  co_await Seconds(PlayOnceHearing(ANIM_ATTACK_ROCKET, &ObjectBoss1::OnFireEvent));
   ++m_countRocketAngry;
   if (isStop()) co_return;
   if (m_countRocketAngry < kRocketVolleys) {
@@ -190,22 +176,8 @@ Routine ObjectBoss1::IGrowl() {
   if (m_audioGrowl) SoundManager::PlaySound3D(m_audioGrowl, kGrowlHearing, false, Position());
   co_await Seconds(PlayClip(ANIM_JUMP, false));
   m_state = State::Fire;
-  float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> entry = spine->SetAnimation(0, ANIM_ATTACK_SHOOT, false)) {
-      entry->onEvent.Subscribe(this, &ObjectBoss1::OnFireEvent);
-      length = entry->EndTime();
-    }
-  }
-  co_await Seconds(length);
-  length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> entry = spine->SetAnimation(0, ANIM_ATTACK_PARABOL, false)) {
-      entry->onEvent.Subscribe(this, &ObjectBoss1::OnEventParabol);
-      length = entry->EndTime();
-    }
-  }
-  co_await Seconds(length);
+  co_await Seconds(PlayOnceHearing(ANIM_ATTACK_SHOOT, &ObjectBoss1::OnFireEvent));
+  co_await Seconds(PlayOnceHearing(ANIM_ATTACK_PARABOL, &ObjectBoss1::OnEventParabol));
   EndPowerPhase();
   UpdateStateBoss();
 }

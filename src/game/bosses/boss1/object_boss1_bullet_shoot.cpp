@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "game/bosses/boss_shot_contact.h"
-#include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
 
 REGISTER_COMPONENT(ObjectBoss1BulletShoot);
@@ -61,19 +60,7 @@ void ObjectBoss1BulletShoot::OnLateUpdate() {
 }
 
 void ObjectBoss1BulletShoot::OnTriggerEnter(Collider& other) {
-  if (m_dead) return;
-  switch (BossShotContact::Of(other)) {
-    case BossShotContact::Kind::Player:
-      StartDestroy();
-      GameController::UpdateHealth(-m_damage);
-      break;
-    case BossShotContact::Kind::Solid:
-    case BossShotContact::Kind::PlayerBullet:
-      StartDestroy();
-      break;
-    default:
-      break;
-  }
+  if (!m_dead) BossShotContact::Meet(other, m_damage, true, [this] { StartDestroy(); });
 }
 
 void ObjectBoss1BulletShoot::StartDestroy() {

@@ -185,14 +185,7 @@ Routine ObjectBoss2::FireRocket() {
   if (effectStun) effectStun->SetActive(false);
   m_state = State::Fire;
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_START, false);
-  float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> entry = spine->SetAnimation(0, ANIM_ATTACK_ROCKET, false)) {
-      entry->onEvent.Subscribe(this, &ObjectBoss2::OnFireEvent);
-      length = entry->EndTime();
-    }
-  }
-  co_await Seconds(length);
+  co_await Seconds(PlayOnceHearing(ANIM_ATTACK_ROCKET, &ObjectBoss2::OnFireEvent));
   ++m_countRocketAngry;
   if (isStop()) co_return;
   if (m_countRocketAngry < kPair) {

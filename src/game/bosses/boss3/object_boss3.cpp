@@ -117,14 +117,7 @@ Routine ObjectBoss3::IAttackComboFlowerAndRocket() {
   if (dead()) co_return;
   m_countRocket = 0;
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_MONKEY_CHARGE, false);
-  float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> entry = spine->SetAnimation(0, ANIM_ATTACK_5, false)) {
-      entry->onEvent.Subscribe(this, &ObjectBoss3::OnAttackRocket);
-      length = entry->EndTime();
-    }
-  }
-  co_await Seconds(length);
+  co_await Seconds(PlayOnceHearing(ANIM_ATTACK_5, &ObjectBoss3::OnAttackRocket));
   if (dead()) co_return;
   co_await Strike(ANIM_ATTACK_3, m_maxFlowerBullet);
   if (dead()) co_return;
@@ -135,14 +128,7 @@ Routine ObjectBoss3::IAttackAngry() {
   if (dead()) co_return;
   m_state = State::Angry;
   ActiveGhost(true);
-  float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> entry = spine->SetAnimation(0, ANIM_ATTACK_4, false)) {
-      entry->onEvent.Subscribe(this, &ObjectBoss3::OnSummonMonster);
-      length = entry->EndTime();
-    }
-  }
-  co_await Seconds(length);
+  co_await Seconds(PlayOnceHearing(ANIM_ATTACK_4, &ObjectBoss3::OnSummonMonster));
   co_await Strike(ANIM_ATTACK_2, m_maxFlowerBulletAngry);
   m_hurtDamage = 0;
   GC::UpdateProgressBossPower(0);

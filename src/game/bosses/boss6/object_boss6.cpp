@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/templates.h"
+#include "game/bosses/boss6/boss6_flight.h"
 #include "game/bosses/boss_moves.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
@@ -117,22 +118,9 @@ float ObjectBoss6::PlayThen(std::string_view clip, std::function<void()> then) {
   return entry->EndTime();
 }
 
-void ObjectBoss6::ResetCollider() {
-  if (!m_collider) return;
-  const Bounds bounds = m_collider->GetBounds();
-  m_collider->SetOffset({m_collider->Offset().x, (bounds.max.y - bounds.min.y) / 2});
-}
+void ObjectBoss6::ResetCollider() { Boss6Flight::CentreCollider(m_collider.Get()); }
 
-void ObjectBoss6::SetFlying(bool flying) {
-  if (m_rigidbody) m_rigidbody->SetType(flying ? BodyType::Kinematic : BodyType::Dynamic);
-  if (!m_collider) return;
-  if (flying) {
-    const Bounds bounds = m_collider->GetBounds();
-    m_collider->SetOffset({m_collider->Offset().x, bounds.max.y - bounds.min.y});
-  } else {
-    ResetCollider();
-  }
-}
+void ObjectBoss6::SetFlying(bool flying) { Boss6Flight::SetFlying(m_rigidbody.Get(), m_collider.Get(), flying); }
 
 Routine ObjectBoss6::StartBoss() {
   if (!spine || !spine->GetSkeleton()) co_return;
@@ -149,17 +137,11 @@ Routine ObjectBoss6::IFly() {
   Loop(kFlying);
   RunLoop(IBoom());
   const Vec2 at = Position();
-  const Vec2 from{at.x, at.y + kWallRayRise};
-  const RaycastHit right = Physics::Raycast(from, {1, 0}, Physics::kUnlimited, m_groundLayer);
-  const RaycastHit left = Physics::Raycast(from, {-1, 0}, Physics::kUnlimited, m_groundLayer);
-  const float height = at.y + m_flyY;
-  const Vec2 pointRight{right ? right.point.x - kWallKeepOff : 0, height};
-  const Vec2 pointLeft{left ? left.point.x + kWallKeepOff : 0, height};
+  const Boss6Flight::Turns turns = Boss6Flight::FindTurns(at, m_flyY, m_groundLayer);
+  const Vec2 pointLeft = turns.left;
+  const Vec2 pointRight = turns.right;
   const bool calm = !IsAngry();
-  const Vec2 first = m_turnRight ? pointRight : pointLeft;
-  const Vec2 other = m_turnRight ? pointLeft : pointRight;
-  std::vector<Vec2> path{{at.x, height}, first};
-  if (calm) path.insert(path.end(), {other, first});
+  std::vector<Vec2> path = Boss6Flight::Path(at, turns, m_turnRight, calm);
   SetFlying(true);
   m_breakOffCheck = calm;
   Animate()

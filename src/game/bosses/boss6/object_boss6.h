@@ -60,8 +60,6 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
 
  private:
   static constexpr float kStartWait = 2;
-  static constexpr float kWallRayRise = 5;       // units above the feet where the side walls are looked for
-  static constexpr float kWallKeepOff = 3;       // units off each wall where a flight turns
   static constexpr float kBreakOffReach = 3.1f;  // units ahead: an angry boss breaks a calm flight off at a wall
   static constexpr int kPathResolution = 10;
   static constexpr float kBombStartWait = 0.5f;

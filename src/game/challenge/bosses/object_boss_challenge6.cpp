@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/templates.h"
+#include "game/bosses/boss6/boss6_flight.h"
 #include "game/bosses/boss6/object_boss6.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
@@ -102,18 +103,10 @@ Routine ObjectBossChallenge6::StartBoss() {
 }
 
 void ObjectBossChallenge6::SetFlying(bool flying) {
-  if (m_rigidbody) m_rigidbody->SetType(flying ? BodyType::Kinematic : BodyType::Dynamic);
-  if (!m_collider) return;
-  if (!flying) return ResetCollider();
-  const Bounds bounds = m_collider->GetBounds();
-  m_collider->SetOffset({m_collider->Offset().x, bounds.max.y - bounds.min.y});
+  Boss6Flight::SetFlying(m_rigidbody.Get(), m_collider.Get(), flying);
 }
 
-void ObjectBossChallenge6::ResetCollider() {
-  if (!m_collider) return;
-  const Bounds bounds = m_collider->GetBounds();
-  m_collider->SetOffset({m_collider->Offset().x, (bounds.max.y - bounds.min.y) / 2});
-}
+void ObjectBossChallenge6::ResetCollider() { Boss6Flight::CentreCollider(m_collider.Get()); }
 
 Routine ObjectBossChallenge6::IFly() {
   m_state = State::Fly;
@@ -122,21 +115,9 @@ Routine ObjectBossChallenge6::IFly() {
   Loop(kFlying);
   RunLoop(IBoom());
   const Vec2 at = Position();
-  const Vec2 from{at.x, at.y + kWallRayRise};
-  const RaycastHit right = Physics::Raycast(from, {1, 0}, Physics::kUnlimited, m_groundLayer);
-  const RaycastHit left = Physics::Raycast(from, {-1, 0}, Physics::kUnlimited, m_groundLayer);
-  // A side without a wall sends the flight to the world's x origin.
-  const float r = right ? right.point.x - kWallKeepOff : 0;
-  const float l = left ? left.point.x + kWallKeepOff : 0;
-  const float h = at.y + m_flyY;
   const bool normal = !IsAngry();
-  const float first = m_turnRight ? r : l;
-  const float second = m_turnRight ? l : r;
-  std::vector<Vec2> points{{at.x, h}, {first, h}};
-  if (normal) {
-    points.push_back({second, h});
-    points.push_back({first, h});
-  }
+  std::vector<Vec2> points =
+      Boss6Flight::Path(at, Boss6Flight::FindTurns(at, m_flyY, m_groundLayer), m_turnRight, normal);
   SetFlying(true);
   m_breakOffCheck = normal;
   Animate()

@@ -22,8 +22,6 @@ class ObjectBossChallenge6 : public ObjectBossChallenge, public BossBombOwner {
   static constexpr std::string_view EVENT_ATTACK = "attack";
   static constexpr std::string_view EVENT_BEGIN = "begin";
   static constexpr std::string_view ANIM_HIT_MIX = "hit_mix";
-  static constexpr float kWallRayRise = 5;       // units over the feet where the walls are looked for
-  static constexpr float kWallKeepOff = 3;       // units off each wall where a flight turns
   static constexpr float kBreakOffReach = 3.1f;  // units ahead: an angry boss drops out of a calm flight
   static constexpr float kBombStartWait = 0.5f;
   static constexpr float kFaceDeadZone = 1;

@@ -22,20 +22,8 @@ void BulletDummy::Init(Vec2 direction, float range, Object* bullet, Object* effe
   m_explodeAoe = weapon.explodeAoe;
   m_effectSize = weapon.effectSize;
   m_effect = effect;
-  if (bullet) {
-    Object& look = Instantiate(*bullet, &object());
-    look.SetActive(true);
-    look.SetLocalPosition({});
-    look.SetLocalRotation(0);
-    look.SetLocalScale(1);
-    CircleCollider* shape = look.Get<CircleCollider>();
-    CircleCollider* own = Get<CircleCollider>();
-    if (shape && own) {
-      own->SetOffset(shape->Offset());
-      own->SetRadius(shape->Radius());
-      shape->SetEnabled(false);
-    }
-  }
+  // Its circle keeps the trigger setting of its template.
+  if (bullet) PlayerBullet::Dress(*this, *bullet, false);
   object().SetLocalScale(weapon.bulletSize);
   const Vec2 d = direction.Length() < kTiny ? Vec2{} : direction.Normalized();
   const float seconds = weapon.moveSpeed > 0 ? range / weapon.moveSpeed : 0;
@@ -65,11 +53,4 @@ void BulletDummy::Collide() {
   burst.Destroy(kEffectLife);
   m_effect = nullptr;
   object().Destroy();
-}
-
-const PlayerBullet::BulletSound* BulletDummy::GetSound() const {
-  for (const PlayerBullet::BulletSound& sound : sounds) {
-    if (sound.gunId == MainModel::currentWeapon()) return &sound;
-  }
-  return nullptr;
 }

@@ -14,7 +14,7 @@ class BulletDummy : public Component {
 
   void Init(Vec2 direction, float range, Object* bullet, Object* effect, const WeaponInfo& weapon);
   void Collide();
-  const PlayerBullet::BulletSound* GetSound() const;
+  const PlayerBullet::BulletSound* GetSound() const { return PlayerBullet::SoundOf(sounds); }
 
   std::vector<PlayerBullet::BulletSound> sounds;
 

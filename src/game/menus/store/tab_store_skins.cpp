@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/templates.h"
 #include "game/core/config_assets.h"
 #include "game/core/game_extension.h"
 #include "game/core/game_utils.h"
@@ -23,9 +22,6 @@ namespace {
 
 using M = MainModel;
 using C = MainController;
-
-constexpr const char* kPrice = "text-price";
-constexpr const char* kCoinAds = "text-coin-ads";
 
 bool Holds(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
@@ -94,8 +90,8 @@ void StoreSkinItem::OnClick() {
 // Tabs
 
 void TabStoreSkins::Describe(Fields& f) {
-  f("m_item", m_item)("m_content", m_content)("m_buttonSelect", m_buttonSelect)("m_buttonBuy", m_buttonBuy)(
-      "m_buttonTry", m_buttonTry)("m_buttonGetFree", m_buttonGetFree)("m_buttonAds", m_buttonAds)("m_spine", m_spine)
+  ShopTab::Describe(f);
+  f("m_buttonGetFree", m_buttonGetFree)("m_spine", m_spine)
       .Action("OnclickSelect", &TabStoreSkins::OnclickSelect)
       .Action("OnClickBuy", &TabStoreSkins::OnClickBuy)
       .Action("OnclickTry", &TabStoreSkins::OnclickTry)
@@ -133,30 +129,16 @@ void TabStoreSkins::OnDisable() {
   C::changeSkinEvent.Unsubscribe(this);
 }
 
-std::vector<StoreSkinItem*> TabStoreSkins::Cells() const {
-  std::vector<StoreSkinItem*> cells;
-  if (!m_content) return cells;
-  for (Object* child : m_content->Children()) {
-    if (auto* cell = child->Get<StoreSkinItem>(); cell && child->IsActiveSelf()) cells.push_back(cell);
-  }
-  return cells;
-}
-
 Routine TabStoreSkins::ICreateItem(std::vector<SkinOffer> list) {
   m_built = false;
   co_await NextFrame();
-  if (m_content) m_content->DestroyChildren();
-  m_selected = nullptr;
+  ClearCells();
   const int mapLevel = M::GetMapLevel();
   const bool tapsFirst = Kind() != SkinKind::Coin;
   Ref<StoreSkinItem> first;
   for (const SkinOffer& offer : list) {
     if (!m_item || !m_content) break;
-    Object& clone = Instantiate(*m_item, m_content.Get());
-    clone.SetName(m_item->Name() + "-" +
-                  std::to_string(offer.skin));  // "item-3": each cell can be told apart by its path
-    clone.SetActive(true);
-    auto* cell = clone.Get<StoreSkinItem>();
+    StoreSkinItem* cell = AddCell(offer.skin);
     if (!cell) continue;
     const bool selected = offer.skin == M::currentSkin();
     cell->Init(offer, selected, Holds(M::unlockSkins, offer.skin), offer.level < mapLevel);
@@ -181,10 +163,8 @@ Routine TabStoreSkins::ICreateItem(std::vector<SkinOffer> list) {
 void TabStoreSkins::ItemOnclick(StoreSkinItem* cell) {
   ShopKit::Click();
   if (!cell) return;
-  if (m_selected) m_selected->SetCheck(false);
-  cell->SetCheck(true);
+  Check(*cell);
   if (Kind() == SkinKind::Coin) cell->Notice();
-  m_selected = cell;
   SelectItem();
 }
 
@@ -197,11 +177,7 @@ void TabStoreSkins::SelectItem() {
   bool coinButton = owned;
   switch (Kind()) {
     case SkinKind::Coin:
-      ShopKit::Show(m_buttonSelect, owned && !current);
-      ShopKit::Show(m_buttonBuy, !owned);
-      ShopKit::Show(m_buttonTry, !owned);
-      ShopKit::SetInteractable(m_buttonBuy.Get(), offer.level < mapLevel);
-      ShopKit::SetText(m_buttonBuy.Get(), kPrice, GameUtils::CoinToString(offer.price));
+      ShowPurchase(owned, current, true, offer.level < mapLevel, offer.price);
       break;
     case SkinKind::Premium:
       ShopKit::Show(m_buttonSelect, !current);
@@ -215,10 +191,7 @@ void TabStoreSkins::SelectItem() {
       ShopKit::Show(m_buttonGetFree, !owned && offer.level < mapLevel);
       break;
   }
-  if (m_buttonAds) {
-    ShopKit::Show(m_buttonAds, coinButton);
-    ShopKit::SetText(m_buttonAds.Get(), kCoinAds, GameUtils::CoinToString(offer.coinAds));
-  }
+  ShowCoinVideo(coinButton, offer.coinAds);
   if (Kind() == SkinKind::Coin) {
     GameController::SelectSkin(offer.skin);
   } else if (m_spine) {

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/menus/store/shop_tab.h"
 
 /// The three kinds of skin the store sells, each with its own tab.
 enum class SkinKind { Coin, Premium, Rescue };
@@ -67,7 +68,7 @@ class StoreRescueSkinItem : public StoreSkinItem {
 /// A tab of the skin store: a grid of one kind of skin, built one cell a frame each time the tab is shown, and the
 /// buttons that fit the selected cell (Select, Buy, Try, Get free, the coin video). The three tabs differ only in
 /// their list and in which buttons each kind of skin may show.
-class TabStoreSkins : public Component {
+class TabStoreSkins : public ShopTab<StoreSkinItem> {
  public:
   void Describe(Fields& f) override;
 
@@ -81,12 +82,6 @@ class TabStoreSkins : public Component {
   void OnUpdateSkin(int skin);
   void OnSelect(int oldSkin, int newSkin);
 
-  StoreSkinItem* Selected() const { return m_selected.Get(); }
-  /// The cells built so far, in order.
-  std::vector<StoreSkinItem*> Cells() const;
-  /// The whole list has been built since the tab was last shown.
-  bool Built() const { return m_built; }
-
   virtual SkinKind Kind() const = 0;
 
  private:
@@ -96,16 +91,8 @@ class TabStoreSkins : public Component {
   void SelectItem();
   std::vector<SkinOffer> Offers() const;
 
-  Ref<Object> m_item;
-  Ref<Object> m_content;
-  Ref<Object> m_buttonSelect;
-  Ref<Object> m_buttonBuy;
-  Ref<Object> m_buttonTry;
   Ref<Object> m_buttonGetFree;
-  Ref<Object> m_buttonAds;
   Ref<SkeletonAnimation> m_spine;
-  Ref<StoreSkinItem> m_selected;
-  bool m_built = false;
 };
 
 class TabStoreCoinSkins : public TabStoreSkins {

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/scene/templates.h"
 #include "game/core/game_extension.h"
 #include "game/core/game_utils.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/main_model.h"
 #include "game/core/tracking_manager.h"
-#include "game/menus/store/shop_kit.h"
 
 REGISTER_COMPONENT(TabTeamUI);
 
@@ -17,8 +15,6 @@ namespace {
 using M = MainModel;
 using C = MainController;
 
-constexpr const char* kPrice = "text-price";
-constexpr const char* kCoinAds = "text-coin-ads";
 constexpr const char* kIdle = "idle";
 constexpr const char* kGunPrefix = "gun_";
 
@@ -33,9 +29,8 @@ void Dress(const Ref<SkeletonAnimation>& spine, int skin, int weapon) {
 }  // namespace
 
 void TabTeamUI::Describe(Fields& f) {
-  f("m_item", m_item)("m_content", m_content)("m_buttonSelect", m_buttonSelect)("m_buttonBuy", m_buttonBuy)(
-      "m_buttonTry", m_buttonTry)("m_buttonAds", m_buttonAds)("m_spine1", m_spine1)("m_spine2", m_spine2)(
-      "m_name1", m_name1)("m_name2", m_name2)
+  ShopTab::Describe(f);
+  f("m_spine1", m_spine1)("m_spine2", m_spine2)("m_name1", m_name1)("m_name2", m_name2)
       .Action("OnClickBuy", &TabTeamUI::OnClickBuy)
       .Action("OnclickTry", &TabTeamUI::OnclickTry)
       .Action("OnclickAds", &TabTeamUI::OnclickAds)
@@ -53,29 +48,16 @@ void TabTeamUI::OnDisable() {
   C::updateTeamEvent.Unsubscribe(this);
 }
 
-std::vector<TeamItem*> TabTeamUI::Cells() const {
-  std::vector<TeamItem*> cells;
-  if (!m_content) return cells;
-  for (Object* child : m_content->Children()) {
-    if (auto* cell = child->Get<TeamItem>(); cell && child->IsActiveSelf()) cells.push_back(cell);
-  }
-  return cells;
-}
-
 Routine TabTeamUI::ICreateItem() {
   m_built = false;
   co_await NextFrame();
-  if (m_content) m_content->DestroyChildren();
-  m_selected = nullptr;
+  ClearCells();
   const int mapLevel = M::GetMapLevel();
   const GameConfigObject* games = ShopKit::Games();
   const std::vector<TeamInfo> teams = games ? games->teams : std::vector<TeamInfo>{};
   for (const TeamInfo& team : teams) {
     if (!m_item || !m_content) break;
-    Object& clone = Instantiate(*m_item, m_content.Get());
-    clone.SetName(m_item->Name() + "-" + std::to_string(team.id));  // "item-3": each cell can be told apart by its path
-    clone.SetActive(true);
-    auto* cell = clone.Get<TeamItem>();
+    TeamItem* cell = AddCell(team.id);
     if (!cell) continue;
     const bool selected = team.id == M::m_currentTeam;
     cell->Init(team, selected, Owned(team.id), team.levelUnlock < mapLevel);
@@ -90,9 +72,7 @@ Routine TabTeamUI::ICreateItem() {
 void TabTeamUI::ItemOnclick(TeamItem* cell) {
   ShopKit::Click();
   if (!cell) return;
-  if (m_selected) m_selected->SetCheck(false);
-  cell->SetCheck(true);
-  m_selected = cell;
+  Check(*cell);
   SelectItem();
 }
 
@@ -100,15 +80,8 @@ void TabTeamUI::SelectItem() {
   if (!m_selected) return;
   const TeamInfo& info = m_selected->teamInfo;
   const bool owned = Owned(info.id);
-  ShopKit::Show(m_buttonSelect, owned && info.id != M::currentTeam());
-  ShopKit::Show(m_buttonBuy, !owned);
-  ShopKit::Show(m_buttonTry, !owned);
-  if (m_buttonAds) {
-    ShopKit::Show(m_buttonAds, owned);
-    ShopKit::SetText(m_buttonAds.Get(), kCoinAds, GameUtils::CoinToString(ShopKit::kBonusCoinAds));
-  }
-  ShopKit::SetInteractable(m_buttonBuy.Get(), info.levelUnlock < M::GetMapLevel());
-  ShopKit::SetText(m_buttonBuy.Get(), kPrice, GameUtils::CoinToString(info.cost));
+  ShowPurchase(owned, info.id == M::currentTeam(), true, info.levelUnlock < M::GetMapLevel(), info.cost);
+  ShowCoinVideo(owned, ShopKit::kBonusCoinAds);
   Dress(m_spine1, info.skin1, info.weapon1);
   Dress(m_spine2, info.skin2, info.weapon2);
   ChangeCharacterName(info);

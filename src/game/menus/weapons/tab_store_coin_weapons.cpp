@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/templates.h"
 #include "game/core/config_assets.h"
 #include "game/core/game_utils.h"
 #include "game/core/hubs/game_controller.h"
@@ -10,7 +9,6 @@
 #include "game/core/main_model.h"
 #include "game/core/sound_manager.h"
 #include "game/core/tracking_manager.h"
-#include "game/menus/store/shop_kit.h"
 
 REGISTER_COMPONENT(TabStoreCoinWeapons);
 
@@ -19,8 +17,6 @@ namespace {
 using M = MainModel;
 using C = MainController;
 
-constexpr const char* kPrice = "text-price";
-constexpr const char* kCoinAds = "text-coin-ads";
 constexpr const char* kBuilt = "weapon-build";
 
 bool Owned(int weapon) { return std::ranges::find(M::unlockWeapons, weapon) != M::unlockWeapons.end(); }
@@ -28,9 +24,8 @@ bool Owned(int weapon) { return std::ranges::find(M::unlockWeapons, weapon) != M
 }  // namespace
 
 void TabStoreCoinWeapons::Describe(Fields& f) {
-  f("m_item", m_item)("m_content", m_content)("m_buttonSelect", m_buttonSelect)("m_buttonBuy", m_buttonBuy)(
-      "m_buttonTry", m_buttonTry)("m_buttonAds", m_buttonAds)("m_textDamage", m_textDamage)("m_textName", m_textName)(
-      "m_textLevel", m_textLevel)("m_textSpeed", m_textSpeed)
+  ShopTab::Describe(f);
+  f("m_textDamage", m_textDamage)("m_textName", m_textName)("m_textLevel", m_textLevel)("m_textSpeed", m_textSpeed)
       .Action("OnClickBuy", &TabStoreCoinWeapons::OnClickBuy)
       .Action("OnclickTry", &TabStoreCoinWeapons::OnclickTry)
       .Action("OnclickAds", &TabStoreCoinWeapons::OnclickAds)
@@ -63,30 +58,16 @@ void TabStoreCoinWeapons::Build(const std::string& filter) {
   Run(ICreateItem(filter));
 }
 
-std::vector<StoreCoinWeaponItem*> TabStoreCoinWeapons::Cells() const {
-  std::vector<StoreCoinWeaponItem*> cells;
-  if (!m_content) return cells;
-  for (Object* child : m_content->Children()) {
-    if (auto* cell = child->Get<StoreCoinWeaponItem>(); cell && child->IsActiveSelf()) cells.push_back(cell);
-  }
-  return cells;
-}
-
 Routine TabStoreCoinWeapons::ICreateItem(std::string filter) {
   m_built = false;
   co_await NextFrame();
-  if (m_content) m_content->DestroyChildren();
-  m_selected = nullptr;
+  ClearCells();
   const std::vector<CoinWeaponConfig> list = M::storeConfig.coin_weapons;
   for (const CoinWeaponConfig& config : list) {
     // A filter names the classes it lists: "pistol", or several in one text.
     if (filter != kAll && filter.find(config.name) == std::string::npos) continue;
     if (!m_item || !m_content) break;
-    Object& clone = Instantiate(*m_item, m_content.Get());
-    clone.SetName(m_item->Name() + "-" +
-                  std::to_string(config.skin));  // "item-3": each cell can be told apart by its path
-    clone.SetActive(true);
-    auto* cell = clone.Get<StoreCoinWeaponItem>();
+    StoreCoinWeaponItem* cell = AddCell(config.skin);
     if (!cell) continue;
     const bool selected = config.skin == M::currentWeapon();
     cell->Init(config, selected, Owned(config.skin));
@@ -100,9 +81,7 @@ Routine TabStoreCoinWeapons::ICreateItem(std::string filter) {
 void TabStoreCoinWeapons::ItemOnclick(StoreCoinWeaponItem* cell) {
   ShopKit::Click();
   if (!cell) return;
-  if (m_selected) m_selected->SetCheck(false);
-  cell->SetCheck(true);
-  m_selected = cell;
+  Check(*cell);
   SelectItem();
 }
 
@@ -112,15 +91,8 @@ void TabStoreCoinWeapons::SelectItem() {
   const bool owned = Owned(config.skin);
   const bool current = config.skin == M::currentWeapon();
   const bool canBuy = ConfigLoader::instance && ConfigLoader::instance->weaponOrder.CanUnlock(config.id, config.name);
-  ShopKit::Show(m_buttonSelect, owned && !current);
-  ShopKit::Show(m_buttonBuy, canBuy && !owned);
-  ShopKit::Show(m_buttonTry, !owned);
-  if (m_buttonAds) {
-    ShopKit::Show(m_buttonAds, owned);
-    ShopKit::SetText(m_buttonAds.Get(), kCoinAds, GameUtils::CoinToString(config.coin_ads));
-  }
-  ShopKit::SetInteractable(m_buttonBuy.Get(), true);
-  ShopKit::SetText(m_buttonBuy.Get(), kPrice, GameUtils::CoinToString(config.price));
+  ShowPurchase(owned, current, canBuy, true, config.price);
+  ShowCoinVideo(owned, config.coin_ads);
   GameController::SelectWeapon(config.skin);
   const GameConfigObject* games = ShopKit::Games();
   const std::optional<WeaponInfo> info = games ? games->GetWeapon(config.skin) : std::nullopt;

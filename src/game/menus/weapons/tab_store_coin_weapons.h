@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
 #include "engine/ui/label.h"
+#include "game/menus/store/shop_tab.h"
 #include "game/menus/weapons/store_coin_weapon_item.h"
 
 /// The weapon tab: the store's weapons, filtered by a row of class buttons, the selected one's statistics, and the
 /// buttons that fit it (Select, Buy, Try, the coin video). A weapon with enough pieces is assembled from its cell.
-class TabStoreCoinWeapons : public Component {
+class TabStoreCoinWeapons : public ShopTab<StoreCoinWeaponItem> {
  public:
   static constexpr const char* kAll = "all";
 
@@ -25,9 +25,6 @@ class TabStoreCoinWeapons : public Component {
   void OnSelect(int oldWeapon, int newWeapon);
   void OnSelectTab(const std::string& name);
 
-  StoreCoinWeaponItem* Selected() const { return m_selected.Get(); }
-  std::vector<StoreCoinWeaponItem*> Cells() const;
-  bool Built() const { return m_built; }
   const std::string& CurrentTab() const { return currentTab; }
 
  private:
@@ -39,17 +36,9 @@ class TabStoreCoinWeapons : public Component {
   Routine ICreateItem(std::string filter);
   void SelectItem();
 
-  Ref<Object> m_item;
-  Ref<Object> m_content;
-  Ref<Object> m_buttonSelect;
-  Ref<Object> m_buttonBuy;
-  Ref<Object> m_buttonTry;
-  Ref<Object> m_buttonAds;
   Ref<Label> m_textDamage;
   Ref<Label> m_textName;
   Ref<Label> m_textLevel;
   Ref<Label> m_textSpeed;
-  Ref<StoreCoinWeaponItem> m_selected;
   std::string currentTab;
-  bool m_built = false;
 };

@@ -4,23 +4,16 @@
 
 #include <cmath>
 
-#include "engine/scene/scene.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/helicopter_controller.h"
 #include "game/core/hubs/main_controller.h"
-#include "game/core/main_model.h"
-#include "game/core/remote_config.h"
 #include "game/core/sound_manager.h"
-#include "game/level/game_play_scene.h"
-#include "game/level/panel_rivive.h"
-#include "services/device_services.h"
 
 REGISTER_COMPONENT(HelicopterScene);
 
 namespace {
 
-constexpr Vec2 kMaskAbovePlayer{0, 1};  // the opening centres one unit above the hero's feet
 constexpr int kMillisPerSecond = 1000;
 constexpr int kMillisPerHundredth = 10;
 constexpr int kSecondsPerMinute = 60;
@@ -31,8 +24,8 @@ using HC = HelicopterController;
 }  // namespace
 
 void HelicopterScene::Describe(Fields& f) {
-  ModeScreenHud::Describe(f);
-  f("m_handTutorialUI", m_handTutorialUI)("m_textTimeCountDown", m_textTimeCountDown)("m_panelRivive", m_panelRivive);
+  ModeScreen::Describe(f);
+  f("m_handTutorialUI", m_handTutorialUI)("m_textTimeCountDown", m_textTimeCountDown);
 }
 
 std::string HelicopterScene::TimeText(float seconds) {
@@ -40,15 +33,6 @@ std::string HelicopterScene::TimeText(float seconds) {
   const long long within = (millis / kMillisPerSecond) % kSecondsPerMinute;
   const long long hundredths = (millis % kMillisPerSecond) / kMillisPerHundredth;
   return fmt::format("Time: {:02}.{:02}s", within, hundredths);
-}
-
-void HelicopterScene::OnStart() {
-  if (!MainController::ConfigLoaded()) return;
-  Subscribe();
-  m_ready = false;
-  m_isPauseTime = false;
-  ResetHud();
-  GC::Init();
 }
 
 void HelicopterScene::Subscribe() {
@@ -82,54 +66,8 @@ void HelicopterScene::Subscribe() {
   MainController::updateShardEvent.Subscribe(this, &HelicopterScene::OnUpdateShard);
 }
 
-void HelicopterScene::OnLevelLoaded() {
-  Object* player = Scene::FindTagged(GameConstant::TAG_PLAYER);
-  if (!player) {
-    GC::QuitLevel();
-    return;
-  }
-  m_player = player;
-  GC::MaskSceneIn(m_player->Position() + kMaskAbovePlayer, [this] {
-    m_ready = true;
-    m_readyToCheckInternet = true;
-    GC::Ready();
-  });
-}
-
-void HelicopterScene::OnTargetUpdate(TargetType /*type*/) { GC::ReadyPlay(); }
-
-void HelicopterScene::OnUpdate() {
-  if (m_player && !m_ready) GC::UpdatePositionMask(m_player->Position() + kMaskAbovePlayer);
-  CheckInternet();
-}
-
-void HelicopterScene::CheckInternet() {
-  if (!RemoteConfig::showNoInternet || !m_readyToCheckInternet ||
-      MainModel::mapLevel <= RemoteConfig::levelShowNoInternet) {
-    return;
-  }
-  const bool online = GamePlayScene::isReachable ? GamePlayScene::isReachable() : Device::IsReachable();
-  if (!online) {
-    Clock::SetTimeScale(0);
-    GC::ShowNoInternet(true);
-    return;
-  }
-  if (!MainModel::paused) Clock::SetTimeScale(1);
-  GC::ShowNoInternet(false);
-}
-
-void HelicopterScene::OnPauseAllProcess(bool pause) {
-  Clock::SetTimeScale(pause ? 0 : 1);
-  MainModel::paused = pause;
-}
-
-void HelicopterScene::OnShowRevive(int seconds) {
-  if (!m_panelRivive) return;
-  m_panelRivive->SetActive(true);
-  if (PanelRivive* panel = m_panelRivive->Get<PanelRivive>()) panel->SetTime(seconds);
-}
-
-void HelicopterScene::OnShowHome(QuitGameReason reason) {
+void HelicopterScene::SceneOut(QuitGameReason reason) {
+  // Unlike the other screens, a failure too keeps the view centred above the hero.
   m_ready = false;
   m_clock.Stop();
   GC::StopPlayer(false);

@@ -1,0 +1,45 @@
+#include "game/bosses/boss6/boss6_flight.h"
+
+#include "engine/physics/physics.h"
+
+namespace Boss6Flight {
+
+namespace {
+
+constexpr float kWallRayRise = 5;  // units above the feet where the side walls are looked for
+constexpr float kWallKeepOff = 3;  // units off each wall where a flight turns
+constexpr float kHalf = 0.5f;
+
+}  // namespace
+
+Turns FindTurns(Vec2 at, float height, LayerMask ground) {
+  const Vec2 from{at.x, at.y + kWallRayRise};
+  const RaycastHit right = Physics::Raycast(from, {1, 0}, Physics::kUnlimited, ground);
+  const RaycastHit left = Physics::Raycast(from, {-1, 0}, Physics::kUnlimited, ground);
+  const float y = at.y + height;
+  return {{left ? left.point.x + kWallKeepOff : 0, y}, {right ? right.point.x - kWallKeepOff : 0, y}};
+}
+
+std::vector<Vec2> Path(Vec2 at, const Turns& turns, bool rightFirst, bool calm) {
+  const Vec2 first = rightFirst ? turns.right : turns.left;
+  const Vec2 other = rightFirst ? turns.left : turns.right;
+  std::vector<Vec2> path{{at.x, first.y}, first};
+  if (calm) path.insert(path.end(), {other, first});
+  return path;
+}
+
+void SetFlying(Rigidbody* body, Collider* collider, bool flying) {
+  if (body) body->SetType(flying ? BodyType::Kinematic : BodyType::Dynamic);
+  if (!collider) return;
+  if (!flying) return CentreCollider(collider);
+  const Bounds bounds = collider->GetBounds();
+  collider->SetOffset({collider->Offset().x, bounds.max.y - bounds.min.y});
+}
+
+void CentreCollider(Collider* collider) {
+  if (!collider) return;
+  const Bounds bounds = collider->GetBounds();
+  collider->SetOffset({collider->Offset().x, (bounds.max.y - bounds.min.y) * kHalf});
+}
+
+}  // namespace Boss6Flight
