@@ -83,23 +83,27 @@ double CrashMoment() {
 }
 
 // Shot down, the helicopter fails the level: the home screen comes back with the level's fail display and the map
-// level still to play, and the failure is counted.
+// level still to play, and the failure is counted; the display's Retry, no video asked, flies the level again.
 TEST(HelicopterLevels, ShotDownTheLevelFailsToTheHomeScreen) {
   const double crash = CrashMoment();
   // The fail display is up at home once the daily reward, the first visit's popup, is closed.
   const std::string daily = "interface/popups/popup-daily-reward/panel/button-close";
   const Outcome played =
       Play(std::string(kAmbush) + "wait " + std::to_string(crash + 1) + "\nstate\nwait 4\nstate\n" + "await " + daily +
-               " 10\ntap " + daily + "\nawait interface/main-panel/fail/panel 2\n",
+               " 10\ntap " + daily + "\nawait interface/main-panel/fail/panel/button-retry 2\n" +
+               "tap interface/main-panel/fail/panel/button-retry\nwait 8\nstate\n",
            "crash");
   ASSERT_EQ(played.status, 0) << played.log;
-  ASSERT_EQ(played.states.size(), 2u);
+  ASSERT_EQ(played.states.size(), 3u);
   EXPECT_EQ(played.states[0]["scene"], "Game") << "the wreck burns before the level is left";
   const nlohmann::json& home = played.states[1];
   EXPECT_EQ(home["scene"], "Home");
   EXPECT_EQ(home["store"]["map-level"], MapLevelOf("roof-helicopter") - 1);
   const std::string events = home["analytics"].dump();
   EXPECT_NE(events.find("HELICOPTER_FAIL"), std::string::npos) << events;
+  const nlohmann::json& again = played.states[2];
+  EXPECT_EQ(again["scene"], "Game") << "Retry plays the failed level again";
+  EXPECT_EQ(again["mode"], "Helicopter");
 }
 
 }  // namespace
