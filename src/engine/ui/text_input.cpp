@@ -87,7 +87,7 @@ void TextInput::Changed() {
 
 void TextInput::Show() {
   if (Label* shown = label.Get()) shown->SetText(m_text);
-  if (Object* hint = placeholder.Get()) hint->SetActive(m_text.empty());
+  if (Object* shown = hint.Get()) shown->SetActive(m_text.empty());
 }
 
 REGISTER_COMPONENT(TextInput);

@@ -12,8 +12,8 @@
 class TextInput : public Component, public PointerHandler {
  public:
   void Describe(Fields& f) override {
-    f("text", m_text)("label", label)("placeholder", placeholder)("characterLimit", characterLimit)(
-        "onChange", onChange)("onSubmit", onSubmit);
+    f("text", m_text)("label", label)("hint", hint)("characterLimit", characterLimit)("onChange", onChange)("onSubmit",
+                                                                                                            onSubmit);
   }
 
   const std::string& Text() const { return m_text; }
@@ -37,7 +37,7 @@ class TextInput : public Component, public PointerHandler {
   Callback onSubmit;
   Ref<Label> label;
   /// Shown while the text is empty.
-  Ref<Object> placeholder;
+  Ref<Object> hint;
   /// In characters; 0 for none.
   int characterLimit = 0;
 

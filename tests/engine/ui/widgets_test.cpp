@@ -29,7 +29,7 @@ TEST_F(UiTest, SliderFollowsTheFingerWithinItsRange) {
 
 TEST_F(UiTest, TextInputTakesTypingWhileFocused) {
   Object& canvas = MakeCanvas(R"({"name": {"Rect": {"size": [400, 80]}, "Image": {},
-    "TextInput": {"label": "name/text", "placeholder": "name/hint", "characterLimit": 5},
+    "TextInput": {"label": "name/text", "hint": "name/hint", "characterLimit": 5},
     "children": {"text": {"Rect": {}, "Label": {}}, "hint": {"Rect": {}}}},
     "elsewhere": {"Rect": {"anchored": [0, 300]}, "Image": {}}})");
   TextInput& input = *canvas.Find("name")->Get<TextInput>();
