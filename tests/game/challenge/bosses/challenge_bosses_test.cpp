@@ -182,14 +182,16 @@ TEST_F(ChallengeBossTest, TheBrawlerRunsUpToTheHeroAndPunches) {
 TEST_F(ChallengeBossTest, TheFlyerDropsItsBombsInBurstsOfSix) {
   Build("challenge-boss-6", 20, 5);
   Wake();
-  std::vector<const ObjectBoss6Bomb*> seen;
+  // By the object's id: a bomb that has gone may leave its memory to the next one.
+  std::vector<std::uint64_t> seen;
   std::vector<double> drops;
   const std::int64_t from = Clock::Frame();
   RunUntil(
       [&] {
         for (const ObjectBoss6Bomb* bomb : Scene::FindAll<ObjectBoss6Bomb>()) {
-          if (std::find(seen.begin(), seen.end(), bomb) != seen.end()) continue;
-          seen.push_back(bomb);
+          const auto id = static_cast<std::uint64_t>(bomb->object().Id());
+          if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+          seen.push_back(id);
           drops.push_back(Clock::Now());
         }
         return drops.size() >= 8;
