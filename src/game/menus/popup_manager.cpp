@@ -175,6 +175,8 @@ void PopupCheat::OkOnclick() {
   int level = 0;
   const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), level);
   if (problem != std::errc() || end != text.data() + text.size()) return;
+  // Below zero there is no level to go to, and a stored level below the first would spoil every later start.
+  if (level < 0) return;
   MainModel::SaveMapLevel(level - 1);
   object().SetActive(false);
   Scene::Change(Scene::Name(), Data::Map({{"template", Scene::Name()}}));
