@@ -127,10 +127,12 @@ void PopupManager::ClosePopup(PopupType type) {
   });
 }
 
-void PopupManager::Finish(PopupType type, Object& popup) {
+void PopupManager::Finish(PopupType, Object& popup) {
   popup.SetActive(false);
   std::erase_if(m_prev, [&](const Ref<Object>& open) { return !open || open.Get() == &popup; });
-  if (type == P::WatchAds || !m_prev.empty()) return;
+  if (!m_prev.empty()) return;
+  // The coin-video popup leaves what it came over alone; when that has already closed beneath it, it closes like any
+  // other, or the home panel would never come back.
   ShowNext();
 }
 

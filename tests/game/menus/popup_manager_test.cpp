@@ -107,6 +107,22 @@ TEST_F(PopupManagerTest, WatchAdsOpensOverAnotherAndClosesWithoutTouchingTheQueu
   EXPECT_EQ(mainShown, 0);
 }
 
+TEST_F(PopupManagerTest, WatchAdsLeftAloneWhenWhatItCameOverClosesFirstClosesLikeAnyOther) {
+  MainController::OpenPopup(P::Store);
+  MainController::OpenPopup(P::Treasure);
+  MainController::OpenPopup(P::WatchAds);
+  MainController::ClosePopup(P::Store);
+  RunSeconds(0.3f);
+  EXPECT_THAT(Open(), ElementsAre("ads"));
+  EXPECT_FALSE(Shown("treasure")) << "the coin video is still up";
+  MainController::ClosePopup(P::WatchAds);
+  RunSeconds(0.3f);
+  EXPECT_THAT(Open(), ElementsAre("treasure"));
+  MainController::ClosePopup(P::Treasure);
+  RunSeconds(0.3f);
+  EXPECT_EQ(mainShown, 1);
+}
+
 TEST_F(PopupManagerTest, ClosingAPopupThatWasNeverOpenStillBringsBackTheMainPanel) {
   MainController::ClosePopup(P::Treasure);
   RunSeconds(0.3f);
