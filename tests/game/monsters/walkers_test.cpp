@@ -221,6 +221,19 @@ TEST_F(Walkers, StaticMonstersGiveOutAfterTheirCountOfTouches) {
   }
 }
 
+TEST_F(Walkers, StaticMonstersWornOutByTouchesAreDeadWhenTheirWaveHears) {
+  Object& spikes = Make(R"({"layer": "enemy", "BoxCollider": {"size": [1, 1], "trigger": true},
+      "ObjectMonsterStatic": {"m_ballHitTimes": 1, "health": 30}})");
+  const auto& monster = *spikes.Get<ObjectMonsterStatic>();
+  Tracked listener;
+  std::optional<bool> deadWhenHeard;
+  ChallengeController::onUpdateMonstersEvent.Subscribe(&listener, [&](int) { deadWhenHeard = monster.isDead(); });
+  Hero({0, -1});
+  RunFrames(1);
+  ASSERT_TRUE(deadWhenHeard.has_value());
+  EXPECT_TRUE(*deadWhenHeard);
+}
+
 // Monsters share one coin popup template: each death pops a copy, so the template is still there for the next one.
 TEST_F(Walkers, EachDeathPopsACopyOfTheSharedCoinPopup) {
   MonsterTestCoinPopup::credited = 0;
