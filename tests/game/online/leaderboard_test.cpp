@@ -66,6 +66,7 @@ TEST_F(Board, ALoginRetriesUntilTheServerSaysYesThenUploadsWithEncodedValues) {
   });
   server.Routes().Get("/leaderboard/list", [&](const httplib::Request& request, httplib::Response& response) {
     listQuery = request.get_param_value("user_id") + "|" + request.get_param_value("order_by");
+    EXPECT_EQ(request.get_header_value("Content-Type"), "application/json") << "the list asks in JSON too";
     response.set_content(R"({"status": 1, "code": 0, "data": {"top_users": [], "current_user": {"name": "Tess"}}})",
                          "application/json");
   });
