@@ -29,6 +29,11 @@ class Board : public GameTest {
                  Data::Map({{"packageId", "com.brassstorm.test"}, {"leaderboardHost", server.Url()}}).ToJson());
     board = &*Make(R"({"LeaderBoardManager": {}})").Require<LeaderBoardManager>();
   }
+  // The client outlives scene changes, so each test ends its own along with the handlers it gave it.
+  ~Board() override {
+    board->object().Destroy();
+    RunFrames(1);
+  }
 
   LoopbackServer server;
   LeaderBoardManager* board;
