@@ -27,6 +27,7 @@ TEST_F(PetTest, OnlyTheMagnetSkillCollectsTheCoinsThePetMeets) {
   for (const auto& skill : kSkills) {
     MainModel::currentPetSkill = static_cast<int>(skill.skill);
     MainModel::levelCoin = 0;
+    const std::size_t before = m_made.size();
     Hero({0, 0.05f});
     ObjectPet& pet = Pet({0, 0});
     RunFrames(2);
@@ -38,10 +39,11 @@ TEST_F(PetTest, OnlyTheMagnetSkillCollectsTheCoinsThePetMeets) {
     GameController::ReadyPlay();
     RunFrames(3);
     EXPECT_EQ(MainModel::levelCoin, skill.collects ? 1 : 0) << skill.clip;
-    for (const Ref<Object>& made : m_made) {
-      if (made) made->DestroyNow();
+    // The next skill gets a hero, pet and coin of its own on the same roof.
+    for (std::size_t i = before; i < m_made.size(); ++i) {
+      if (m_made[i]) m_made[i]->DestroyNow();
     }
-    m_made.clear();
+    m_made.resize(before);
   }
 }
 
