@@ -63,9 +63,15 @@ SDL_Texture* MakePicture(const Texture& picture) {
 }
 
 void Upload(Texture& texture) {
-  if (!g_renderer || texture.handle) return;
+  if (!g_renderer || texture.handle || texture.failed) return;
   texture.handle = texture.image.empty() ? MakePicture(texture) : LoadPage(texture);
   if (texture.handle) Prepare(texture.handle);
+  texture.failed = !texture.handle;
+}
+
+/// Pictures made at run time are small and hold their pixels already; atlas pages wait until they are drawn from.
+void UploadPicture(Texture& texture) {
+  if (texture.image.empty()) Upload(texture);
 }
 
 }  // namespace
@@ -108,22 +114,28 @@ const Texture* Textures::AddPage(std::string image, int width, int height) {
   texture->width = width;
   texture->height = height;
   texture->image = std::move(image);
-  Upload(*texture);
   return g_textures.emplace_back(std::move(texture)).get();
 }
 
 void Textures::Open(SDL_Renderer* renderer) {
   Close();
   g_renderer = renderer;
-  for (auto& texture : g_textures) Upload(*texture);
+  for (auto& texture : g_textures) UploadPicture(*texture);
 }
 
 void Textures::Close() {
   for (auto& texture : g_textures) {
     if (texture->handle) SDL_DestroyTexture(texture->handle);
     texture->handle = nullptr;
+    texture->failed = false;
   }
   g_renderer = nullptr;
 }
 
 SDL_Renderer* Textures::Renderer() { return g_renderer; }
+
+SDL_Texture* Textures::Handle(const Texture* texture) {
+  if (!texture) return nullptr;
+  if (!texture->handle && !texture->failed && g_renderer) Upload(Own(texture));
+  return texture->handle;
+}

@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "test_atlas.h"
 
 namespace {
@@ -84,6 +85,20 @@ TEST_F(Pixels, PlacesSpritesAndBlendsStraightAlpha) {
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->w, 80);
   SDL_FreeSurface(saved);
+}
+
+// A page costs its decoded pixels only from the first frame that draws from it, and that frame already shows it.
+TEST_F(Pixels, APageIsReadWhenFirstDrawnFrom) {
+  Make(R"({"position": [4, 3], "Camera": {"height": 6, "background": "#ffffff"}})");
+  Make(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "red"}})");
+  const Texture* drawn = Sprites::Get("red").texture;
+  const Texture* unused = Sprites::Get("green").texture;
+  EXPECT_EQ(drawn->handle, nullptr);
+
+  Renderer::DrawFrame();
+  ExpectColor(Renderer::Capture(), 11, 41, kRed);
+  EXPECT_NE(drawn->handle, nullptr);
+  EXPECT_EQ(unused->handle, nullptr);
 }
 
 TEST_F(Pixels, RuntimeTexturesDrawAndUpdate) {
