@@ -36,8 +36,11 @@ SDL_Texture* LoadPage(const Texture& page) {
     return nullptr;
   }
   SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-  SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_FreeSurface(decoded);
+  // The packer's pages decode as RGBA already: a copy of a whole page would only cost time and memory.
+  SDL_Surface* rgba = decoded && decoded->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? decoded
+                          : (decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (rgba != decoded) SDL_FreeSurface(decoded);
   if (!rgba) {
     Log::Error("{}: not a picture: {}", page.image, IMG_GetError());
     return nullptr;
