@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,8 @@ struct State {
   bool enabled = std::getenv("BRASS_STORM_TIMING") != nullptr;
   bool presented = false;
   Time::time_point since;
+  Time::time_point last;
+  double longest = 0;  // seconds between two presents, since the last report
   double cpuSince = 0;
   int frames = 0;
 };
@@ -90,18 +93,23 @@ void FrameTiming::Presented(SDL_Renderer* renderer) {
     std::fprintf(stderr, "timing: first frame presented %.3f s after start, renderer %s\n", SecondsSinceStart(),
                  DriverName(renderer).c_str());
     state.since = now;
+    state.last = now;
     state.cpuSince = CpuSeconds();
     return;
   }
   ++state.frames;
+  state.longest = std::max(state.longest, std::chrono::duration<double>(now - state.last).count());
+  state.last = now;
   const double seconds = std::chrono::duration<double>(now - state.since).count();
   if (seconds < kReportEvery) return;
   const double cpu = CpuSeconds();
-  std::fprintf(stderr, "timing: %d frames in %.1f s, %.1f a second, CPU %.2f ms a frame\n", state.frames, seconds,
-               state.frames / seconds, (cpu - state.cpuSince) * kMilli / state.frames);
+  std::fprintf(stderr, "timing: %d frames in %.1f s, %.1f a second, CPU %.2f ms a frame, longest %.1f ms\n",
+               state.frames, seconds, state.frames / seconds, (cpu - state.cpuSince) * kMilli / state.frames,
+               state.longest * kMilli);
   state.since = now;
   state.cpuSince = cpu;
   state.frames = 0;
+  state.longest = 0;
 }
 
 void FrameTiming::Finish() {
