@@ -93,8 +93,8 @@ struct Meter : Tracked {
 };
 
 std::string Line(const std::string& label, const Span& span) {
-  return fmt::format("{}: load {} ms; update {} ms; draw calls {}; overdraw {}", label,
-                     Show(Summarise(span.loadMs), "p50 {:.1f} max {:.1f}"),
+  return fmt::format("{}: load {}; update {} ms; draw calls {}; overdraw {}", label,
+                     span.loadMs.empty() ? "none" : Show(Summarise(span.loadMs), "p50 {:.1f} max {:.1f} ms"),
                      Show(Summarise(span.updateMs), "p50 {:.3f} p99 {:.3f} max {:.2f}"),
                      Show(Summarise(span.drawCalls), "p50 {:.0f} p99 {:.0f} max {:.0f}"),
                      Show(Summarise(span.overdraw), "p50 {:.2f} p99 {:.2f} max {:.2f}"));
