@@ -117,7 +117,8 @@ std::string AfterBoot(const std::string& route) {
 
 }  // namespace
 
-int Campaign(const std::string& routes, std::optional<int> first, std::optional<int> last, std::ostream& out) {
+int Campaign(const std::string& routes, std::optional<int> first, std::optional<int> last, std::ostream& out,
+             const PlaytestOptions& options) {
   LevelConfig config;
   config.levels = ShippedLevels();
   const int count = static_cast<int>(config.levels.size());
@@ -159,7 +160,7 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
   std::ostringstream ignored;
   std::ostringstream log;
   const auto start = std::chrono::steady_clock::now();
-  const int status = Playtest::Run(*script, {}, ignored, log);
+  const int status = Playtest::Run(*script, options, ignored, log);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (tally.inLevel) {
     tally.rows.back().seconds = static_cast<double>(Clock::Frame() - tally.startFrame) * Clock::kPhysicsStep;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -146,7 +148,7 @@ class Profile {
 /// The commands' effects on the engine, in the order of the script.
 class Session {
  public:
-  explicit Session(std::ostream& out) : m_out(out) {
+  Session(std::ostream& out, std::function<void(double)> afterFrame) : m_out(out), m_afterFrame(std::move(afterFrame)) {
     // Whether the next level's scene has come since a level was left, for `play`.
     GameController::quitEvent.Subscribe(&m_watch, [this](QuitGameReason reason) {
       if (reason != QuitGameReason::Restart) m_nextLevelSince = -1;  // a restart plays the same level again
@@ -292,7 +294,11 @@ class Session {
   void Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
       Override();
+      const auto start = std::chrono::steady_clock::now();
       Engine::RunFrame(Clock::kPhysicsStep);
+      if (m_afterFrame) {
+        m_afterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      }
     }
   }
 
@@ -727,6 +733,7 @@ class Session {
   }
 
   std::ostream& m_out;
+  std::function<void(double)> m_afterFrame;
   struct Watch : Tracked {};
   Watch m_watch;
   /// The frame that the next level's scene came in after a level was left, unasked for by `play`; -1 while it has
@@ -828,7 +835,7 @@ int Playtest::Run(const CommandSource& next, const std::string& source, Vec2 siz
       }
     }
 
-    Session session(out);
+    Session session(out, options.afterFrame);
     for (std::optional<Command> given = next(); given; given = next()) {
       const Command& command = *given;
       try {

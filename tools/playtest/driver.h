@@ -15,6 +15,8 @@ struct PlaytestOptions {
   std::string profile;
   /// `boot` shows the engine's demo scene instead of the game's boot.
   bool demo = false;
+  /// Called after every frame with the real milliseconds the engine's frame took, for benchmarks.
+  std::function<void(double)> afterFrame;
 };
 
 /// Runs scripts as `playtest run` does: on a fixed 60 Hz clock as fast as it can, without a window, drawing only for

@@ -13,6 +13,7 @@
 
 #include "arenas.h"
 #include "bench.h"
+#include "bench_campaign.h"
 #include "bench_monsters.h"
 #include "campaign.h"
 #include "checkpoints.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: playtest run FILE|- [--profile DIR] [--seed N]\n"
+    "       playtest bench [FIRST [LAST]]\n"
     "       playtest bench-engine\n"
     "       playtest bench-monsters\n"
     "       playtest gallery DIR\n"
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
   if (args[0] == "bench-engine" && args.size() == 1) return BenchEngine(std::cout);
   if (args[0] == "bench-monsters" && args.size() == 1) return BenchMonsters(std::cout);
   if (args[0] == "gallery" && args.size() == 2) return Gallery(std::string(args[1]), BRASS_GALLERY, std::cout);
-  if (args[0] == "campaign" && args.size() <= 3) {
+  if ((args[0] == "campaign" || args[0] == "bench") && args.size() <= 3) {
     std::optional<int> bounds[2];
     for (std::size_t i = 1; i < args.size(); ++i) {
       int level = 0;
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
       if (problem != std::errc() || end != args[i].data() + args[i].size()) return Usage("a level is a whole number");
       bounds[i - 1] = level;
     }
+    if (args[0] == "bench") return BenchCampaign(BRASS_ROUTES, bounds[0], bounds[1], std::cout);
     return Campaign(BRASS_ROUTES, bounds[0], bounds[1], std::cout);
   }
   if (args[0] == "checkpoints" && args.size() >= 2) {

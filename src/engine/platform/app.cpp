@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/platform/frame_timing.h"
 #include "engine/platform/window_events.h"
 #include "engine/render/renderer.h"
 
@@ -103,7 +104,9 @@ void App::Run() {
     Engine::RunFrame(seconds);
     Renderer::DrawFrame();
     SDL_RenderPresent(g_renderer);
+    FrameTiming::Presented(g_renderer);
   }
+  FrameTiming::Finish();
   Engine::Shutdown();
 }
 

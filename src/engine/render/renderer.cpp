@@ -100,22 +100,28 @@ void Convert(State& state, const Camera& camera) {
 }
 
 void Submit(State& state, SDL_Renderer* renderer, const Camera* camera) {
-  const Color outside = kBlack;
+  const Bounds port = Camera::Viewport();
+  const SDL_Rect clip{static_cast<int>(port.min.x), static_cast<int>(port.min.y), static_cast<int>(port.Size().x),
+                      static_cast<int>(port.Size().y)};
+  const Vec2 window = Screen::Size();
+  // A camera over the whole window clears it to its own background: one pass over the pixels fewer, which a
+  // software driver feels.
+  const bool whole = camera && clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= window.x && clip.y + clip.h >= window.y;
+  const Color outside = whole ? camera->background : kBlack;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, ToByte(outside.r), ToByte(outside.g), ToByte(outside.b), ToByte(outside.a));
   SDL_RenderClear(renderer);
   if (!camera) return;
 
-  const Bounds port = Camera::Viewport();
-  const SDL_Rect clip{static_cast<int>(port.min.x), static_cast<int>(port.min.y), static_cast<int>(port.Size().x),
-                      static_cast<int>(port.Size().y)};
-  const Color back = camera->background;
-  SDL_SetRenderDrawColor(renderer, ToByte(back.r), ToByte(back.g), ToByte(back.b), ToByte(back.a));
-  SDL_RenderFillRect(renderer, &clip);
+  if (!whole) {
+    const Color back = camera->background;
+    SDL_SetRenderDrawColor(renderer, ToByte(back.r), ToByte(back.g), ToByte(back.b), ToByte(back.a));
+    SDL_RenderFillRect(renderer, &clip);
+  }
   SDL_RenderSetClipRect(renderer, &clip);
   for (const DrawList::Batch& batch : state.list.Batches()) {
     const SDL_BlendMode mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture = batch.texture ? batch.texture->handle : nullptr;
+    SDL_Texture* texture = Textures::Handle(batch.texture);
     // A sprite whose page failed to load draws nothing, rather than a plain block.
     if (batch.texture && !texture) continue;
     if (texture) {

@@ -75,9 +75,16 @@ void LoadPage(const std::string& page, std::vector<Links>& links) {
   for (const auto& [name, sprite] : atlas["sprites"].Members()) LoadSprite(page, name, sprite, texture, links);
 }
 
+/// Without reading the sprite's page: the pages of a sprite's white and grey versions are read when first drawn.
+const Sprite* Lookup(std::string_view name) {
+  const Table& table = TheTable();
+  const auto found = table.sprites.find(name);
+  return found == table.sprites.end() ? nullptr : found->second.get();
+}
+
 const Sprite* Link(const std::string& name, const Sprite& from) {
   if (name.empty()) return nullptr;
-  const Sprite* found = Sprites::Find(name);
+  const Sprite* found = Lookup(name);
   if (!found) Log::Error("sprite \"{}\" names \"{}\", which no atlas has", from.name, name);
   return found;
 }
@@ -109,9 +116,11 @@ Table& TheTable() {
 }  // namespace
 
 const Sprite* Sprites::Find(std::string_view name) {
-  const Table& table = TheTable();
-  const auto found = table.sprites.find(name);
-  return found == table.sprites.end() ? nullptr : found->second.get();
+  const Sprite* found = Lookup(name);
+  // Its page is read as soon as something asks for the sprite, which is mostly as a scene is built behind the
+  // loading screen, rather than in the middle of play when the sprite first comes into view.
+  if (found) Textures::Handle(found->texture);
+  return found;
 }
 
 const Sprite& Sprites::Get(std::string_view name) {

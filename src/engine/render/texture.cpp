@@ -36,8 +36,11 @@ SDL_Texture* LoadPage(const Texture& page) {
     return nullptr;
   }
   SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-  SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_FreeSurface(decoded);
+  // The packer's pages decode as RGBA already: a copy of a whole page would only cost time and memory.
+  SDL_Surface* rgba = decoded && decoded->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? decoded
+                          : (decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (rgba != decoded) SDL_FreeSurface(decoded);
   if (!rgba) {
     Log::Error("{}: not a picture: {}", page.image, IMG_GetError());
     return nullptr;
@@ -63,9 +66,15 @@ SDL_Texture* MakePicture(const Texture& picture) {
 }
 
 void Upload(Texture& texture) {
-  if (!g_renderer || texture.handle) return;
+  if (!g_renderer || texture.handle || texture.failed) return;
   texture.handle = texture.image.empty() ? MakePicture(texture) : LoadPage(texture);
   if (texture.handle) Prepare(texture.handle);
+  texture.failed = !texture.handle;
+}
+
+/// Pictures made at run time are small and hold their pixels already; atlas pages wait until they are drawn from.
+void UploadPicture(Texture& texture) {
+  if (texture.image.empty()) Upload(texture);
 }
 
 }  // namespace
@@ -108,22 +117,28 @@ const Texture* Textures::AddPage(std::string image, int width, int height) {
   texture->width = width;
   texture->height = height;
   texture->image = std::move(image);
-  Upload(*texture);
   return g_textures.emplace_back(std::move(texture)).get();
 }
 
 void Textures::Open(SDL_Renderer* renderer) {
   Close();
   g_renderer = renderer;
-  for (auto& texture : g_textures) Upload(*texture);
+  for (auto& texture : g_textures) UploadPicture(*texture);
 }
 
 void Textures::Close() {
   for (auto& texture : g_textures) {
     if (texture->handle) SDL_DestroyTexture(texture->handle);
     texture->handle = nullptr;
+    texture->failed = false;
   }
   g_renderer = nullptr;
 }
 
 SDL_Renderer* Textures::Renderer() { return g_renderer; }
+
+SDL_Texture* Textures::Handle(const Texture* texture) {
+  if (!texture) return nullptr;
+  if (!texture->handle && !texture->failed && g_renderer) Upload(Own(texture));
+  return texture->handle;
+}

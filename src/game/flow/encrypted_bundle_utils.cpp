@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 
 #ifndef BRASS_PACKAGE_ID
@@ -30,7 +31,11 @@ std::string& EncryptedBundleUtils::DecryptXOR(std::string& data) { return Decryp
 
 std::string& EncryptedBundleUtils::DecryptXOR(std::string& data, std::string_view key) {
   if (data.empty() || key.empty()) return data;
-  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(data[i] ^ key[i % key.size()]);
+  // A pass per repeat of the key, with no division per byte: every bundle goes through here at start.
+  for (std::size_t start = 0; start < data.size(); start += key.size()) {
+    const std::size_t length = std::min(key.size(), data.size() - start);
+    for (std::size_t i = 0; i < length; ++i) data[start + i] = static_cast<char>(data[start + i] ^ key[i]);
+  }
   return data;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "test_atlas.h"
 
 namespace {
@@ -84,6 +85,29 @@ TEST_F(Pixels, PlacesSpritesAndBlendsStraightAlpha) {
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->w, 80);
   SDL_FreeSurface(saved);
+}
+
+// A page costs its decoded pixels only once something asks for one of its sprites, or draws from it.
+TEST_F(Pixels, APageIsReadWhenFirstAskedForOrDrawnFrom) {
+  Renderer::Close();  // to learn the pages without reading them
+  const Texture* asked = Sprites::Get("red").texture;
+  const Texture* unused = Sprites::Get("green").texture;
+  ASSERT_NE(asked, unused);
+  Renderer::Open(m_renderer);
+  EXPECT_EQ(asked->handle, nullptr);
+
+  Make(R"({"position": [4, 3], "Camera": {"height": 6, "background": "#ffffff"}})");
+  Make(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "red"}})");
+  EXPECT_NE(asked->handle, nullptr) << "read as the object was made";
+  EXPECT_EQ(unused->handle, nullptr);
+
+  // A page that nothing asked for is read in the frame that first draws from it.
+  Renderer::Close();
+  Renderer::Open(m_renderer);
+  Renderer::DrawFrame();
+  ExpectColor(Renderer::Capture(), 11, 41, kRed);
+  EXPECT_NE(asked->handle, nullptr);
+  EXPECT_EQ(unused->handle, nullptr);
 }
 
 TEST_F(Pixels, RuntimeTexturesDrawAndUpdate) {
