@@ -17,6 +17,7 @@ const Deployment& Deployment::Get() {
     read.storeUrl = data["storeUrl"].Text();
     read.remoteSettingsUrl = data["remoteSettingsUrl"].Text();
     read.leaderboardHost = data["leaderboardHost"].Text();
+    read.attributionHost = data["attributionHost"].Text();
     read.bundleUrl = data["bundleUrl"].Text();
     return read;
   }();

@@ -10,6 +10,8 @@ struct Deployment {
   /// Empty: the copy packed with the game.
   std::string remoteSettingsUrl;
   std::string leaderboardHost;
+  /// The attribution service's host name.
+  std::string attributionHost;
   std::string bundleUrl;
 
   static const Deployment& Get();

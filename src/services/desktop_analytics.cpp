@@ -33,7 +33,14 @@ class DesktopAnalytics final : public AnalyticsService {
 
 class DesktopAttribution final : public AttributionService {
  public:
-  void Start() override { m_log.Append(Data::Map({{"started", true}}).ToJson()); }
+  // The account key stays out of the log.
+  void Start(const AttributionSetup& setup) override {
+    m_log.Append(Data::Map({{"started", true},
+                            {"host", setup.hostPrefix + setup.host},
+                            {"debug", setup.debug},
+                            {"conversionData", static_cast<bool>(setup.listener)}})
+                     .ToJson());
+  }
 
   void SendEvent(const std::string& name, const TextMap& values) override {
     m_log.Append(Data::Map({{"event", name}, {"values", MapOf(values)}}).ToJson());
@@ -63,10 +70,11 @@ std::unique_ptr<Service>& Current() {
 
 AnalyticsService& AnalyticsService::Get() { return *Current<AnalyticsService, DesktopAnalytics>(); }
 void AnalyticsService::Use(std::unique_ptr<AnalyticsService> service) {
-  Current<AnalyticsService, DesktopAnalytics>() = std::move(service);
+  Current<AnalyticsService, DesktopAnalytics>() = service ? std::move(service) : std::make_unique<DesktopAnalytics>();
 }
 
 AttributionService& AttributionService::Get() { return *Current<AttributionService, DesktopAttribution>(); }
 void AttributionService::Use(std::unique_ptr<AttributionService> service) {
-  Current<AttributionService, DesktopAttribution>() = std::move(service);
+  Current<AttributionService, DesktopAttribution>() =
+      service ? std::move(service) : std::make_unique<DesktopAttribution>();
 }

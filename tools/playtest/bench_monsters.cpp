@@ -26,14 +26,20 @@ Data Json(std::string_view text) { return *Data::Parse(text); }
 constexpr int kMonsters = 100;
 constexpr int kWarmUpFrames = 60;
 constexpr int kFrames = 600;
+constexpr double kMedian = 0.5;
 constexpr double kPercentile = 0.99;
 constexpr std::uint64_t kSeed = 1;
 constexpr float kSpacing = 4;      // units between two monsters on the strip
 constexpr float kHeroAhead = 2.5;  // units from a monster to the stand-in hero it attacks
 constexpr float kHealth = 1e6f;    // nobody dies while it is timed
-constexpr std::array<std::string_view, 8> kKinds = {"monster-stove",   "monster-gunner", "monster-acid",
-                                                    "monster-twingun", "monster-sentry", "monster-staff",
-                                                    "monster-rifle",   "monster-caller"};
+constexpr float kFlyerHeight = 3;  // units above the floor at which the flyers hang
+constexpr std::array<std::string_view, 11> kKinds = {
+    "monster-stove", "monster-gunner", "monster-acid",    "monster-twingun", "monster-sentry", "monster-staff",
+    "monster-rifle", "monster-caller", "monster-carrier", "monster-dropper", "monster-gunship"};
+
+bool Flies(std::string_view kind) {
+  return kind == "monster-carrier" || kind == "monster-dropper" || kind == "monster-gunship";
+}
 
 /// A long floor closed by walls, the effects layer, and a monster every few units with a target beside it.
 Object* s_level = nullptr;
@@ -53,12 +59,13 @@ void BuildScene() {
   s_level = &level;
   for (int i = 0; i < kMonsters; ++i) {
     const float x = kSpacing * static_cast<float>(i);
-    Object& monster = Spawn(*Templates::Get(kKinds[i % kKinds.size()]), &level, {x, 0});
+    const std::string_view kind = kKinds[i % kKinds.size()];
+    Object& monster = Spawn(*Templates::Get(kind), &level, {x, Flies(kind) ? kFlyerHeight : 0});
     if (auto* base = monster.Get<ObjectBase>()) base->health = base->m_currentHp = static_cast<int>(kHealth);
     // Callers go through their call, but bring no copies: the count stays at 100.
     if (auto* summon = monster.Get<ObjectMonsterSummon>()) summon->stop = true;
     // The stove spits to its left; everything else turns to or faces right.
-    const float side = kKinds[i % kKinds.size()] == "monster-stove" ? -1.0f : 1.0f;
+    const float side = kind == "monster-stove" ? -1.0f : 1.0f;
     Instantiate("target", Json(fmt::format(R"({{"layer": "player", "tag": "Player", "position": [{}, 0],
         "Rigidbody": {{"type": "Kinematic"}}, "BoxCollider": {{"size": [0.8, 2], "offset": [0, 1]}}}})",
                                            x + side * kHeroAhead)));
@@ -94,6 +101,7 @@ int BenchMonsters(std::ostream& out) {
   int alive = 0;
   for (Object* object : s_level->Children()) alive += object->IsActive() && object->Get<ObjectBase>() ? 1 : 0;
   const Data line = Data::Map({
+      {"update_ms_p50", Percentile(updateMs, kMedian)},
       {"update_ms_p99", Percentile(updateMs, kPercentile)},
       {"update_ms_mean", std::accumulate(updateMs.begin(), updateMs.end(), 0.0) / double(updateMs.size())},
       {"monsters", alive},

@@ -15,6 +15,7 @@
 #include "bench.h"
 #include "bench_monsters.h"
 #include "campaign.h"
+#include "checkpoints.h"
 #include "driver.h"
 #include "gallery.h"
 #include "monkey.h"
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "       playtest bench-monsters\n"
     "       playtest gallery DIR\n"
     "       playtest campaign [FIRST [LAST]]\n"
+    "       playtest checkpoints LEVEL...\n"
     "       playtest arenas [ID]\n"
     "       playtest monkey [--seed N] [--minutes M] [--late] [--trail]\n";
 
@@ -113,6 +115,11 @@ int main(int argc, char** argv) {
       bounds[i - 1] = level;
     }
     return Campaign(BRASS_ROUTES, bounds[0], bounds[1], std::cout);
+  }
+  if (args[0] == "checkpoints" && args.size() >= 2) {
+    int failed = 0;
+    for (std::size_t i = 1; i < args.size(); ++i) failed += Checkpoints(BRASS_ROUTES, std::string(args[i]), std::cout);
+    return failed == 0 ? 0 : 1;
   }
   if (args[0] == "arenas" && args.size() <= 2) {
     std::optional<int> only;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -20,8 +21,8 @@ namespace {
 using Time = std::chrono::steady_clock;
 
 constexpr const char* kTitle = "BRASS STORM";
-/// Frames are capped at 60 a second: the physics step is one of them.
-constexpr std::chrono::duration<double> kShortestFrame(1.0 / 60);
+/// Frames are capped at 60 a second, the physics step; a slower display sets a slower pace.
+constexpr int kMostFramesPerSecond = 60;
 
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
@@ -77,7 +78,15 @@ bool App::Open() {
   return true;
 }
 
+double App::ShortestFrame(int refreshRate) {
+  const int rate = refreshRate > 0 ? std::min(refreshRate, kMostFramesPerSecond) : kMostFramesPerSecond;
+  return 1.0 / rate;
+}
+
 void App::Run() {
+  SDL_DisplayMode mode{};
+  const int refreshRate = SDL_GetWindowDisplayMode(g_window, &mode) == 0 ? mode.refresh_rate : 0;
+  const std::chrono::duration<double> shortestFrame(ShortestFrame(refreshRate));
   Time::time_point last = Time::now();
   while (!g_stopRequested) {
     SDL_Event event;
@@ -86,7 +95,7 @@ void App::Run() {
     }
     if (g_stopRequested) break;
 
-    std::this_thread::sleep_until(last + std::chrono::duration_cast<Time::duration>(kShortestFrame));
+    std::this_thread::sleep_until(last + std::chrono::duration_cast<Time::duration>(shortestFrame));
     const Time::time_point now = Time::now();
     const float seconds = std::chrono::duration<float>(now - last).count();
     last = now;

@@ -12,4 +12,7 @@ class App {
   /// Runs frames until the window is closed or the process is told to stop, then runs the quit hooks.
   static void Run();
   static void Close();
+  /// Seconds of the shortest frame: the display's pace, but never more than 60 frames a second. A rate of 0 or
+  /// less (the display does not say) counts as 60.
+  static double ShortestFrame(int refreshRate);
 };

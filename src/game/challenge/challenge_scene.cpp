@@ -28,6 +28,8 @@ constexpr float kPointSwellSeconds = 0.25f;
 constexpr float kPointDelay = 2;
 constexpr float kPointSettleSeconds = 0.35f;
 constexpr float kPointSettleDelay = 0.75f;
+constexpr Vec2 kPointRise{0, -180};  // where the wave panel comes in, below its place
+constexpr float kPointRestY = -20;
 constexpr float kBlinkStep = 0.2f;
 constexpr float kBlinkSeconds = 0.6f;
 constexpr float kBadgePop = 0.25f;
@@ -96,14 +98,21 @@ void ChallengeScene::InitUIChallenge(int waves) {
 
 void ChallengeScene::OnTargetUpdate(TargetType /*type*/) {
   if (m_point) {
-    // The wave panel pops in: it swells in real time while the view opens, then settles once play runs.
+    // The wave panel pops in low: it swells in real time while the view opens, then rises to its place and settles
+    // once play runs.
     Object& panel = m_point->object();
     KillTweens(panel);
+    KillTweens(*m_point);
+    m_point->SetAnchoredPosition(kPointRise);
     panel.SetLocalScale(0);
     panel.SetActive(true);
-    Ref<Object> held(&panel);
+    Ref<Rect> held(m_point.Get());
     Animate(panel).Scale(kPointSwell, kPointSwellSeconds).SetDelay(kPointDelay).InRealTime().OnComplete([this, held] {
-      if (held) Animate(*held).Scale(1, kPointSettleSeconds).SetDelay(kPointSettleDelay);
+      if (!held) return;
+      Animate(*held)
+          .MoveAnchored({held->AnchoredPosition().x, kPointRestY}, kPointSettleSeconds)
+          .SetDelay(kPointSettleDelay);
+      Animate(held->object()).Scale(1, kPointSettleSeconds).SetDelay(kPointSettleDelay);
     });
   }
   if (!m_bossBar || !m_bossBar->IsActiveSelf()) GC::ReadyPlay();

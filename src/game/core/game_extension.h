@@ -18,7 +18,8 @@ struct GameExtension {
   /// A pop from one scale to another, in real time, so it plays while the game is paused.
   static Tween ScaleObject(Component& owner, Object& target, float startValue, float endValue, float duration,
                            float delay = 0, std::function<void()> onCompleted = {});
-  /// Plays an interface clip; in real time unless `useTimeScale`, and then `onComplete` runs at its end.
+  /// Plays an interface clip. With `useTimeScale` it plays on game time and `onComplete` is never called; without,
+  /// it plays on real time (also while the game is paused) and `onComplete` runs when it ends.
   static void Play(ClipPlayer& animation, const std::string& clipName, bool useTimeScale,
                    std::function<void()> onComplete);
 };

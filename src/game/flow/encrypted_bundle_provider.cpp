@@ -85,7 +85,8 @@ EncryptedBundleResource::EncryptedBundleResource(std::string url, const BundleRe
 void EncryptedBundleResource::BeginOperation() {
   m_timedOut = false;
   m_pollsWaiting = 0;
-  m_startedAt = RealSeconds();
+  m_lastBytes = 0;
+  m_lastProgressAt = RealSeconds();
   HttpOptions options;
   // The client's own limit only catches what the watch below does not; the watch gives the error its name.
   if (m_options.timeout > 0) options.timeout = std::max(options.timeout, m_options.timeout * 2);
@@ -100,8 +101,15 @@ void EncryptedBundleResource::Advance(Fetch::State& state) {
   }
   Http::Poll();
   if (!m_request.IsDone()) {
+    if (const std::size_t received = m_request.Body().size(); received != m_lastBytes) {
+      m_lastBytes = received;
+      m_lastProgressAt = RealSeconds();
+      m_pollsWaiting = 0;
+      return;
+    }
     ++m_pollsWaiting;
-    if (m_options.timeout > 0 && RealSeconds() - m_startedAt >= m_options.timeout && m_pollsWaiting > kStallPolls) {
+    if (m_options.timeout > 0 && RealSeconds() - m_lastProgressAt >= m_options.timeout &&
+        m_pollsWaiting > kStallPolls) {
       m_timedOut = true;
       m_request.Cancel();
     } else {

@@ -31,7 +31,8 @@ struct BundleRequestOptions {
 /// and checked.
 class EncryptedBundleResource {
  public:
-  /// A stalled attempt is only given up after this many polls too, so one long frame does not end it.
+  /// An attempt is given up when no new bytes came for its time-out, and for more than this many polls too, so that
+  /// one long frame does not end it. A slow download that keeps arriving is never given up.
   static constexpr int kStallPolls = 5;
 
   EncryptedBundleResource(std::string url, const BundleRequestOptions* options, std::string key);
@@ -51,7 +52,9 @@ class EncryptedBundleResource {
   BundleRequestOptions m_options;
   HttpRequest m_request;
   int m_retries = 0;
-  double m_startedAt = 0;  // real seconds, for the time-out watch
+  /// The time-out watch: real seconds and polls since the bytes received last grew.
+  double m_lastProgressAt = 0;
+  std::size_t m_lastBytes = 0;
   int m_pollsWaiting = 0;
   bool m_timedOut = false;
 };

@@ -97,8 +97,8 @@ void SceneTransition::FinishOpening() {
   SoundManager::PlaySound(kLevelMusic, true, true);
   ActiveTopBotMask(false);
   if (m_maskObject) m_maskObject->SetActive(false);
-  SetFade(true);
   if (GameConstant::GameCallback callback = std::exchange(m_openingCallback, {})) callback();
+  SetFade(true);
 }
 
 void SceneTransition::OnMaskSceneIn(Vec2 position, GameConstant::GameCallback callback) {

@@ -78,11 +78,14 @@ void ModeScreen::CheckInternet() {
   if (!RemoteConfig::showNoInternet || !m_readyToCheckInternet || !FreezesOffline()) return;
   const bool online = isReachable ? isReachable() : Device::IsReachable();
   if (!online) {
+    m_offline = true;
     Clock::SetTimeScale(0);
     GC::ShowNoInternet(true);
     return;
   }
-  if (!MainModel::paused) Clock::SetTimeScale(FreeTimeScale());
+  // Time runs again only in the frame the connection comes back, so a slow motion of the level outlasts the check.
+  if (m_offline && !MainModel::paused) Clock::SetTimeScale(FreeTimeScale());
+  m_offline = false;
   GC::ShowNoInternet(false);
 }
 

@@ -51,5 +51,6 @@ class ModeScreen : public ModeScreenHud {
   Ref<Object> m_player;
   bool m_ready = false;
   bool m_readyToCheckInternet = false;
+  bool m_offline = false;  // the last check found no connection
   Vec2 m_bonusMaskPos;
 };

@@ -63,10 +63,11 @@ void PanelPause::HomeOnclick() {
 
 void PanelPause::SkipLevelOnclick() {
   Click();
-  MainModel::canRivive = true;
   if (!AdsManager::api) return;
   Ref<PanelPause> self = this;
+  // Only a watched video leaves the level: after one closed early a death still offers its revive.
   AdsManager::api->ShowVideoReward([self] {
+    MainModel::canRivive = true;
     GameController::SkipLevel();
     if (self) self->Hide();
   });

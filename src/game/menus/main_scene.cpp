@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/clip_player.h"
 #include "game/core/config_assets.h"
 #include "game/core/game_constant.h"
 #include "game/core/game_extension.h"
@@ -18,6 +19,7 @@
 #include "game/core/tracking_manager.h"
 #include "game/flow/game_asset_manager.h"
 #include "game/online/ads_manager.h"
+#include "game/online/service_managers.h"
 #include "services/device_services.h"
 
 REGISTER_COMPONENT(MainScene);
@@ -45,6 +47,11 @@ constexpr const char* kCoinValue = "text-coin-value";
 constexpr const char* kHeartValue = "text-heart-value";
 constexpr const char* kCoinTemplate = "coin";
 constexpr const char* kNotice = "noti";
+constexpr const char* kNodes = "nodes";
+constexpr const char* kNodeNormal = "node-normal";
+constexpr const char* kNodeBonus = "node-bonus";
+constexpr const char* kNodeSkin = "node-skin";
+constexpr const char* kNodeBack = "bg";
 constexpr Vec2 kCoinBend{-1, 1};  // world units from the start, so flights arc up and left
 constexpr Vec2 kOtherBend{1, 1};  // hearts and weapon pieces arc up and right
 constexpr Vec2 kWeaponOffset{1, 0.5f};
@@ -67,7 +74,8 @@ void MainScene::Describe(Fields& f) {
       "m_coinCompleteFinishPos", m_coinCompleteFinishPos)("m_bonusHeart", m_bonusHeart)("m_bonusCoin", m_bonusCoin)(
       "m_bonusSkin", m_bonusSkin)("m_bonusWeaponPuzzle", m_bonusWeaponPuzzle)("m_layerEffect", m_layerEffect)(
       "m_effectWin", m_effectWin)("m_buttonWeapon", m_buttonWeapon)("m_buttonChallenge", m_buttonChallenge)(
-      "m_buttonDecor", m_buttonDecor)("m_iconChallenge", m_iconChallenge)("m_trySkinUi", m_trySkinUi)
+      "m_buttonDecor", m_buttonDecor)("m_iconChallenge", m_iconChallenge)("m_trySkinUi", m_trySkinUi)(
+      "m_levelProgress", m_levelProgress)("m_spriteLevels", m_spriteLevels)("m_levelUI", m_levelUI)
       .Action("PlayOnclick", &MainScene::PlayOnclick)
       .Action("X2LevelRewardOnclick", &MainScene::X2LevelRewardOnclick)
       .Action("X2FreeLevelRewardOnclick", &MainScene::X2FreeLevelRewardOnclick)
@@ -103,6 +111,8 @@ void MainScene::OnCreate() {
   ChallengeController::onPlayChallengeEvent.Subscribe(this, &MainScene::OnPlayLevelChallenge);
   SubscribeTimers();
 }
+
+void MainScene::OnEnable() { Run(ScheduleShowInfoLevel()); }
 
 void MainScene::OnStart() {
   if (!m_configured) return;
@@ -263,10 +273,8 @@ void MainScene::SetLevelText(int level) {
 
 void MainScene::OnUpdateLevelResult(const std::optional<LevelResult>& result) {
   m_levelResult = result;
+  InitBossInfo(M::GetMapLevel());
   if (m_textLevel && m_textLevel->object().Parent()) m_textLevel->object().Parent()->SetActive(true);
-  if (LevelConfig::instance && m_buttonPlay) {
-    Show(m_buttonPlay, kBossBoard, LevelConfig::instance->IsBossLevel(M::GetMapLevel()));
-  }
   if (m_trySkinUi) m_trySkinUi->SetActive(false);
   if (!result || M::IsChallenge()) {
     PlayMusic();
@@ -287,15 +295,68 @@ void MainScene::OnUpdateLevelResult(const std::optional<LevelResult>& result) {
   if (m_objFail) m_objFail->SetActive(!result->isComplete);
 }
 
+// The level bar
+
+void MainScene::InitBossInfo(int mapLevel) {
+  const LevelConfig* levels = LevelConfig::instance;
+  if (!levels) return;
+  const int current = levels->GetRealLevelIndex(mapLevel);
+  const int nextBoss = levels->GetNextBossLevel();
+  const int first = levels->GetLastBossLevel();
+  const Sprite* boss = Games() ? Games()->GetBossChallengeAvatar(levels->GetNextBossName()) : nullptr;
+  if (auto* avatar = m_bossAvatar ? m_bossAvatar->Get<Image>() : nullptr) avatar->SetSprite(boss, true);
+  Show(m_buttonPlay, kBossBoard, levels->IsBossLevel(mapLevel));
+  if (Object* board = Child(m_buttonPlay, kBossImage)) {
+    if (auto* avatar = board->Get<Image>()) avatar->SetSprite(boss, true);
+  }
+  if (Object* nodes = Child(m_levelProgress, kNodes)) {
+    for (int level = first; level < nextBoss; ++level) {
+      const int index = levels->GetRealLevelIndex(level);
+      const std::string name = levels->GetLevelName(index);
+      const bool bonus = LevelConfig::IsBonusLevel(name);
+      const bool skin = !bonus && LevelConfig::IsSkinLevel(name);
+      Object* original = nodes->Find(bonus ? kNodeBonus : skin ? kNodeSkin : kNodeNormal);
+      if (!original) continue;
+      Object& node = Instantiate(*original, nodes);
+      node.SetActive(true);
+      Object* face = bonus || skin ? node.Find(kNodeBack) : &node;
+      const std::size_t state = index < current ? 0 : index == current ? 1 : 2;
+      if (auto* image = face ? face->Get<Image>() : nullptr) {
+        if (state < m_spriteLevels.size()) image->SetSprite(m_spriteLevels[state]);
+      }
+      if (auto* clips = node.Get<ClipPlayer>()) clips->SetEnabled(index == current);
+    }
+  }
+  Log::Info("[DEBUG] - InitBossInfo");
+  if (m_levelUI) m_levelUI->UpdateUI();
+}
+
+Routine MainScene::ScheduleShowInfoLevel() {
+  auto* layout = m_levelProgress ? m_levelProgress->Get<LayoutGroup>() : nullptr;
+  co_await Frames(kLayoutFrames);
+  if (layout) layout->SetEnabled(true);
+  co_await Frames(kLayoutFrames);
+  if (layout) layout->SetEnabled(false);
+  co_await Frames(kLayoutFrames);
+  if (Object* nodes = Child(m_levelProgress, kNodes)) {
+    if (auto* rect = nodes->Get<Rect>()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, kRowY});
+  }
+  co_await IWaitScaleAvatarBoss();
+}
+
 void MainScene::ShowLevelComplete(const LevelResult& result) {
   SoundManager::PlaySound(K::AUDIO_VICTORY, false);
   if (result.mapLevel == M::GetUnlockLevelChallenge() + 1) {
     M::UpdateUnlockLevelChallenge(true);
     Show(m_buttonChallenge, kNotice, true);
   }
-  if (result.mapLevel == RemoteConfig::levelShowPopupRateUs + 1 && !RemoteConfig::showInAppReview) {
-    m_hasPopup = true;
-    Run(SchedulePopup(PopupType::RateUs));
+  if (result.mapLevel == RemoteConfig::levelShowPopupRateUs + 1) {
+    if (!RemoteConfig::showInAppReview) {
+      m_hasPopup = true;
+      Run(SchedulePopup(PopupType::RateUs));
+    } else if (InAppReviewManager::instance) {
+      InAppReviewManager::instance->Rate();
+    }
   }
   if (result.mapLevel == RemoteConfig::levelShowLuckySpin + 1 && M::spinQuatity > 0) {
     m_hasPopup = true;

@@ -13,6 +13,7 @@
 #include "engine/ui/rect.h"
 #include "game/core/enums.h"
 #include "game/core/main_model.h"
+#include "game/menus/level_ui.h"
 
 struct TeamInfo;
 
@@ -65,6 +66,8 @@ class MainScene : public Component {
   void ShowLevelComplete(const LevelResult& result);
   void ShowLevelFail();
   void ShowEffectWin(const LevelResult& result);
+  /// The level bar: a node for each level from the last boss up to the next, passed, current or coming.
+  void InitBossInfo(int mapLevel);
 
   /// The coins the counter shows at the moment.
   int CurrentCoins() const { return m_currentCoins; }
@@ -108,8 +111,11 @@ class MainScene : public Component {
   static constexpr int kHandBelowLevel = 4;
   static constexpr int kSkinDelayFrames = 2;
   static constexpr int kPathResolution = 10;
+  static constexpr int kLayoutFrames = 3;  // frames the level bar's layout waits between its steps
+  static constexpr float kRowY = -40;      // canvas units from the level bar's top to its row's middle
 
   void OnCreate() override;
+  void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
 
@@ -129,6 +135,7 @@ class MainScene : public Component {
   void Fly(Object& copy, Vec2 to, Vec2 bend, float landScale, std::function<void()> landed);
 
   Routine SceneIn();
+  Routine ScheduleShowInfoLevel();
   Routine IWaitSceneLoad();
   Routine SchedulePlaySoundBG(float time);
   Routine ScheduleShowNoThanks();
@@ -184,6 +191,10 @@ class MainScene : public Component {
   Ref<Object> m_buttonDecor;
   Ref<Object> m_iconChallenge;
   Ref<Object> m_trySkinUi;
+  // Level bar
+  Ref<Object> m_levelProgress;
+  std::vector<const Sprite*> m_spriteLevels;  // passed, current, coming
+  Ref<LevelUI> m_levelUI;
   // Timers and badges
   Ref<Object> m_buttonChest;
   Ref<Label> m_textTimeLuckySpin;

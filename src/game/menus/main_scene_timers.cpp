@@ -29,7 +29,6 @@ constexpr const char* kSpinReadyText = "Lucky";
 constexpr const char* kNextBossKey = "next-boss-level";
 constexpr const char* kImpressionSpin = "IMPRESSION_OPEN_SPIN_MENU";
 constexpr const char* kImpressionChallenge = "IMPRESSION_OPEN_CHALLENGE";
-constexpr int kBossPulseFrames = 9;  // the level bar is laid out by then
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr int kPulses = 2;
@@ -68,10 +67,6 @@ void MainScene::StartTimers() {
   OnUpdateSpin();
   OnUpdateKey();
   UpdateNotiReward();
-  Run([](MainScene* self) -> Routine {
-    co_await Frames(kBossPulseFrames);
-    co_await self->IWaitScaleAvatarBoss();
-  }(this));
 }
 
 void MainScene::RestartChest() {

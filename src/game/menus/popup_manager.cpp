@@ -127,10 +127,12 @@ void PopupManager::ClosePopup(PopupType type) {
   });
 }
 
-void PopupManager::Finish(PopupType type, Object& popup) {
+void PopupManager::Finish(PopupType, Object& popup) {
   popup.SetActive(false);
   std::erase_if(m_prev, [&](const Ref<Object>& open) { return !open || open.Get() == &popup; });
-  if (type == P::WatchAds || !m_prev.empty()) return;
+  if (!m_prev.empty()) return;
+  // The coin-video popup leaves what it came over alone; when that has already closed beneath it, it closes like any
+  // other, or the home panel would never come back.
   ShowNext();
 }
 
@@ -175,6 +177,8 @@ void PopupCheat::OkOnclick() {
   int level = 0;
   const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), level);
   if (problem != std::errc() || end != text.data() + text.size()) return;
+  // Below zero there is no level to go to, and a stored level below the first would spoil every later start.
+  if (level < 0) return;
   MainModel::SaveMapLevel(level - 1);
   object().SetActive(false);
   Scene::Change(Scene::Name(), Data::Map({{"template", Scene::Name()}}));

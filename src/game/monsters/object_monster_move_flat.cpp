@@ -77,6 +77,8 @@ Routine ObjectMonsterMoveFlat::IDelayStart(std::string name) {
   std::string last;
   if (spine) {
     if (TrackEntry* playing = spine->Current(0)) last = std::string(playing->Name());
+    // The entrance shows from this frame on; the next plays it through once.
+    spine->SetAnimation(0, name, true);
   }
   const float speed = m_speed;
   m_speed = 0;

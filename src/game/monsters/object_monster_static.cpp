@@ -21,6 +21,8 @@ void ObjectMonsterStatic::OnTriggerEnter(Collider& other) {
 }
 
 void ObjectMonsterStatic::Dead() {
+  // Worn out by touches it still has health: its wave must find it dead when it hears of the death.
+  m_currentHp = 0;
   ChallengeController::BoostHealOnKill();
   ChallengeController::UpdateMonstersWave();
   MonsterDeath::PlayCry(Position(), MonsterDeath::kQuietDistance);

@@ -169,7 +169,7 @@ Routine LeaderBoardManager::ILoadBoard(LeaderBoard type) {
   }
   Log::Info("=========Leader Board - Start get board...");
   const std::string query = "&user_id=" + Http::Encode(m_user->user_id) + "&order_by=" + std::string(OrderBy(type));
-  const HttpRequest request = Http::Get(GetUrl("/leaderboard/list", query));
+  const HttpRequest request = Http::Get(GetUrl("/leaderboard/list", query), {.headers = kJson});
   co_await request;
   if (request.Status() == 0) {
     Log::Info("=========Leader Board - Get board error::{}", request.Error());

@@ -51,8 +51,32 @@ void AttributionManager::OnCreate() {
 }
 
 void AttributionManager::OnInit() {
-  Log::Info("attribution: debug {}, conversion data {}", isDebug, getConversionData);
-  AttributionService::Get().Start();
+  AttributionSetup setup{.hostPrefix = "",
+                         .host = Deployment::Get().attributionHost,
+                         .debug = isDebug,
+                         .devKey = devKey,
+                         .appId = appID,
+                         .listener = {}};
+  if (getConversionData) setup.listener = &AttributionManager::OnReport;
+  AttributionService::Get().Start(setup);
+}
+
+void AttributionManager::OnReport(AttributionReport report, const std::string& text) {
+  // The game never acts on attribution: each report is only written down.
+  switch (report) {
+    case AttributionReport::ConversionData:
+      Log::Info("didReceiveConversionData {}", text);
+      break;
+    case AttributionReport::ConversionDataFailed:
+      Log::Info("didReceiveConversionDataWithError {}", text);
+      break;
+    case AttributionReport::AppOpen:
+      Log::Info("onAppOpenAttribution {}", text);
+      break;
+    case AttributionReport::AppOpenFailed:
+      Log::Info("onAppOpenAttributionFailure {}", text);
+      break;
+  }
 }
 
 void BidderSdkManager::SetStoreURL(const std::string& url) { Device::SetBiddingStoreUrl(url); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "services/analytics.h"
 
 /// Starts the attribution service when the boot asks for it.
 class AttributionManager : public Component {
@@ -19,6 +20,8 @@ class AttributionManager : public Component {
  private:
   void OnCreate() override;
   void OnInit();
+  /// The attribution service's answers to a request for conversion data.
+  static void OnReport(AttributionReport report, const std::string& text);
 };
 
 /// Gives the header-bidding SDK the game's store page, once.

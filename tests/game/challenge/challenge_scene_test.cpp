@@ -60,6 +60,27 @@ TEST_F(ArenaScreen, TheBonusGachaComesTwoSecondsAfterEverySecondRevive) {
   PanelGachaChallenge::rollWeapon = false;
 }
 
+// The wave panel comes in low and small as the arena's goal appears, swells while the view opens, then rises to its
+// place and settles once play runs.
+TEST_F(ChallengeTest, TheWavePanelSwellsBelowItsPlaceThenRisesIntoIt) {
+  auto* screen = Make(R"({"ChallengeScene": {"m_point": "point"}, "children": {"point": {"active": false,
+      "Rect": {"anchors": [0.5, 1], "pivot": [0.5, 1], "anchored": [0, -30], "size": [230, 66]}}}})")
+                     .Get<ChallengeScene>();
+  RunFrames(1);
+  Object& panel = *screen->object().Find("point");
+  Rect& rect = *panel.Get<Rect>();
+  GameController::UpdateTarget(TargetType::Star);
+  EXPECT_TRUE(panel.IsActiveSelf());
+  EXPECT_EQ(rect.AnchoredPosition(), (Vec2{0, -180}));
+  EXPECT_FLOAT_EQ(panel.LocalScale().x, 0);
+  RunSeconds(2.3f);
+  EXPECT_NEAR(panel.LocalScale().x, 1.4f, 0.01f);
+  EXPECT_EQ(rect.AnchoredPosition(), (Vec2{0, -180})) << "it swells where it came in";
+  RunSeconds(1.2f);
+  EXPECT_NEAR(rect.AnchoredPosition().y, -20, 0.01f);
+  EXPECT_NEAR(panel.LocalScale().x, 1, 0.01f);
+}
+
 TEST_F(ArenaScreen, TheDoorKeysFlyToAnUnseenPointOfTheHud) {
   ASSERT_TRUE(ModeScreenHud::keyTarget);
   EXPECT_EQ(ModeScreenHud::keyTarget->Name(), "key-point");

@@ -30,7 +30,9 @@ namespace {
 
 constexpr int kKills = 200;
 constexpr unsigned kDefaultSeed = 20'240'611;
-constexpr int kLongestRun = 60'000;        // microseconds from the start of a child to its kill
+constexpr int kLongestRun = 60'000;  // microseconds from the start of a child to its kill
+constexpr int kStarted = -3;         // the step of the child's first report: it is up and about to save
+constexpr auto kLongestStart = std::chrono::seconds(20);
 constexpr double kStartOfTime = 1.8e9;     // seconds since 1970 UTC at the first save
 constexpr double kSecondsPerStep = 3'600;  // the clock moves on an hour between two saves
 constexpr int kWeapons = 30;
@@ -207,6 +209,15 @@ class Reports {
     }
   }
 
+  /// Takes in what has come until the child says it has started, at most until `deadline`.
+  void ReadUntilStarted(std::chrono::steady_clock::time_point deadline) {
+    constexpr auto kPoll = std::chrono::milliseconds(1);
+    while (!started && std::chrono::steady_clock::now() < deadline) {
+      ReadUntil(std::min(deadline, std::chrono::steady_clock::now() + kPoll));
+    }
+  }
+
+  bool started = false;
   /// The last whole report: the step, or -1 for none, and its profile.
   int step = -1;
   Snapshot snapshot;
@@ -225,6 +236,11 @@ class Reports {
     uint32_t length = 0;
     if (!number(reported) || !number(length) || m_bytes.size() < at + length) return false;
     const size_t end = at + length;
+    if (static_cast<int>(reported) == kStarted) {
+      started = true;
+      m_bytes.erase(0, end);
+      return true;
+    }
     Snapshot taken;
     while (at < end) {
       uint32_t size = 0;
@@ -254,6 +270,7 @@ class Reports {
     Report(pipe, -2, {{"trouble", line}});
     _exit(1);
   });
+  Report(pipe, kStarted, {});
   for (int step = 0;; ++step) {
     PlayStep(seed, run, step, folder);
     Report(pipe, step, TakeSnapshot());
@@ -323,7 +340,6 @@ TEST_F(KilledWhileSaving, TheProfileLoadsWholeWithEveryFlushedSave) {
     SCOPED_TRACE(fmt::format("BRASS_STORM_KILL_SEED={}, kill {}", seed, run));
     int report[2];
     ASSERT_EQ(pipe(report), 0);
-    const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -332,7 +348,10 @@ TEST_F(KilledWhileSaving, TheProfileLoadsWholeWithEveryFlushedSave) {
     }
     close(report[1]);
     Reports reports(report[0]);
-    reports.ReadUntil(start + std::chrono::microseconds(microseconds(timing)));
+    // The kill's moment counts from the child's word that it is up, so that a busy machine, slow to start a
+    // process, still leaves it its time to save.
+    reports.ReadUntilStarted(std::chrono::steady_clock::now() + kLongestStart);
+    reports.ReadUntil(std::chrono::steady_clock::now() + std::chrono::microseconds(microseconds(timing)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     reports.ReadUntil(std::nullopt);

@@ -29,6 +29,8 @@ TEST(Tracking, NumberedLevelEventsStopAtTwentyAndSendOnePerFrame) {
   Scene::Change("next", Json("{}"));
   RunFrames(3);
   EXPECT_THAT(sent, ElementsAre("LEVEL_START_20", "LEVEL_START+", "LEVEL_START+"));
+  // The recorder writes into this test's list: later tests get the desktop's service back.
+  AnalyticsService::Use(nullptr);
 }
 
 }  // namespace

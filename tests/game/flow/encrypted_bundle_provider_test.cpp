@@ -25,6 +25,7 @@ class ProviderTest : public testing::Test {
       answer.set_content(fmt::format(R"({{"entries": {{}}, "bundles": {{
           "good": {{"crc": {0}, "retries": 0, "timeout": 0}},
           "stalls": {{"crc": {0}, "retries": 1, "timeout": 0.2}},
+          "trickles": {{"crc": {0}, "retries": 0, "timeout": 0.2}},
           "down": {{"crc": 0, "retries": 2, "timeout": 0}},
           "damaged": {{"crc": {1}, "retries": 0, "timeout": 0}},
           "wrong-key": {{"crc": {0}, "retries": 0, "timeout": 0}}}}}})",
@@ -45,6 +46,21 @@ class ProviderTest : public testing::Test {
     };
     for (const char* name : {"good", "stalls", "down", "damaged"}) serve(name, Scrambled(std::string(kPlain)));
     serve("wrong-key", Scrambled(std::string(kPlain), EncryptedBundleUtils::Key("com.someone.else")));
+    // Eight pieces 0.1 s apart: the whole takes far longer than the time-out, but bytes keep coming.
+    m_server.Routes().Get("/trickles.bundle", [this](const httplib::Request&, httplib::Response& answer) {
+      ++m_requests["trickles"];
+      answer.set_chunked_content_provider(
+          "application/octet-stream", [bytes = Scrambled(std::string(kPlain))](std::size_t, httplib::DataSink& sink) {
+            constexpr std::size_t kPieces = 8;
+            const std::size_t piece = bytes.size() / kPieces + 1;
+            for (std::size_t at = 0; at < bytes.size(); at += piece) {
+              std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              sink.write(bytes.data() + at, std::min(piece, bytes.size() - at));
+            }
+            sink.done();
+            return true;
+          });
+    });
     m_server.Start();
     Fetch catalog = m_provider.Get("catalog.json");
     EXPECT_TRUE(Settle([&] { return catalog.IsDone(); }));
@@ -60,7 +76,7 @@ class ProviderTest : public testing::Test {
   // Answered on the server's threads.
   std::map<std::string, std::atomic<int>> m_requests = [] {
     std::map<std::string, std::atomic<int>> counts;
-    for (const char* name : {"good", "stalls", "down", "damaged", "wrong-key"}) counts[name] = 0;
+    for (const char* name : {"good", "stalls", "trickles", "down", "damaged", "wrong-key"}) counts[name] = 0;
     return counts;
   }();
   LoopbackServer m_server;
@@ -99,6 +115,13 @@ TEST_F(ProviderTest, AStalledAttemptTimesOutAndIsTriedAgain) {
   EXPECT_EQ(fetch.Bytes(), kPlain);
   EXPECT_EQ(m_requests["stalls"], 2);
   EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("retrying (0/1)...\nRequest timeout")));
+}
+
+TEST_F(ProviderTest, ASlowDownloadThatKeepsArrivingIsNotTimedOut) {
+  const Fetch fetch = Get("trickles");
+  EXPECT_FALSE(fetch.Failed()) << fetch.Error();
+  EXPECT_EQ(fetch.Bytes(), kPlain);
+  EXPECT_EQ(m_requests["trickles"], 1);
 }
 
 TEST_F(ProviderTest, RetriesRunOutIntoAFailureNamingTheUrl) {

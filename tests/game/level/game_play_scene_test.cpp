@@ -102,6 +102,7 @@ TEST_F(Screen, QuittingClosesOnThePlayerAndLetsGoOfThePause) {
 }
 
 TEST_F(Screen, OfflinePastTheSetLevelFreezesTheGameUnderThePanel) {
+  constexpr float kSlowMotion = 0.25f;
   bool online = false;
   GamePlayScene::isReachable = [&online] { return online; };
   std::vector<bool> shown;
@@ -115,9 +116,20 @@ TEST_F(Screen, OfflinePastTheSetLevelFreezesTheGameUnderThePanel) {
   EXPECT_TRUE(shown.empty());
 
   MainModel::mapLevel = RemoteConfig::levelShowNoInternet + 1;
+  online = true;
+  Clock::SetTimeScale(kSlowMotion);
+  RunFrames(3);
+  EXPECT_EQ(Clock::TimeScale(), kSlowMotion) << "a slow motion outlasts the check while online";
+  shown.clear();
+  online = false;
   RunFrames(2);
   EXPECT_EQ(Clock::TimeScale(), 0);
   EXPECT_THAT(shown, ElementsAre(true, true));
+  online = true;
+  RunFrames(1);
+  EXPECT_EQ(Clock::TimeScale(), 1) << "time runs again once the connection is back";
+  online = false;
+  RunFrames(1);
   // Back online while the pause panel holds the game: the panel goes, the hold stays.
   MainModel::paused = true;
   online = true;

@@ -136,4 +136,26 @@ TEST_F(Pause, HoldsTheGameWhileShownAndItsButtonsAnswerTaps) {
   EXPECT_THAT(TrackingManager::QueuedNames(), Contains("REPLAY_27"));
 }
 
+TEST_F(Pause, SkipLeavesTheLevelOnlyOnAWatchedVideo) {
+  ASSERT_EQ(MountPackedContent(), "");
+  AdsManager& ads = *Make(R"({"AdsManager": {}})").Require<AdsManager>();
+  SystemController::InitAds();
+  ASSERT_TRUE(RunUntil([&] { return ads.IsReady(); }));
+  Object& screen = Instantiate(*Templates::Find("mode-normal"));
+  RunFrames(2);
+  PanelPause& panel = *screen.Find("hud/panel-pause")->Require<PanelPause>();
+  panel.object().SetActive(true);
+  RunFrames(1);
+  panel.SkipLevelOnclick();
+  RunSeconds(1);
+  DesktopVideos::CloseCard();
+  RunFrames(2);
+  EXPECT_FALSE(MainModel::canRivive) << "a death after a video closed early still offers the revive";
+  EXPECT_TRUE(quits.empty());
+  panel.SkipLevelOnclick();
+  RunSeconds(DesktopVideos::kSeconds + 1);
+  EXPECT_TRUE(MainModel::canRivive);
+  EXPECT_THAT(quits, ElementsAre(QuitGameReason::Skip));
+}
+
 }  // namespace

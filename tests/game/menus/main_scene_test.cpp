@@ -9,6 +9,7 @@
 #include "game/core/hubs/main_controller.h"
 #include "game/core/remote_config.h"
 #include "game/flow/game_asset_manager.h"
+#include "game/online/service_managers.h"
 
 namespace {
 
@@ -167,6 +168,27 @@ TEST_F(MainSceneTest, TappingPlayLeavesOnceForTheGameScene) {
   EXPECT_FALSE(home.SceneLoaded());
   GameAssetManager::completeEvent.Raise(SceneState::Game);
   EXPECT_TRUE(home.SceneLoaded());
+}
+
+TEST_F(MainSceneTest, AtTheRatingLevelThePlatformsReviewOrTheRatingPopupComesAndOnlyThePopupHoldsTheWin) {
+  Make(R"({"InAppReviewManager": {}})");
+  const bool inAppReview = RemoteConfig::showInAppReview;
+  const int reached = RemoteConfig::levelShowPopupRateUs + 1;
+  for (const bool platform : {true, false}) {
+    RemoteConfig::showInAppReview = platform;
+    CapturedLog log;
+    MainScene& home =
+        Open(reached, 0, LevelResult{.isComplete = true, .mapLevel = reached, .realMapLevel = reached - 1});
+    RunSeconds(3);
+    const bool reviewed = std::ranges::any_of(
+        log.lines, [](const std::string& line) { return line.starts_with("InAppReviewManager - Android review"); });
+    EXPECT_EQ(reviewed, platform);
+    EXPECT_EQ(std::ranges::count(popups, PopupType::RateUs), platform ? 0 : 1);
+    EXPECT_EQ(home.ShownResult().has_value(), !platform) << "the win display waits only for a popup";
+    Scene::Clear();
+    Make(R"({"InAppReviewManager": {}})");
+  }
+  RemoteConfig::showInAppReview = inAppReview;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "game/menus/popup_manager.h"
 
+#include "engine/platform/store.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text_input.h"
 #include "game/core/game_fixture.h"
 #include "game/core/hubs/main_controller.h"
+#include "game/core/main_model.h"
 
 namespace {
 
@@ -104,6 +107,22 @@ TEST_F(PopupManagerTest, WatchAdsOpensOverAnotherAndClosesWithoutTouchingTheQueu
   EXPECT_EQ(mainShown, 0);
 }
 
+TEST_F(PopupManagerTest, WatchAdsLeftAloneWhenWhatItCameOverClosesFirstClosesLikeAnyOther) {
+  MainController::OpenPopup(P::Store);
+  MainController::OpenPopup(P::Treasure);
+  MainController::OpenPopup(P::WatchAds);
+  MainController::ClosePopup(P::Store);
+  RunSeconds(0.3f);
+  EXPECT_THAT(Open(), ElementsAre("ads"));
+  EXPECT_FALSE(Shown("treasure")) << "the coin video is still up";
+  MainController::ClosePopup(P::WatchAds);
+  RunSeconds(0.3f);
+  EXPECT_THAT(Open(), ElementsAre("treasure"));
+  MainController::ClosePopup(P::Treasure);
+  RunSeconds(0.3f);
+  EXPECT_EQ(mainShown, 1);
+}
+
 TEST_F(PopupManagerTest, ClosingAPopupThatWasNeverOpenStillBringsBackTheMainPanel) {
   MainController::ClosePopup(P::Treasure);
   RunSeconds(0.3f);
@@ -132,6 +151,47 @@ TEST_F(PopupManagerTest, TemplateNamesFollowTheType) {
   EXPECT_EQ(PopupManager::TemplateName(P::DailyReward), "popup-daily-reward");
   EXPECT_EQ(PopupManager::TemplateName(P::SelectLevelChallenge), "popup-select-level-challenge");
   EXPECT_EQ(PopupManager::TemplateName(P::Pet), "popup-pet");
+}
+
+class PopupCheatGesture : public GameTest {};
+
+TEST_F(PopupCheatGesture, ThreeTapsInTurnEachWithinASecondOpenTheLevelPickerWhichTakesOnlyALevel) {
+  Object& root = Make(R"({
+    "PopupManager": {"m_cheat": "cheat"},
+    "children": {"cheat": {"active": false, "PopupCheat": {"m_input": "input"},
+                           "children": {"input": {"Rect": {}, "TextInput": {}}}}}
+  })");
+  auto& manager = *root.Get<PopupManager>();
+  Object& cheat = *root.Find("cheat");
+  manager.CheatCenterOnclick();  // out of turn
+  manager.CheatRightOnclick();
+  EXPECT_FALSE(cheat.IsActiveSelf());
+  manager.CheatLeftOnclick();
+  RunSeconds(1.1f);  // the gesture lapses
+  manager.CheatCenterOnclick();
+  manager.CheatRightOnclick();
+  EXPECT_FALSE(cheat.IsActiveSelf());
+  manager.CheatLeftOnclick();
+  RunSeconds(0.5f);
+  manager.CheatCenterOnclick();
+  RunSeconds(0.5f);
+  manager.CheatRightOnclick();
+  ASSERT_TRUE(cheat.IsActiveSelf());
+
+  Store::SetInt("map-level", 7);
+  auto& picker = *cheat.Get<PopupCheat>();
+  for (const char* typed : {"", "abc", "12x", "-3"}) {
+    cheat.Find("input")->Get<TextInput>()->SetText(typed);
+    picker.OkOnclick();
+    EXPECT_EQ(Store::GetInt("map-level", 0), 7) << '"' << typed << '"';
+    EXPECT_TRUE(cheat.IsActiveSelf()) << '"' << typed << '"';
+  }
+  cheat.Find("input")->Get<TextInput>()->SetText("25");
+  picker.OkOnclick();
+  EXPECT_EQ(Store::GetInt("map-level", 0), 24);
+  EXPECT_EQ(MainModel::GetMapLevel(), 25);
+  Scene::Clear();
+  RunFrames();
 }
 
 }  // namespace

@@ -102,6 +102,29 @@ TEST_F(Walkers, SlowDownToHalfTheirBaseSpeedWhileHit) {
   EXPECT_FLOAT_EQ(flat.m_speed, 4) << "back at the end of \"hit\"";
 }
 
+TEST_F(Walkers, AnEntranceHoldsTheWalkerStillAndUnshakenUntilItEnds) {
+  Ground(-10, 0, 20, 1);
+  Object& walker = Walker({0, 0}, 4);
+  auto& flat = *walker.Get<ObjectMonsterMoveFlat>();
+  auto& skeleton = *walker.Find("skeleton")->Get<SkeletonAnimation>();
+  // As a copy comes back: at rest, its entrance sent as it appears.
+  walker.Send("InitAnimation", std::string("rise"));
+  EXPECT_EQ(skeleton.Current(0)->Name(), "rise") << "it shows at once";
+  const float x = walker.Position().x;
+  RunSeconds(0.3f);
+  flat.Hurt(1);
+  EXPECT_FALSE(flat.hurting) << "a hit takes health but shakes nothing";
+  EXPECT_EQ(flat.m_currentHp, 29);
+  RunSeconds(0.2f);
+  EXPECT_NEAR(walker.Position().x, x, 0.05f);
+  EXPECT_EQ(skeleton.Current(0)->Name(), "rise");
+  RunSeconds(0.3f);
+  EXPECT_EQ(skeleton.Current(0)->Name(), "walk") << "its own clip again, looping";
+  EXPECT_FLOAT_EQ(flat.m_speed, 4) << "at its former speed";
+  RunSeconds(0.3f);
+  EXPECT_GT(walker.Position().x, x + 0.5f);
+}
+
 TEST_F(Walkers, DieThroughTheirBarWithCoinsTheKillCountAndAMirroredBlast) {
   Ground(0, 0, 20, 1);
   Object& walker = Walker({5, 0}, 3, "Left");
@@ -196,6 +219,19 @@ TEST_F(Walkers, StaticMonstersGiveOutAfterTheirCountOfTouches) {
     EXPECT_EQ(alive ? 0 : touches, c.touchesToDie);
     if (alive) spikes.DestroyNow();
   }
+}
+
+TEST_F(Walkers, StaticMonstersWornOutByTouchesAreDeadWhenTheirWaveHears) {
+  Object& spikes = Make(R"({"layer": "enemy", "BoxCollider": {"size": [1, 1], "trigger": true},
+      "ObjectMonsterStatic": {"m_ballHitTimes": 1, "health": 30}})");
+  const auto& monster = *spikes.Get<ObjectMonsterStatic>();
+  Tracked listener;
+  std::optional<bool> deadWhenHeard;
+  ChallengeController::onUpdateMonstersEvent.Subscribe(&listener, [&](int) { deadWhenHeard = monster.isDead(); });
+  Hero({0, -1});
+  RunFrames(1);
+  ASSERT_TRUE(deadWhenHeard.has_value());
+  EXPECT_TRUE(*deadWhenHeard);
 }
 
 // Monsters share one coin popup template: each death pops a copy, so the template is still there for the next one.

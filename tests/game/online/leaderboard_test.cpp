@@ -29,6 +29,11 @@ class Board : public GameTest {
                  Data::Map({{"packageId", "com.brassstorm.test"}, {"leaderboardHost", server.Url()}}).ToJson());
     board = &*Make(R"({"LeaderBoardManager": {}})").Require<LeaderBoardManager>();
   }
+  // The client outlives scene changes, so each test ends its own along with the handlers it gave it.
+  ~Board() override {
+    board->object().Destroy();
+    RunFrames(1);
+  }
 
   LoopbackServer server;
   LeaderBoardManager* board;
@@ -66,6 +71,7 @@ TEST_F(Board, ALoginRetriesUntilTheServerSaysYesThenUploadsWithEncodedValues) {
   });
   server.Routes().Get("/leaderboard/list", [&](const httplib::Request& request, httplib::Response& response) {
     listQuery = request.get_param_value("user_id") + "|" + request.get_param_value("order_by");
+    EXPECT_EQ(request.get_header_value("Content-Type"), "application/json") << "the list asks in JSON too";
     response.set_content(R"({"status": 1, "code": 0, "data": {"top_users": [], "current_user": {"name": "Tess"}}})",
                          "application/json");
   });

@@ -19,7 +19,7 @@ Routine ShockRows::IShowTrail(std::function<void(Routine)> run) const {
     Object* pieces[] = {Piece(left, i), Piece(right, i)};
     for (Object* piece : pieces) {
       if (!piece) continue;
-      if (!sound.empty()) SoundManager::PlaySound3D(sound, kHearing, false, piece->Position());
+      if (!sound.empty()) SoundManager::PlaySound3D(sound, hearing, false, piece->Position());
       Switch(piece, true);
       piece->SetActive(true);
     }

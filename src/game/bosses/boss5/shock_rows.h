@@ -15,7 +15,7 @@ struct ShockRows {
   static constexpr float kGap = 0.1f;       // seconds after a piece stops hurting before the next bursts
   static constexpr float kHideStep = 0.5f;  // seconds between the pieces going
   static constexpr float kLinger = 1;       // seconds after the last piece before the rows are cleared
-  static constexpr float kHearing = 20;
+  static constexpr float kHearing = 20;     // units at which a level boss's blasts are heard
 
   /// Bursts the pieces; `run` starts the routine that hides them alongside.
   Routine IShowTrail(std::function<void(Routine)> run) const;
@@ -25,6 +25,8 @@ struct ShockRows {
   Ref<Object> left;
   Ref<Object> right;
   std::string sound;
+  /// Units at which each blast is heard.
+  float hearing = kHearing;
 
  private:
   static Object* Piece(const Ref<Object>& row, int index);

@@ -16,8 +16,9 @@
 /// A revive at the checkpoint always ends the cycle that ran and starts one new cycle after the start's idle.
 class ObjectBossChallenge : public ObjectBoss {
  public:
-  static constexpr float kStartWait = 2;  // seconds of idle before the first attack of a fight
-  static constexpr float kHearing = 10;   // units at which the stun, leap and landing sounds are heard
+  static constexpr float kStartWait = 2;     // seconds of idle before the first attack of a fight
+  static constexpr float kHearing = 10;      // units at which the stun, leap and landing sounds are heard
+  static constexpr float kBlastHearing = 5;  // units at which each blast of a ground row is heard
   static constexpr std::string_view kStun = "stun";
   static constexpr std::string_view kDead = "dead";
   static constexpr std::string_view kHit = "hit";

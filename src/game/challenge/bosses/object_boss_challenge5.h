@@ -90,7 +90,7 @@ class ObjectBossChallenge5 : public ObjectBossChallenge {
   Ref<Object> m_gunLeftTarget;
   Ref<Object> m_gunRightTarget;
   Ref<Object> m_warning;
-  ShockRows m_trails;
+  ShockRows m_trails{.hearing = kBlastHearing};
   LayerMask m_groundLayer;
   std::string m_audioFire;
 

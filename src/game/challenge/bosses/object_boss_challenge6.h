@@ -96,7 +96,7 @@ class ObjectBossChallenge6 : public ObjectBossChallenge, public BossBombOwner {
   Ref<Object> m_gunRightTarget;
   LayerMask m_groundLayer;
   LayerMask m_playerLayer;
-  ShockRows m_trails;
+  ShockRows m_trails{.hearing = kBlastHearing};
   std::string m_audioLaser;
 
   State m_state = State::Idle;

@@ -67,14 +67,10 @@ void HelicopterScene::Subscribe() {
 }
 
 void HelicopterScene::SceneOut(QuitGameReason reason) {
-  // Unlike the other screens, a failure too keeps the view centred above the hero.
-  m_ready = false;
+  // The clock and the tutorial hand go with the level; the view closes as on every mode screen.
   m_clock.Stop();
-  GC::StopPlayer(false);
-  if (m_panelPause) m_panelPause->SetActive(false);
-  if (m_panelRivive) m_panelRivive->SetActive(false);
   if (m_handTutorialUI) m_handTutorialUI->SetActive(false);
-  GC::MaskSceneOut(reason);
+  ModeScreen::SceneOut(reason);
 }
 
 void HelicopterScene::SetClock(float seconds) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "challenge_boss_fixture.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "game/bosses/boss6/object_boss6.h"
 #include "game/challenge/bosses/object_boss_challenge1.h"
 #include "game/challenge/bosses/object_boss_challenge3.h"
@@ -204,6 +206,31 @@ TEST_F(ChallengeBossTest, TheFlyerDropsItsBombsInBurstsOfSix) {
   for (std::size_t i = 1; i < 6; ++i) EXPECT_NEAR(drops[i] - drops[i - 1], 0.2, 0.03) << i;
   EXPECT_NEAR(drops[6] - drops[5], 1, 0.03) << "the rest after a burst";
   EXPECT_NEAR(drops[7] - drops[6], 0.2, 0.03);
+}
+
+}  // namespace
+
+namespace {
+
+// The twin gun's landing rows burst close by: each blast is heard from five units, where a level boss's carry twenty.
+TEST_F(ChallengeBossTest, TheTwinGunsBlastsAreHeardFromFiveUnits) {
+  Audio::OpenSilent();
+  Make(R"({"template": "sound-manager"})");
+  Build("challenge-boss-5");
+  std::vector<float> ranges;
+  GameController::DoTrigger("boss", true);
+  // The intro's landing sets the rows off; every blast sound is caught while it plays.
+  RunUntil(
+      [&] {
+        for (const AudioSource* source : Scene::FindAll<AudioSource>()) {
+          if (!source->Clip() || source->Clip()->Name() != "boss5-blast") continue;
+          const float range = source->Range();
+          if (std::find(ranges.begin(), ranges.end(), range) == ranges.end()) ranges.push_back(range);
+        }
+        return hub.activeBoss > 0;
+      },
+      12);
+  EXPECT_EQ(ranges, std::vector<float>{5});
 }
 
 }  // namespace

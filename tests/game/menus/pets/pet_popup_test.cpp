@@ -112,4 +112,23 @@ TEST_F(PetPopup, LooksCannotBeTappedWhileTheirListIsBuilt) {
   EXPECT_FALSE(pet.Building());
 }
 
+TEST_F(PetPopup, WithNothingPickedTheLookAndSkillButtonsOnlyClick) {
+  Object& popup = OpenShop(PopupType::Pet);
+  auto& pet = *popup.Get<PopupPet>();
+  Tap(popup, "panel/toggles/skin");  // the skill picked so far is dropped, and no look is picked until the list is made
+  ASSERT_EQ(pet.SkinSelecting(), nullptr);
+  ASSERT_EQ(pet.SkillSelecting(), nullptr);
+  Clicks();
+  pet.SelectSkinOnclick();
+  pet.UnlockSkinOnclick();
+  pet.SelectSkillOnclick();
+  pet.UnlockSkillOnclick();
+  EXPECT_EQ(Clicks(), 4);
+  WatchToTheEnd();
+  EXPECT_EQ(MainModel::currentPetSkin, 1);
+  EXPECT_EQ(MainModel::currentPetSkill, 0);
+  EXPECT_EQ(MainModel::unlockPetSkins, std::vector<int>{1});
+  EXPECT_EQ(MainModel::unlockPetSkills, std::vector<int>{1});
+}
+
 }  // namespace

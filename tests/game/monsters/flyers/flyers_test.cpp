@@ -205,6 +205,49 @@ TEST_F(Flyers, ObeyTheVehicleHubs) {
   }
 }
 
+TEST_F(Flyers, TheFlyingBombObeysBothVehicleHubs) {
+  struct Hub {
+    const char* name;
+    Event<>& kill;
+    Event<>& stop;
+  };
+  const Hub hubs[] = {
+      {"helicopter", HelicopterController::onKillMonsterEvent, HelicopterController::onStopAllMonsterEvent},
+      {"motorbike", MotoController::onKillMonsterEvent, MotoController::onStopAllMonsterEvent},
+  };
+  for (const Hub& hub : hubs) {
+    for (const bool stopFirst : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", hub.name, stopFirst ? "stopped, then killed" : "killed"));
+      Sweep();
+      waves = 0;
+      Object& bomb = Bomb({0, 5}, true);
+      const Ref<Object> alive = &bomb;
+      RunFrames(3);
+      if (stopFirst) {
+        hub.stop.Raise();
+        EXPECT_EQ(Clip(bomb), "fly");
+        EXPECT_FALSE(bomb.Find("sight")->Get<Collider>()->IsEnabled());
+        EXPECT_FALSE(bomb.Find("fuse")->Get<Collider>()->IsEnabled());
+        // A hero who flies right past it neither draws it nor lights its fuse.
+        Object& hero = Hero({0.5f, 4});
+        RunSeconds(1);
+        EXPECT_FALSE(Base(bomb).isDead());
+        EXPECT_NEAR(bomb.Position().x, 0, 0.01f);
+        EXPECT_EQ(MainModel::health, MainModel::S_MAX_HEALTH);
+        hero.DestroyNow();
+      }
+      hub.kill.Raise();
+      EXPECT_TRUE(Base(bomb).isDead());
+      EXPECT_EQ(Clip(bomb), "dead");
+      RunSeconds(1.1f);
+      EXPECT_FALSE(alive);
+      EXPECT_EQ(Loose("item"), 0) << "the hub's kill leaves nothing";
+      EXPECT_EQ(Loose("flash"), 0) << "and sets off no blast";
+      EXPECT_EQ(waves, 0) << "nor tells the challenge hub";
+    }
+  }
+}
+
 TEST_F(Flyers, VehicleShotsGoAtTheKillBulletEventAndAtTheEndOfTheirClip) {
   // Facing right: the shot flies right, 5 units a second, measured from its start.
   Object& flyer = Flyer(kBigGun, {0, 5}, {.timeShoot = 0.2f, .path = false, .scale = {-1, 1}});

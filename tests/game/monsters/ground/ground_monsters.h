@@ -149,4 +149,27 @@ inline Object& Summoner(Object& level, Vec2 at) {
               &level);
 }
 
+/// The flat walker, walking right at 2 and hurting by contact.
+inline Object& Walker(Object& level, Vec2 at) {
+  return Make(fmt::format(R"({{"layer": "enemy", "position": [{}, {}],
+      "Rigidbody": {{"freezeRotation": true, "gravityScale": 5}},
+      "BoxCollider": {{"size": [1, 1], "offset": [0, 0.5], "friction": 0}},
+      "ObjectMonsterMoveFlat": {{{}, "m_speed": 2, "m_direction": "Right", "m_wallLayer": ["ground", "wall"],
+        "m_rigidbody": ".", "m_collider": ".", "m_body": "body", "m_dropCoinMonster": "drop"}},
+      "children": {{{}, "body": {{}}}}}})",
+                          at.x, at.y, kBase, Parts()),
+              &level);
+}
+
+/// The rolling brute, pushed at the hero once it is level with it and hitting again every second of touch.
+inline Object& Brute(Object& level, Vec2 at) {
+  return Make(fmt::format(R"({{"layer": "enemy", "position": [{}, {}],
+      "Rigidbody": {{"mass": 1, "gravityScale": 5}}, "CircleCollider": {{"radius": 0.5, "offset": [0, 0.5]}},
+      "ObjectMonsterFollow": {{{}, "m_coin": 4, "m_playerLayer": ["player"], "m_collider": ".", "m_rigidbody": ".",
+        "m_body": "body", "m_timeWaitToHit": 1, "m_force": 20}},
+      "children": {{{}, "body": {{}}}}}})",
+                          at.x, at.y, kBase, Parts()),
+              &level);
+}
+
 }  // namespace GroundMonsters

@@ -25,7 +25,11 @@ struct MonsterKind {
   float goneAfter;  // seconds from the killing hit until its object is gone
 };
 
+// Not rows: the whirligig takes no hits and the flying bomb's attack is its end (the flyers' tests follow both); the
+// spikes and the hanging monster only hurt by touch (the walkers' tests).
 const MonsterKind kKinds[] = {
+    {"walker", &GroundMonsters::Walker, 2, 20, 4, true, 1.0f},
+    {"rolling brute", &GroundMonsters::Brute, -3, 20, 4, true, 0.9f},
     {"fire stove", &GroundMonsters::Fire, -3, 15, 4, true, 1.0f},
     {"walking shooter", &GroundMonsters::WalkingShooter, 3, 20, 4, true, 1.0f},
     {"acid turret",

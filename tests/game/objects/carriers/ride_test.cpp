@@ -141,16 +141,22 @@ TEST_P(RideTest, TheHeroRidesSteadilyJumpsOffAndDiesAndRevivesOnIt) {
   if (ride.hold) Input::KeyDown(ride.hold);
   const Vec2 before = hero.Position();
   float worst = 0;
+  float shake = 0;
   bool rode = false;
+  float lastOffset = hero.Position().x - origin->Position().x;
   for (int frame = 0; frame < ride.seconds * 60; ++frame) {
     RunFrames(1);
     worst = std::max(worst, std::abs(hero.Position().y - Surface()));
+    const float offset = hero.Position().x - origin->Position().x;
+    shake = std::max(shake, std::abs(offset - lastOffset));
+    lastOffset = offset;
     rode = rode || Riding(hero);
   }
   if (ride.hold) Input::KeyUp(ride.hold);
   EXPECT_TRUE(rode) << ride.name << ": the hero was carried";
   EXPECT_GT(Distance(before, hero.Position()), ride.travel) << ride.name;
   EXPECT_LT(worst, 0.06f) << ride.name << ": the feet stay on the deck, neither sinking nor bouncing";
+  EXPECT_LT(shake, 0.02f) << ride.name << ": the hero keeps its place on the deck from frame to frame";
 
   RunFrames(2);
   Press("Space");
@@ -174,6 +180,7 @@ TEST_P(RideTest, TheHeroRidesSteadilyJumpsOffAndDiesAndRevivesOnIt) {
   RunSeconds(1.5f);
   EXPECT_TRUE(hero.isGround()) << ride.name;
   EXPECT_LT(std::abs(hero.Position().y - Surface()), 0.06f) << ride.name << ": revived standing on it";
+  EXPECT_TRUE(Riding(hero)) << ride.name << ": the revived hero is carried again";
   Press("Right", 20);
   RunSeconds(0.2f);
   EXPECT_FALSE(Physics::IsSteppedPerFrame() && !Riding(hero)) << ride.name;

@@ -81,14 +81,20 @@ TEST_F(CartTest, WalkingBackStopsAtTheTailAndPressingForwardFromTheSeatDrives) {
 }
 
 TEST_F(CartTest, LeavingTheCartGivesBackControlWithoutAFling) {
+  // Set down in the seat, the hero drives at once.
+  hero->object().SetPosition({cart->Position().x + 1.2f, 1.3f});
+  RunSeconds(0.3f);
   Input::KeyDown("Right");
   RunSeconds(1.5f);
   Input::KeyUp("Right");
+  ASSERT_GT(cart->Position().x, 16) << "it drove";
   RunFrames(2);
+  const float jumpedAt = hero->Position().x;
   Press("Space");
   RunFrames(12);
   ASSERT_EQ(hero->object().Parent(), hero->parent.Get());
   EXPECT_LT(std::abs(SpeedX(*hero)), 0.5f) << "nothing piled up while aboard";
+  EXPECT_NEAR(hero->Position().x, jumpedAt, 1) << "the hero comes down where it jumped, not thrown ahead";
   Input::KeyDown("Left");
   RunFrames(3);
   EXPECT_NEAR(SpeedX(*hero), -8, 0.1f) << "the hero's own controls are back";

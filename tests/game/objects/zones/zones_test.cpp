@@ -1,3 +1,4 @@
+#include "engine/render/virtual_camera.h"
 #include "game/core/game_fixture.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
@@ -130,6 +131,22 @@ TEST_F(ZonesTest, OneTimeZonesActOnTheFirstEntryAndGo) {
   EXPECT_FALSE(panel);
   EXPECT_FALSE(input);
   EXPECT_FALSE(tracking) << "an empty key sends nothing and the zone still goes";
+}
+
+TEST_F(ZonesTest, APathZoneGivesItsOwnViewOfTheFollowPointWhileTheHeroIsInside) {
+  Object& follow = Make(R"({"tag": "camera-follow", "position": [3, 1]})");
+  Object& zone = Make(R"({"layer": "zone", "BoxCollider": {"size": [4, 4], "offset": [0, 2], "trigger": true},
+    "ObjectCameraPath": {"m_virtualCamera": "view"},
+    "children": {"view": {"active": false, "VirtualCamera": {"height": 18}}}})");
+  RunFrames(1);
+  auto* view = zone.Find("view")->Get<VirtualCamera>();
+  EXPECT_EQ(view->Follow(), &follow);
+  Walk({0, 0});
+  EXPECT_TRUE(view->object().IsActiveSelf());
+  Walk({1, 0});
+  EXPECT_TRUE(view->object().IsActiveSelf()) << "moving about inside keeps it";
+  Walk({-50, 0});
+  EXPECT_FALSE(view->object().IsActiveSelf());
 }
 
 }  // namespace

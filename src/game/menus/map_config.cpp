@@ -1,0 +1,3 @@
+#include "game/menus/map_config.h"
+
+REGISTER_COMPONENT(MapConfig);
