@@ -29,6 +29,7 @@ class PopupPet : public Component {
   void OnUpdateSkin();
 
   Object* SkinSelecting() const { return m_skinSelecting.Get(); }
+  Object* SkillSelecting() const { return m_skillSelecting.Get(); }
   bool Building() const { return m_itemCreating; }
   /// The items of a list, in order.
   std::vector<Object*> SkinItems() const;
