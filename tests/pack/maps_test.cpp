@@ -124,6 +124,25 @@ TEST(MapTest, ObjectsBecomeTemplatesPlacedByTheirFeet) {
   EXPECT_EQ(children["route"]["Mover"]["m_nodes"], Data::List({Data::List({1, 2}), Data::List({3, 3})}));
 }
 
+TEST(MapTest, TheHeroOnFootBringsItsPetAndNothingElseDoes) {
+  const Data walking = Convert(Map(10, 4, R"(<objectgroup id="1" name="things">
+  <object id="1" name="pet" type="sign" x="8" y="32"><point/></object>
+  <object id="2" name="hero" type="player" x="20" y="24"><point/></object>
+  <object id="3" name="rider" type="moto-driver" x="40" y="32"><point/></object>
+ </objectgroup>)"));
+  const Data& children = walking["children"];
+  EXPECT_EQ(children["pet"]["template"].Text(), "sign") << "a map's own object keeps its name";
+  ASSERT_TRUE(children.Has("pet#2"));
+  EXPECT_EQ(children["pet#2"]["template"].Text(), "pet");
+  EXPECT_EQ(children["pet#2"]["position"], children["hero"]["position"]) << "it starts where the hero does";
+  EXPECT_EQ(children.Members().size(), 4u) << "the rider brings no pet";
+
+  const Data riding = Convert(Map(10, 4, R"(<objectgroup id="1" name="things">
+  <object id="1" name="rider" type="player-moto" x="40" y="32"><point/></object>
+ </objectgroup>)"));
+  EXPECT_FALSE(riding["children"].Has("pet"));
+}
+
 TEST(MapTest, RefusesWhatItCannotRead) {
   const struct {
     std::string tmx;

@@ -83,27 +83,40 @@ double CrashMoment() {
 }
 
 // Shot down, the helicopter fails the level: the home screen comes back with the level's fail display and the map
-// level still to play, and the failure is counted; the display's Retry, no video asked, flies the level again.
+// level still to play, and the failure is counted. There is always a way on: the display's Retry, no video asked,
+// flies the level again, and Skip, for a watched video, plays the next level.
 TEST(HelicopterLevels, ShotDownTheLevelFailsToTheHomeScreen) {
   const double crash = CrashMoment();
+  const int failed = MapLevelOf("roof-helicopter");
   // The fail display is up at home once the daily reward, the first visit's popup, is closed.
   const std::string daily = "interface/popups/popup-daily-reward/panel/button-close";
-  const Outcome played =
-      Play(std::string(kAmbush) + "wait " + std::to_string(crash + 1) + "\nstate\nwait 4\nstate\n" + "await " + daily +
-               " 10\ntap " + daily + "\nawait interface/main-panel/fail/panel/button-retry 2\n" +
-               "tap interface/main-panel/fail/panel/button-retry\nwait 8\nstate\n",
-           "crash");
-  ASSERT_EQ(played.status, 0) << played.log;
-  ASSERT_EQ(played.states.size(), 3u);
-  EXPECT_EQ(played.states[0]["scene"], "Game") << "the wreck burns before the level is left";
-  const nlohmann::json& home = played.states[1];
-  EXPECT_EQ(home["scene"], "Home");
-  EXPECT_EQ(home["store"]["map-level"], MapLevelOf("roof-helicopter") - 1);
-  const std::string events = home["analytics"].dump();
-  EXPECT_NE(events.find("HELICOPTER_FAIL"), std::string::npos) << events;
-  const nlohmann::json& again = played.states[2];
-  EXPECT_EQ(again["scene"], "Game") << "Retry plays the failed level again";
-  EXPECT_EQ(again["mode"], "Helicopter");
+  struct Way {
+    std::string button;
+    double wait;  // seconds after the tap: a video's six and the way out
+    int mapLevel;
+    const char* mode;
+  };
+  for (const Way& way : {Way{"interface/main-panel/fail/panel/button-retry", 8, failed - 1, "Helicopter"},
+                         Way{"interface/main-panel/button-skip", 14, failed, "Normal"}}) {
+    SCOPED_TRACE(way.button);
+    const Outcome played =
+        Play(std::string(kAmbush) + "wait " + std::to_string(crash + 1) + "\nstate\nwait 4\nstate\n" + "await " +
+                 daily + " 10\ntap " + daily + "\nawait " + way.button + " 2\ntap " + way.button + "\nwait " +
+                 std::to_string(way.wait) + "\nstate\n",
+             "crash");
+    ASSERT_EQ(played.status, 0) << played.log;
+    ASSERT_EQ(played.states.size(), 3u);
+    EXPECT_EQ(played.states[0]["scene"], "Game") << "the wreck burns before the level is left";
+    const nlohmann::json& home = played.states[1];
+    EXPECT_EQ(home["scene"], "Home");
+    EXPECT_EQ(home["store"]["map-level"], failed - 1);
+    const std::string events = home["analytics"].dump();
+    EXPECT_NE(events.find("HELICOPTER_FAIL"), std::string::npos) << events;
+    const nlohmann::json& on = played.states[2];
+    EXPECT_EQ(on["scene"], "Game");
+    EXPECT_EQ(on["mode"], way.mode);
+    EXPECT_EQ(on["store"]["map-level"], way.mapLevel);
+  }
 }
 
 }  // namespace

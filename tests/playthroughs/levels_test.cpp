@@ -67,6 +67,28 @@ TEST(Levels, TheDoubledRewardLeadsToPlayAndTheSecondLevel) {
   EXPECT_FALSE(game["player"].is_null());
 }
 
+// From the video level on, the panel offers the doubling for a video and, beside it, no thanks: declining plays the
+// next level as Play would, with the won level's coins kept once.
+TEST(Levels, NoThanksToTheVideosDoublingPlaysTheNextLevel) {
+  const std::string daily = "interface/popups/popup-daily-reward/panel/button-close";
+  const std::string decline = "interface/main-panel/complete/panel/text-nothanks";
+  const std::string home = "await " + daily + " 10\ntap " + daily + "\nawait " + decline + " 10\nstate\n" + "tap " +
+                           decline + "\nwait 6\nstate\n";
+  const Outcome played = Play("next roof-helicopter\n" + ReadRoute("roof-helicopter") + home, "no thanks");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 2u);
+  const nlohmann::json& won = played.states[0];
+  EXPECT_EQ(won["scene"], "Home");
+  EXPECT_EQ(won["store"]["map-level"], MapLevelOf("roof-helicopter"));
+  const nlohmann::json& game = played.states[1];
+  EXPECT_EQ(game["scene"], "Game");
+  EXPECT_EQ(game["mode"], "Normal");
+  EXPECT_EQ(game["store"]["user-coin"], won["store"]["user-coin"]) << "no doubling";
+  const nlohmann::json next = "LEVEL_START_" + std::to_string(MapLevelOf("roof-helicopter") + 1);
+  EXPECT_NE(std::ranges::find(game["analytics"], next), game["analytics"].end()) << game["analytics"].dump();
+  EXPECT_FALSE(game["player"].is_null());
+}
+
 // A beetle put on the hero's own roof, six units ahead, falls to a few seconds of the first pistol.
 TEST(Levels, APistolKillsABeetleAheadOnTheSameRoof) {
   const std::string script =

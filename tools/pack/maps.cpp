@@ -22,6 +22,14 @@ constexpr double kCellSize = 1;  // world units per map cell
 /// The physics layer and tag of solid terrain.
 constexpr std::string_view kGroundLayer = "ground";
 
+/// Objects that bring a companion along: wherever a map places the hero on foot, its pet starts beside it, so that
+/// every level the hero walks shows the pet chosen on the home screen without each map holding one.
+struct Companion {
+  std::string_view of;  // the template of the object it keeps company
+  std::string_view templateName;
+};
+constexpr std::array<Companion, 1> kCompanions = {{{"player", "pet"}}};
+
 // Object properties that set the object itself rather than a component.
 constexpr std::array<std::string_view, 5> kObjectKeys = {"tag", "layer", "active", "scale", "rotation"};
 
@@ -333,6 +341,22 @@ std::optional<Data> ConvertMap(const std::string& file, const fs::path& path, st
       objects.emplace_back(object, std::move(key));
     }
   }
+  // Each companion takes the next free name of its template, after the map's own objects have theirs.
+  struct Placed {
+    std::string key;
+    std::string beside;  // the key of the object it keeps company
+    std::string_view templateName;
+  };
+  std::vector<Placed> companions;
+  for (const auto& [object, key] : objects) {
+    const std::string of = TemplateOf(object);
+    for (const Companion& companion : kCompanions) {
+      if (companion.of != of) continue;
+      const std::string base(companion.templateName);
+      const int use = ++uses[base];
+      companions.push_back({use == 1 ? base : fmt::format("{}#{}", base, use), key, companion.templateName});
+    }
+  }
 
   Data level = Data::Map();
   Data& children = level.Entry("children");
@@ -340,6 +364,13 @@ std::optional<Data> ConvertMap(const std::string& file, const fs::path& path, st
     if (std::string_view(layer.name()) == "layer") ConvertTerrain(layer, columns, rows, kinds, children, context);
   }
   for (const auto& [object, key] : objects) ConvertObject(object, key, children, context);
+  for (const Placed& placed : companions) {
+    if (!children.Has(placed.beside)) continue;  // its object could not be read, which is reported already
+    Data companion = Data::Map();
+    companion.Entry("template") = std::string(placed.templateName);
+    companion.Entry("position") = children[placed.beside]["position"];
+    children.Entry(placed.key) = std::move(companion);
+  }
   if (problems.Count() != before) return std::nullopt;
   return level;
 }

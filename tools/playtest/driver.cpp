@@ -67,6 +67,7 @@ constexpr const char* kHeartOffer = "panel/heart/button";
 constexpr const char* kHeartPrice = "panel/heart/button/text-price";
 constexpr int kHeartsWanted = 3;           // a player buys the offered heart when holding fewer
 constexpr const char* kArmory = "armory";  // marks the armory as visited
+constexpr const char* kPanelRead = "won panel read";
 constexpr const char* kArmoryButton = "interface/main-panel/right/button-weapon";
 constexpr std::string_view kWeaponTab = "interface/popups/popup-weapon/panel/tabs/weapons/";
 constexpr double kLongestTapWait = 5;
@@ -427,8 +428,9 @@ class Session {
   }
 
   /// On to the next level as a player goes there: straight on where the level just left leads there, else through
-  /// the home screen, its popups answered as by a player who watches no video, and its Play button. Returns in the
-  /// frame that the level's scene became active, as `boot` does, so a route written after `boot` plays on from here.
+  /// the home screen, its popups answered as by a player who watches no video, and its Play button (or the won
+  /// level's no thanks, which plays on too). Returns in the frame that the level's scene became active, as `boot` does,
+  /// so a route written after `boot` plays on from here.
   void PlayOn() {
     if (m_nextLevelSince > 0) {
       // The level went straight on while its route still ran: the next route would start late.
@@ -454,8 +456,9 @@ class Session {
     throw CommandError("the next level never started; the scene is \"" + Scene::Name() + "\"");
   }
 
-  /// One step at the home screen: a button of the popup on top, else Play. The popups' buttons are tried in the order
-  /// a player without videos goes through them: take what is free, open the chests the keys open, then close.
+  /// One step at the home screen: a button of the popup on top, else the armory once, then on. The popups' buttons are
+  /// tried in the order a player without videos goes through them: take what is free, open the chests the keys open,
+  /// then close.
   void AnswerHome(std::set<std::string>& tapped) {
     static constexpr std::array kAnswers = {"button-claim", "button-spin", "button-got",      "chest-1",
                                             "chest-2",      "chest-3",     "button-nothanks", "button-nothank",
@@ -485,24 +488,35 @@ class Session {
         }
       }
     }
-    // The won level's panel: its free doubling when the level offers one, else no thanks to the video's.
+    // The won level's panel: its free doubling when the level offers one. No thanks to the video's doubling plays on
+    // as Play does, so the armory comes first, while the panel still leaves the guns' column free.
+    std::optional<std::string> onward;
     if (Object* complete = interface ? interface->Find("main-panel/complete") : nullptr) {
-      for (const char* answer : {kFreeDoubling, kNoDoubling}) {
-        const std::optional<std::string> path = PathTo(*complete, answer, "interface/main-panel/complete");
-        if (!path || tapped.contains(*path) || !Ui::TapPoint(*path, nullptr)) continue;
-        tapped.insert(*path);
-        Tap(WidgetPoint(*path));
+      const std::string at = "interface/main-panel/complete";
+      const std::optional<std::string> free = PathTo(*complete, kFreeDoubling, at);
+      if (free && !tapped.contains(*free) && Ui::TapPoint(*free, nullptr)) {
+        tapped.insert(*free);
+        Tap(WidgetPoint(*free));
         return;
       }
+      onward = PathTo(*complete, kNoDoubling, at);
+      if (onward && !Ui::TapPoint(*onward, nullptr)) onward.reset();
     }
-    if (Ui::TapPoint(kPlayButton, nullptr)) {
-      if (!tapped.contains(kArmory)) {
-        tapped.insert(kArmory);
-        if (BuyBetterWeapon()) return;
-      }
-      tapped.clear();
-      Tap(WidgetPoint(kPlayButton));
+    if (!onward && Ui::TapPoint(kPlayButton, nullptr)) onward = kPlayButton;
+    if (!onward) return;
+    if (*onward != kPlayButton && !tapped.contains(kPanelRead)) {
+      // A player reads the won panel for a look before declining. The glance lasts a tap's two frames, which keeps
+      // every later level starting on the frame that the routes and the campaign's figures were made on.
+      tapped.insert(kPanelRead);
+      Frames(2);
+      return;
     }
+    if (!tapped.contains(kArmory)) {
+      tapped.insert(kArmory);
+      if (BuyBetterWeapon()) return;
+    }
+    tapped.clear();
+    Tap(WidgetPoint(*onward));
   }
 
   /// A player's visit to the armory: the strongest weapon that the store sells now and the coins pay for, if it is

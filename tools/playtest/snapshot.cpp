@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/skeleton.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/clock.h"
 #include "engine/core/enum_names.h"
 #include "engine/platform/store.h"
@@ -37,6 +39,14 @@ void AddObjects(Object& object, std::string_view component, Data& list) {
                             {"x", Rounded(position.x)},
                             {"y", Rounded(position.y)}});
     if (const ObjectBase* damageable = object.Get<ObjectBase>()) entry.Entry("health") = damageable->CurrentHp();
+    // What a rig wears and plays tells the looks apart, which positions cannot.
+    if (const auto* rig = object.Get<SkeletonAnimation>(); rig && rig->GetSkeleton()) {
+      Data skins = Data::List();
+      for (const std::string& skin : rig->GetSkeleton()->Skins()) skins.Append(skin);
+      entry.Entry("skins") = std::move(skins);
+      const TrackEntry* playing = rig->Current(0);
+      entry.Entry("clip") = playing ? std::string(playing->Name()) : std::string();
+    }
     list.Append(std::move(entry));
   }
   for (Object* child : object.Children()) AddObjects(*child, component, list);

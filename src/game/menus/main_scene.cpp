@@ -79,8 +79,7 @@ void MainScene::Describe(Fields& f) {
       .Action("PlayOnclick", &MainScene::PlayOnclick)
       .Action("X2LevelRewardOnclick", &MainScene::X2LevelRewardOnclick)
       .Action("X2FreeLevelRewardOnclick", &MainScene::X2FreeLevelRewardOnclick)
-      .Action("OpenPopupOnclick", &MainScene::OpenPopupOnclick)
-      .Action("NoThanksOnclick", &MainScene::OnResetUi);
+      .Action("OpenPopupOnclick", &MainScene::OpenPopupOnclick);
   DescribeTimers(f);
 }
 

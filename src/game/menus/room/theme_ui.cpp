@@ -120,8 +120,8 @@ void ThemeUI::Describe(Fields& f) {
       .Action("SelectDecoOnclick", &ThemeUI::SelectDecoOnclick)
       .Action("BuyDecoOnclick", &ThemeUI::BuyDecoOnclick)
       .Action("GetDecoOnclick", &ThemeUI::GetDecoOnclick)
-      .Action("ShowItemPanelOnclick", &ThemeUI::ShowItemPanelOnclick)
-      .Action("ShowDetailPanelOnclick", &ThemeUI::ShowDetailPanelOnclick);
+      .Action("ShowItemOnclick", &ThemeUI::ShowItemOnclick)
+      .Action("ShowPanelDetailOnclick", &ThemeUI::ShowPanelDetailOnclick);
 }
 
 // Life
@@ -129,7 +129,7 @@ void ThemeUI::Describe(Fields& f) {
 void ThemeUI::OnCreate() {
   C::editThemeEvent.Subscribe(this, &ThemeUI::OnShow);
   C::unlockThemeEvent.Subscribe(this, &ThemeUI::OnUnlock);
-  ShopKit::Show(m_container, false);
+  OnShow(false);
   for (const Ref<Object>& item : m_items) {
     if (item) HearTaps(*item, true);
   }
@@ -302,12 +302,12 @@ void ThemeUI::ShowDetailPanel(bool show) {
   m_tweenItemsDetail = Animate(*rect).MoveAnchored({rect->AnchoredPosition().x, 0}, kSlideSeconds).KeepAlive();
 }
 
-void ThemeUI::ShowItemPanelOnclick() {
+void ThemeUI::ShowItemOnclick() {
   ShopKit::Click();
   ShowItemPanel(!m_isShowPanelItems);
 }
 
-void ThemeUI::ShowDetailPanelOnclick() {
+void ThemeUI::ShowPanelDetailOnclick() {
   ShopKit::Click();
   ShowDetailPanel(!m_isShowPanelDetail);
 }
@@ -317,8 +317,8 @@ void ThemeUI::ShowDetailPanelOnclick() {
 std::string ThemeUI::SelectedSlot() const { return m_currentItem ? m_currentItem->Name() : std::string(); }
 
 void ThemeUI::ItemOnclick(Object* button) {
-  if (!button || button == m_currentItem.Get()) return;
   ShopKit::Click();
+  if (!button || button == m_currentItem.Get()) return;
   ShowDetailPanel(true);
   m_currentItem = button;
   ResetItemsMenu();
@@ -377,10 +377,10 @@ void ThemeUI::InitItemsSelected() {
 void ThemeUI::NoneOnclick() { ItemDetailOnclick(nullptr); }
 
 void ThemeUI::ItemDetailOnclick(Object* cell) {
+  ShopKit::Click();
   const std::string slot = SelectedSlot();
   Object* room = GetDecoObject(slot);
   if (!room) return;
-  ShopKit::Click();
   std::string& chosen = m_selected[slot];
   if (!chosen.empty()) ShopKit::Show(m_currentItemsDetail[chosen], false);
   chosen = cell ? cell->Name() : std::string();

@@ -62,10 +62,10 @@ class ThemeUI : public Component {
   void SelectDecoOnclick();
   void BuyDecoOnclick();
   void GetDecoOnclick();
-  void ShowItemPanelOnclick();
+  void ShowItemOnclick();
   /// The home screen's room button: the editor opens over the room.
   void EditOnclick();
-  void ShowDetailPanelOnclick();
+  void ShowPanelDetailOnclick();
 
   const std::vector<std::string>& Owned(const std::string& slot) { return m_unlocked[slot]; }
   /// The slot selected in the editor, or empty.

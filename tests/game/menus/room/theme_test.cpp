@@ -128,6 +128,20 @@ TEST_F(Room, NothingInADecorationSlotIsAppliedAsTheEmptyName) {
   EXPECT_FALSE(Showing("detail/scroll/content/nothing")) << "the bed always shows one";
 }
 
+// Every button of the editor clicks as it is pressed, the slot already selected too, which changes nothing.
+TEST_F(Room, EverySlotAndChoiceClicksOnceEvenWhenNothingChanges) {
+  Build();
+  OpenEditor();
+  Clicks();
+  for (const std::string& path :
+       std::vector<std::string>{"menu/slots/deco", "menu/slots/paint", "menu/slots/paint", Choice("Tranh1")}) {
+    Press(path);
+    EXPECT_EQ(Clicks(), 1) << path;
+  }
+  EXPECT_EQ(Theme().SelectedSlot(), "paint");
+  EXPECT_EQ(DrawnName("paint"), "ui/room/Tranh1");
+}
+
 TEST(RoomLists, AnOwnedListKeepsItsEmptyNames) {
   EXPECT_EQ(ThemeUI::Split(""), std::vector<std::string>{""});
   EXPECT_EQ(ThemeUI::Split(",Rem1"), (std::vector<std::string>{"", "Rem1"}));
