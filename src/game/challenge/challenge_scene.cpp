@@ -197,7 +197,8 @@ void ChallengeScene::OnBonusGachaRivive() { Run(IWaitBonusRiviveChallenge()); }
 
 Routine ChallengeScene::IWaitBonusRiviveChallenge() {
   co_await Seconds(kBonusGachaDelay);
-  if (MainModel::countRiviveChallenge % 2 != 0) co_return;
+  // An arena left meanwhile offers nothing: its gacha would hold the game, and the home screen would never let go.
+  if (GC::IsLeaving() || MainModel::countRiviveChallenge % 2 != 0) co_return;
   PanelGachaChallenge::rollWeapon = true;
   TrackingManager::ImpressionButton(std::string(kImpressionBonus));
   const auto& bonus = GameConstant::BONUS_WEAPON_GACHA;

@@ -60,6 +60,17 @@ TEST_F(ArenaScreen, TheBonusGachaComesTwoSecondsAfterEverySecondRevive) {
   PanelGachaChallenge::rollWeapon = false;
 }
 
+// Leaving for home within the two seconds: the gacha would hold the game, and nothing on the home screen lets it go.
+TEST_F(ArenaScreen, ABonusGachaDueAfterTheArenaIsLeftNeverComes) {
+  MainModel::countRiviveChallenge = 1;
+  ChallengeController::UpdateRiviveChallenge();
+  RunSeconds(1);
+  GameController::QuitLevel();
+  RunSeconds(1.5f);
+  EXPECT_THAT(gachas, IsEmpty());
+  GameController::Init();
+}
+
 // The wave panel comes in low and small as the arena's goal appears, swells while the view opens, then rises to its
 // place and settles once play runs.
 TEST_F(ChallengeTest, TheWavePanelSwellsBelowItsPlaceThenRisesIntoIt) {
