@@ -16,7 +16,6 @@ class Problems {
  public:
   void Add(const std::string& file, const std::string& object, const std::string& reason);
   void Add(const std::string& file, const std::string& reason) { Add(file, {}, reason); }
-  void AddAll(const std::vector<std::string>& lines) { m_lines.insert(m_lines.end(), lines.begin(), lines.end()); }
 
   bool Empty() const { return m_lines.empty(); }
   std::size_t Count() const { return m_lines.size(); }

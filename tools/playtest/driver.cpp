@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -28,14 +27,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "game/bosses/object_boss.h"
 #include "game/challenge/panel_gacha_challenge.h"
 #include "game/challenge/panel_rivive_challenge.h"
 #include "game/challenge/roll_booster_challenge.h"
 #include "game/challenge/wave_challenge.h"
-#include "game/core/config_assets.h"
 #include "game/core/enums.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/challenge_controller.h"
@@ -51,6 +48,7 @@
 #include "game/player/player.h"
 #include "services/deployment.h"
 #include "services/desktop_remote_settings.h"
+#include "shopping.h"
 #include "snapshot.h"
 
 namespace {
@@ -79,8 +77,6 @@ constexpr double kLongestTapWait = 5;
 constexpr double kLongestVisit = 90;
 constexpr double kLookEvery = 0.5;
 constexpr std::string_view kLevelPrefix = "level-";
-constexpr std::string_view kBossLevelMark = "boss_";
-constexpr const char* kBossTemplate = "boss-";
 constexpr const char* kChallengeTable = "config/challenge";
 constexpr const char* kFireKey = "S";
 constexpr const char* kRightKey = "Right";
@@ -529,49 +525,11 @@ class Session {
     Tap(WidgetPoint(*onward));
   }
 
-  /// The coins that the boosts offered before the next level's boss cost, when the Play button shows that the next
-  /// level is a boss level; else none. The boss of a level named "...boss_N" is the template "boss-N".
-  static int BossBoostsAhead() {
-    const LevelConfig* levels = LevelConfig::instance;
-    if (!levels) return 0;
-    const std::string name = levels->GetLevelName(levels->GetRealLevelIndex(MainModel::GetMapLevel()));
-    const std::size_t mark = name.rfind(kBossLevelMark);
-    if (!LevelConfig::IsBossLevel(name) || mark == std::string::npos) return 0;
-    // Read from the template's data: building the boss would look for the level objects it names.
-    const std::string entry = "template/" + std::string(kBossTemplate) + name.substr(mark + kBossLevelMark.size());
-    if (!Content::Has(entry)) return 0;
-    const Data boss = Content::ReadData(entry);
-    int price = 0;
-    for (const auto& [component, fields] : boss.Members()) {
-      if (!component.starts_with("ObjectBoss")) continue;
-      for (const char* item : {"itemDamage", "itemHealth"}) {
-        const Data& boost = fields[item];
-        if (boost.IsMap() && (!boost.Has("active") || boost["active"].Bool())) price += boost["price"].Int();
-      }
-    }
-    return price;
-  }
-
-  /// How a player weighs guns from the armory's damage and rate of fire: the damage of a second's fire.
-  static float Firepower(int weapon) {
-    const std::optional<WeaponInfo> info =
-        ConfigLoader::instance ? ConfigLoader::instance->games.GetWeapon(weapon) : std::nullopt;
-    return info ? static_cast<float>(info->damage * std::max(info->rays, 1)) * info->fireSpeed : 0;
-  }
-
   /// A player's visit to the armory: the strongest weapon that the store sells now and the coins pay for, if it is
   /// stronger than the one carried, bought and chosen. Before a boss the player keeps the coins for its boosts.
   /// Returns whether it went there.
   bool BuyBetterWeapon() {
-    const int spendable = MainModel::totalCoin - BossBoostsAhead();
-    const float carried = Firepower(MainModel::currentWeapon());
-    const CoinWeaponConfig* best = nullptr;
-    for (const CoinWeaponConfig& weapon : MainModel::storeConfig.coin_weapons) {
-      const bool owned = std::ranges::count(MainModel::unlockWeapons, weapon.id) > 0;
-      if (owned || weapon.price > spendable || Firepower(weapon.id) <= carried) continue;
-      if (!ConfigLoader::instance || !ConfigLoader::instance->weaponOrder.CanUnlock(weapon.id, weapon.name)) continue;
-      if (!best || Firepower(weapon.id) > Firepower(best->id)) best = &weapon;
-    }
+    const CoinWeaponConfig* best = BestWeaponToBuy(MainModel::totalCoin - BossBoostsAhead());
     if (!best) return false;
     const std::string tab = std::string(kWeaponTab);
     for (const std::string& path : {std::string(kArmoryButton), tab + "filters/filter-" + best->name,
@@ -582,32 +540,6 @@ class Session {
       Frames(RoundToEven(kLookEvery / Clock::kPhysicsStep));
     }
     return true;
-  }
-
-  /// The number a price label under `object` shows ("1,200" reads 1200); none shown reads as out of reach.
-  static int PriceOn(Object& object, std::string_view path) {
-    Object* shown = object.Find(path);
-    const Label* label = shown ? shown->Get<Label>() : nullptr;
-    if (!label) return std::numeric_limits<int>::max();
-    int price = 0;
-    bool digits = false;
-    for (const char c : label->text) {
-      if (c < '0' || c > '9') continue;
-      price = price * 10 + (c - '0');
-      digits = true;
-    }
-    return digits ? price : std::numeric_limits<int>::max();
-  }
-
-  /// The path of the first active object of that name under `object`, depth first.
-  static std::optional<std::string> PathTo(Object& object, std::string_view name, const std::string& at) {
-    for (Object* child : object.Children()) {
-      if (!child->IsActive()) continue;
-      const std::string path = at + "/" + child->Name();
-      if (child->Name() == name) return path;
-      if (auto found = PathTo(*child, name, path)) return found;
-    }
-    return std::nullopt;
   }
 
   /// As a player starts the game, up to the first scene after the boot; the engine's demo without the game's scenes.

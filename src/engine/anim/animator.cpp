@@ -210,11 +210,6 @@ bool Animator::GetTrigger(std::string_view name) const {
   return parameter && parameter->value != 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-  return std::any_of(m_values.begin(), m_values.end(),
-                     [name](const Parameter& parameter) { return parameter.name == name; });
-}
-
 const AnimatorState* Animator::CurrentState(int layer) const {
   if (layer < 0 || layer >= LayerCount() || m_layers[layer].current < 0) return nullptr;
   return &m_layers[layer].states[m_layers[layer].current];

@@ -42,7 +42,6 @@ class Animator : public Component {
   int GetInt(std::string_view name) const;
   bool GetBool(std::string_view name) const;
   bool GetTrigger(std::string_view name) const;
-  bool HasParameter(std::string_view name) const;
 
   /// None before the start, or for a layer that does not exist.
   const AnimatorState* CurrentState(int layer = 0) const;

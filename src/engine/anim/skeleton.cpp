@@ -91,24 +91,3 @@ void Skeleton::Release(int bone) {
   const RigBone& rest = m_rig->bones[bone];
   m_base.bones[bone] = {rest.position, rest.rotation, rest.scale};
 }
-
-std::string_view Skeleton::Stable(int slot, std::string_view name) const {
-  if (name.empty()) return {};
-  if (const RigAttachment* attachment = FindAttachment(slot, name)) return attachment->name;
-  for (const RigSkin& skin : m_rig->skins) {
-    for (const RigAttachment& attachment : skin.attachments) {
-      if (attachment.name == name && attachment.slot == m_rig->slots[slot].name) return attachment.name;
-    }
-  }
-  return {};
-}
-
-void Skeleton::SetAttachment(int slot, std::string_view name) {
-  const std::string_view stable = Stable(slot, name);
-  if (stable.empty() && !name.empty()) {
-    Log::Error("Rig \"{}\" has no attachment \"{}\" for slot \"{}\"", m_rig->name, name, m_rig->slots[slot].name);
-  }
-  m_base.slots[slot].attachment = m_pose.slots[slot].attachment = stable;
-}
-
-void Skeleton::SetSlotColor(int slot, Color color) { m_base.slots[slot].color = m_pose.slots[slot].color = color; }

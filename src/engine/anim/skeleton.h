@@ -41,7 +41,6 @@ class Skeleton {
   explicit Skeleton(std::shared_ptr<const RigData> rig);
 
   const RigData& Rig() const { return *m_rig; }
-  const std::shared_ptr<const RigData>& RigPointer() const { return m_rig; }
 
   // Skins
 
@@ -71,14 +70,7 @@ class Skeleton {
   void Release(int bone);
   bool IsHeld(int bone, Hold hold) const { return (m_held[bone] & hold) != 0; }
 
-  /// The slot shows this attachment from now on when no clip says otherwise; empty for none. Logs an error if no
-  /// skin has it.
-  void SetAttachment(int slot, std::string_view name);
-  void SetSlotColor(int slot, Color color);
-
  private:
-  std::string_view Stable(int slot, std::string_view name) const;
-
   std::shared_ptr<const RigData> m_rig;
   std::vector<std::string> m_skinNames;
   std::vector<const RigSkin*> m_skins;  // "default" first

@@ -18,8 +18,6 @@ Skeleton& SkeletonBone::Of() const {
 
 Vec2 SkeletonBone::WorldPosition() const { return m_owner->World().Point(Of().BoneTransform(m_index).origin); }
 
-float SkeletonBone::WorldRotation() const { return m_owner->World().Vector(Of().BoneTransform(m_index).xAxis).Angle(); }
-
 Vec2 SkeletonBone::LocalPosition() const { return Of().Current().bones[m_index].position; }
 float SkeletonBone::LocalRotation() const { return Of().Current().bones[m_index].rotation; }
 
@@ -121,8 +119,6 @@ Ref<TrackEntry> SkeletonAnimation::AddEmptyAnimation(int track, float mix, float
 void SkeletonAnimation::ClearTrack(int track) {
   if (CheckTrack(track)) m_tracks.Clear(track);
 }
-
-void SkeletonAnimation::ClearTracks() { m_tracks.ClearAll(); }
 
 TrackEntry* SkeletonAnimation::Current(int track) const {
   return track >= 0 && track < SkeletonTracks::kTracks ? m_tracks.Current(track) : nullptr;

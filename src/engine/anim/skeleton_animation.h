@@ -23,8 +23,6 @@ class SkeletonBone {
   std::string_view Name() const;
 
   Vec2 WorldPosition() const;
-  /// Degrees, with the skeleton's facing and its object's turn.
-  float WorldRotation() const;
   /// In its parent bone's space.
   Vec2 LocalPosition() const;
   float LocalRotation() const;
@@ -83,7 +81,6 @@ class SkeletonAnimation : public Drawable {
   /// Plays `clip` once on track 0, then the clip set in data again: what a button or an event asks for.
   void PlayOnce(const std::string& clip);
   void ClearTrack(int track);
-  void ClearTracks();
   /// The entry playing on `track`, or none.
   TrackEntry* Current(int track) const;
   /// Listeners for every entry: `Tracks().onComplete.Subscribe(this, &Boss::OnAnimComplete)`.
@@ -97,7 +94,6 @@ class SkeletonAnimation : public Drawable {
 
   /// Skeleton space to world space: its object's placement after the skeleton's own scale.
   Affine World() const;
-  Vec2 ToWorld(Vec2 skeletonPoint) const { return World().Point(skeletonPoint); }
   Vec2 ToSkeleton(Vec2 world) const { return World().Inverse().Point(world); }
   /// The rig's box of that name as posed now, in world space; logs an error and gives nothing if there is none.
   std::vector<Vec2> BoundingBox(std::string_view box) const;

@@ -80,10 +80,6 @@ void SkeletonTracks::Clear(int track) {
   if (lane.current) Finish(std::move(lane.current));
 }
 
-void SkeletonTracks::ClearAll() {
-  for (int track = 0; track < kTracks; ++track) Clear(track);
-}
-
 TrackEntry* SkeletonTracks::Current(int track) const {
   TrackEntry* entry = m_tracks[track].current.get();
   return entry && entry->m_clip ? entry : nullptr;

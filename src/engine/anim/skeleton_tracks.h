@@ -80,7 +80,6 @@ class SkeletonTracks {
   TrackEntry& Add(int track, const RigClip* clip, bool loop, float delay, float mix);
   /// Clears the track at once, silently.
   void Clear(int track);
-  void ClearAll();
 
   /// None when the track is empty or has faded out.
   TrackEntry* Current(int track) const;

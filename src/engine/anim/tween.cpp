@@ -27,7 +27,7 @@ struct TweenState {
   float timeScale = 1;
   bool realTime = false;
   bool keepAlive = false;
-  Tween::Action onStart, onUpdate, onStep, onRewind, onComplete, onKill;
+  Tween::Action onStart, onUpdate, onRewind, onComplete, onKill;
 
   double waited = 0;    // of the delay
   double position = 0;  // across loops
@@ -97,7 +97,6 @@ struct TweenState {
     if (loop != oldLoop) {
       const bool forwards = loop > oldLoop;
       Show(oldLoop, forwards ? duration : 0, loud);
-      if (loud) Call(onStep);
       // Back to the new loop's beginning, with whatever sits right there still to come.
       if (loopType != LoopType::Yoyo && forwards) {
         ShowChildren(-1, false);
@@ -110,7 +109,6 @@ struct TweenState {
     if (!loud) return;
     Call(onUpdate);
     if (!atEnd) return;
-    Call(onStep);
     Call(onComplete);
   }
 
@@ -166,7 +164,6 @@ Tween Tween::InRealTime() const { return With([](TweenState& t) { t.realTime = t
 Tween Tween::KeepAlive() const { return With([](TweenState& t) { t.keepAlive = true; }); }
 Tween Tween::OnStart(Action action) const { return With([&](TweenState& t) { t.onStart = std::move(action); }); }
 Tween Tween::OnUpdate(Action action) const { return With([&](TweenState& t) { t.onUpdate = std::move(action); }); }
-Tween Tween::OnStep(Action action) const { return With([&](TweenState& t) { t.onStep = std::move(action); }); }
 Tween Tween::OnRewind(Action action) const { return With([&](TweenState& t) { t.onRewind = std::move(action); }); }
 Tween Tween::OnComplete(Action action) const { return With([&](TweenState& t) { t.onComplete = std::move(action); }); }
 Tween Tween::OnKill(Action action) const { return With([&](TweenState& t) { t.onKill = std::move(action); }); }
@@ -222,7 +219,6 @@ bool Tween::IsAlive() const {
 bool Tween::IsPlaying() const { return IsAlive() && m_state.lock()->playing; }
 bool Tween::IsDone() const { return !IsAlive() || m_state.lock()->completed; }
 double Tween::Duration() const { return IsAlive() ? m_state.lock()->duration : 0; }
-double Tween::Elapsed() const { return IsAlive() ? m_state.lock()->position : 0; }
 
 // By index, since callbacks make new tweens; those wait for the next frame.
 void Tween::UpdateAll() {

@@ -39,8 +39,6 @@ class Tween {
 
   Tween OnStart(Action action) const;
   Tween OnUpdate(Action action) const;
-  /// At the end of every loop.
-  Tween OnStep(Action action) const;
   /// When playing backwards reaches the start.
   Tween OnRewind(Action action) const;
   Tween OnComplete(Action action) const;
@@ -73,8 +71,6 @@ class Tween {
   bool IsDone() const;
   /// Of one loop.
   double Duration() const;
-  /// Across loops.
-  double Elapsed() const;
 
   static void UpdateAll();
 

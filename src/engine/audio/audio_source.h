@@ -31,7 +31,6 @@ class AudioSource : public Component {
   bool Loop() const { return m_loop; }
   /// Takes effect at the next `Play`.
   void SetLoop(bool loop) { m_loop = loop; }
-  bool IsPositioned() const { return m_positioned; }
   void SetPositioned(bool positioned);
   /// World units; a positioned sound with range 0 is silent.
   float Range() const { return m_range; }

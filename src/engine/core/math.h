@@ -21,10 +21,6 @@ constexpr T Lerp(const T& from, const T& to, float t) {
   return static_cast<T>(from + (to - from) * t);
 }
 
-inline float MoveTowards(float from, float to, float step) {
-  return std::abs(to - from) <= step ? to : from + Sign(to - from) * step;
-}
-
 struct Vec2 {
   float x = 0;
   float y = 0;
@@ -37,10 +33,6 @@ struct Vec2 {
   Vec2 Normalized() const {
     const float length = Length();
     return length > 1e-5f ? *this / length : Vec2{};
-  }
-  Vec2 Rotated(float degrees) const {
-    const Vec2 turn = FromAngle(degrees);
-    return {x * turn.x - y * turn.y, x * turn.y + y * turn.x};
   }
 
   constexpr Vec2 operator-() const { return {-x, -y}; }
@@ -64,10 +56,6 @@ inline constexpr Vec2 kOne{1, 1};
 constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float Distance(Vec2 a, Vec2 b) { return (b - a).Length(); }
-inline Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
-  const float distance = Distance(from, to);
-  return distance <= step || distance == 0 ? to : Lerp(from, to, step / distance);
-}
 
 /// An axis-aligned box.
 struct Bounds {

@@ -21,13 +21,13 @@ bool IsNear(const Affine& a, const Affine& b) {
   return near(a.xAxis, b.xAxis) && near(a.yAxis, b.yAxis) && near(a.origin, b.origin);
 }
 
-/// Drops points that Box2D would weld, the last one against the first too if `closed`.
-std::vector<b2Vec2> Welded(const std::vector<b2Vec2>& points, bool closed) {
+/// Drops points of a closed outline that Box2D would weld, the last one against the first too.
+std::vector<b2Vec2> Welded(const std::vector<b2Vec2>& points) {
   std::vector<b2Vec2> kept;
   for (const b2Vec2& point : points) {
     if (kept.empty() || b2DistanceSquared(kept.back(), point) > b2_linearSlop * b2_linearSlop) kept.push_back(point);
   }
-  while (closed && kept.size() > 1 && b2DistanceSquared(kept.back(), kept.front()) <= b2_linearSlop * b2_linearSlop) {
+  while (kept.size() > 1 && b2DistanceSquared(kept.back(), kept.front()) <= b2_linearSlop * b2_linearSlop) {
     kept.pop_back();
   }
   return kept;
@@ -46,7 +46,7 @@ class Placer final : public Collider::Shapes {
       : m_collider(collider), m_holder(holder), m_place(toHolder), m_fixtures(fixtures) {}
 
   void Polygon(const std::vector<Vec2>& points) override {
-    std::vector<b2Vec2> placed = Welded(Place(points), true);
+    std::vector<b2Vec2> placed = Welded(Place(points));
     if (placed.size() < 3 || placed.size() > b2_maxPolygonVertices || std::abs(Area(placed)) < kSmallestArea) return;
     b2PolygonShape shape;
     shape.Set(placed.data(), static_cast<int32>(placed.size()));
@@ -60,17 +60,8 @@ class Placer final : public Collider::Shapes {
     if (shape.m_radius >= kSmallestRadius) Add(shape);
   }
 
-  void Line(const std::vector<Vec2>& points) override {
-    const std::vector<b2Vec2> placed = Welded(Place(points), false);
-    for (std::size_t i = 1; i < placed.size(); ++i) {
-      b2EdgeShape shape;
-      shape.SetTwoSided(placed[i - 1], placed[i]);
-      Add(shape);
-    }
-  }
-
   void Loop(const std::vector<Vec2>& points) override {
-    const std::vector<b2Vec2> placed = Welded(Place(points), true);
+    const std::vector<b2Vec2> placed = Welded(Place(points));
     if (placed.size() < 3 || std::abs(Area(placed)) < kSmallestArea) return;
     b2ChainShape shape;
     shape.CreateLoop(placed.data(), static_cast<int32>(placed.size()));
@@ -137,17 +128,6 @@ void Collider::SetFriction(float friction) {
   for (b2ContactEdge* edge = m_holder->GetContactList(); edge; edge = edge->next) {
     if (ColliderOf(edge->contact->GetFixtureA()) == this || ColliderOf(edge->contact->GetFixtureB()) == this) {
       edge->contact->ResetFriction();
-    }
-  }
-}
-
-void Collider::SetBounciness(float bounciness) {
-  m_bounciness = bounciness;
-  for (b2Fixture* fixture : m_fixtures) fixture->SetRestitution(bounciness);
-  if (!m_holder) return;
-  for (b2ContactEdge* edge = m_holder->GetContactList(); edge; edge = edge->next) {
-    if (ColliderOf(edge->contact->GetFixtureA()) == this || ColliderOf(edge->contact->GetFixtureB()) == this) {
-      edge->contact->ResetRestitution();
     }
   }
 }

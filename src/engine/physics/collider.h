@@ -43,7 +43,6 @@ class Collider : public Component {
   /// Also for contacts already touching.
   void SetFriction(float friction);
   float Bounciness() const { return m_bounciness; }
-  void SetBounciness(float bounciness);
 
   /// None for a static collider.
   Rigidbody* Body() const;
@@ -65,8 +64,6 @@ class Collider : public Component {
     /// Convex, up to 8 points, either winding.
     virtual void Polygon(const std::vector<Vec2>& points) = 0;
     virtual void Circle(Vec2 center, float radius) = 0;
-    /// Two-sided segments between the points.
-    virtual void Line(const std::vector<Vec2>& points) = 0;
     /// A closed outline, solid on its left when the points run counter-clockwise.
     virtual void Loop(const std::vector<Vec2>& points) = 0;
   };

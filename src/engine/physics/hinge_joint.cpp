@@ -27,13 +27,6 @@ void HingeJoint::SetLimits(bool use, float lower, float upper) {
   Apply();
 }
 
-void HingeJoint::SetMotor(bool use, float speed, float maxTorque) {
-  m_useMotor = use;
-  m_motorSpeed = speed;
-  m_maxTorque = maxTorque;
-  Apply();
-}
-
 void HingeJoint::ConnectAll() {
   if (g_waiting.empty()) return;
   std::erase_if(g_waiting, [](const Ref<HingeJoint>& hinge) {

@@ -16,8 +16,6 @@ class HingeJoint : public Component {
   /// Degrees, from the angle at which the hinge was made.
   float Angle() const;
   void SetLimits(bool use, float lower, float upper);
-  /// `speed` in degrees a second.
-  void SetMotor(bool use, float speed, float maxTorque);
 
   // For the physics layer.
 

@@ -245,18 +245,11 @@ std::vector<Collider*> Physics::OverlapCircleAll(Vec2 center, float radius, Laye
   return Overlapping(Circle(center, radius), center, mask);
 }
 
-Collider* Physics::OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask mask) {
-  const std::vector<Collider*> all = OverlapBoxAll(center, size, degrees, mask);
-  return all.empty() ? nullptr : all.front();
-}
-
 std::vector<Collider*> Physics::OverlapBoxAll(Vec2 center, Vec2 size, float degrees, LayerMask mask) {
   return Overlapping(Box(center, size, degrees), center, mask);
 }
 
 void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) { World::SetIgnored(a, b, ignore); }
-
-bool Physics::IsIgnoringCollision(const Collider& a, const Collider& b) { return World::IsIgnored(a, b); }
 
 void Physics::SetSteppedPerFrame(bool perFrame) {
   WatchScenes();

@@ -42,12 +42,10 @@ class Physics {
   static std::vector<Collider*> OverlapPointAll(Vec2 point, LayerMask mask = LayerMask::All());
   static Collider* OverlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::All());
   static std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, LayerMask mask = LayerMask::All());
-  static Collider* OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask mask = LayerMask::All());
   static std::vector<Collider*> OverlapBoxAll(Vec2 center, Vec2 size, float degrees, LayerMask mask = LayerMask::All());
 
   /// The two colliders pass through each other and stop reporting contacts until this is undone.
   static void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
-  static bool IsIgnoringCollision(const Collider& a, const Collider& b);
 
   /// Steps once a frame, by the frame's time, instead of in fixed steps; back to fixed steps at a scene change.
   static void SetSteppedPerFrame(bool perFrame);

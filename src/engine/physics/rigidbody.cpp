@@ -77,8 +77,6 @@ void Rigidbody::SetVelocity(Vec2 velocity) {
   if (m_handle) m_handle->SetLinearVelocity(ToB2(velocity));
 }
 
-float Rigidbody::AngularVelocity() const { return m_handle ? Degrees(m_handle->GetAngularVelocity()) : 0; }
-
 void Rigidbody::SetAngularVelocity(float degrees) {
   if (m_handle) m_handle->SetAngularVelocity(Radians(degrees));
 }

@@ -28,18 +28,12 @@ class Rigidbody : public Component {
   void SetMass(float mass);
   float GravityScale() const { return m_gravityScale; }
   void SetGravityScale(float scale);
-  bool FrozenX() const { return m_freezeX; }
-  bool FrozenY() const { return m_freezeY; }
-  bool FrozenRotation() const { return m_freezeRotation; }
   void Freeze(bool x, bool y, bool rotation);
   /// Drawing sees the body between its last two steps.
-  bool Interpolates() const { return m_interpolate; }
   void SetInterpolates(bool interpolate) { m_interpolate = interpolate; }
 
   Vec2 Velocity() const;
   void SetVelocity(Vec2 velocity);
-  /// Degrees a second, counter-clockwise.
-  float AngularVelocity() const;
   void SetAngularVelocity(float degrees);
   /// Acts for one step: the velocity changes by force × step / mass.
   void AddForce(Vec2 force);

@@ -84,7 +84,6 @@ class DrawList {
   void Tiled(const Sprite& sprite, const Affine& where, Vec2 size, Color tint = kWhite);
   /// Filled plainly, without a texture. The corners go round a convex shape.
   void Polygon(std::span<const Vec2> corners, Color color);
-  void Line(Vec2 from, Vec2 to, float width, Color color);
 
   /// Only what meets this box is worth drawing.
   const Bounds& View() const { return m_view; }

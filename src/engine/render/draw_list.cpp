@@ -200,10 +200,3 @@ void DrawList::Polygon(std::span<const Vec2> corners, Color color) {
   batch.vertexCount += static_cast<int>(corners.size());
   batch.indexCount += (static_cast<int>(corners.size()) - 2) * 3;
 }
-
-void DrawList::Line(Vec2 from, Vec2 to, float width, Color color) {
-  const Vec2 side = (to - from).Normalized().Rotated(90) * (width / 2);
-  if (side == Vec2{}) return;
-  const Vec2 corners[] = {from - side, to - side, to + side, from + side};
-  Polygon(corners, color);
-}

@@ -15,18 +15,11 @@ Bounds SpriteRenderer::Local() const {
 
 Bounds SpriteRenderer::DrawBounds() const {
   if (!sprite) return {Position(), Position()};
-  Bounds box = Where().Box(Local());
-  if (const SpriteMask* area = mask.Get()) {
-    const Bounds cut = area->Area();
-    box = {{std::max(box.min.x, cut.min.x), std::max(box.min.y, cut.min.y)},
-           {std::min(box.max.x, cut.max.x), std::min(box.max.y, cut.max.y)}};
-  }
-  return box;
+  return Where().Box(Local());
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite) return;
-  if (const SpriteMask* area = mask.Get()) list.SetClip(area->Area());
   switch (drawMode) {
     case DrawMode::Simple:
       list.Image(*sprite, Where(), color, blend);

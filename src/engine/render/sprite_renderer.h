@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/draw.h"
-#include "engine/render/sprite_mask.h"
 
 enum class DrawMode {
   /// The sprite at its own size.
@@ -17,8 +16,8 @@ class SpriteRenderer : public Drawable {
  public:
   void Describe(Fields& f) override {
     Drawable::Describe(f);
-    f("sprite", sprite)("color", color)("flipX", flipX)("flipY", flipY)("drawMode", drawMode)("size", size)(
-        "mask", mask)("blend", blend);
+    f("sprite", sprite)("color", color)("flipX", flipX)("flipY", flipY)("drawMode", drawMode)("size", size)("blend",
+                                                                                                            blend);
   }
 
   Bounds DrawBounds() const override;
@@ -32,8 +31,6 @@ class SpriteRenderer : public Drawable {
   DrawMode drawMode = DrawMode::Simple;
   /// In units, for the sliced and tiled modes.
   Vec2 size = kOne;
-  /// Only what lies inside this area shows.
-  Ref<SpriteMask> mask;
   Blend blend = Blend::Alpha;
 
  private:

@@ -149,18 +149,6 @@ bool Object::IsInside(const Object& ancestor) const {
 
 Object& Object::Top() { return Parent() ? Parent()->Top() : *this; }
 
-int Object::SiblingIndex() const {
-  if (!m_parent) return 0;
-  return static_cast<int>(std::ranges::find(m_parent->m_children, this) - m_parent->m_children.begin());
-}
-
-void Object::SetSiblingIndex(int index) {
-  if (!m_parent) return;
-  std::vector<Object*>& siblings = m_parent->m_children;
-  std::erase(siblings, this);
-  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 Object* Object::Find(std::string_view path) {
   if (path.empty()) return this;
   const std::size_t slash = path.find('/');

@@ -73,8 +73,6 @@ class Object final : public Tracked {
   Object& Top();
   /// The list changes when a child is added, moved or destroyed: walk a copy if the loop does any of that.
   const std::vector<Object*>& Children() const { return m_children; }
-  int SiblingIndex() const;
-  void SetSiblingIndex(int index);
 
   /// The descendant at a slash path, active or not; ".." steps up. None if there is no such child.
   Object* Find(std::string_view path);

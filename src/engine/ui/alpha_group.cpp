@@ -25,10 +25,4 @@ bool AlphaGroup::InteractableAt(const Object& object) {
   return interactable;
 }
 
-bool AlphaGroup::BlocksAt(const Object& object) {
-  bool blocks = true;
-  ForGroups(object, [&](const AlphaGroup& group) { blocks = blocks && group.blocksRaycasts; });
-  return blocks;
-}
-
 REGISTER_COMPONENT(AlphaGroup);

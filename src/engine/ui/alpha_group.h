@@ -13,8 +13,6 @@ class AlphaGroup : public Component {
   static float AlphaAt(const Object& object);
   /// No group from `object` up has switched input off.
   static bool InteractableAt(const Object& object);
-  /// No group from `object` up lets pointers through.
-  static bool BlocksAt(const Object& object);
 
   float alpha = 1;
   bool interactable = true;

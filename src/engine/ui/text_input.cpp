@@ -30,8 +30,6 @@ void TextInput::Focus() {
   if (Ui::Interactable(object())) g_focused = this;
 }
 
-TextInput* TextInput::Focused() { return g_focused.Get(); }
-
 void TextInput::Type(std::string_view text) {
   TextInput* input = g_focused.Get();
   if (!input) return;

@@ -22,7 +22,6 @@ class TextInput : public Component, public PointerHandler {
   void Focus();
 
   /// The input that has the keyboard, if any: the window starts and stops SDL's text input by this.
-  static TextInput* Focused();
   /// Typed text, UTF-8, as a text input event brings it.
   static void Type(std::string_view text);
   /// Backspace: the last character goes.

@@ -13,7 +13,6 @@ class ToggleGroup : public Component {
 
   /// The toggle that is on, or none.
   Toggle* Active() const;
-  const std::vector<Ref<Toggle>>& Toggles() const { return m_toggles; }
 
   bool allowSwitchOff = false;
 

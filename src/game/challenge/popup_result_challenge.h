@@ -31,10 +31,7 @@ class PopupResultChallenge : public Component {
   void OnUpdateCoin(int coins);
   void OnUpdateCoinAnimation(int coins);
 
-  int CoinReward() const { return m_coinReward; }
-  bool Won() const { return m_completeChallenge; }
   int WavesCleared() const { return m_currentWaveIngame; }
-  bool Paid() const { return m_paid; }
 
  private:
   void OnCreate() override;

@@ -47,7 +47,6 @@ class RollBoosterChallenge : public Component {
   void ClaimWeaponAdsOnclick();
   void GetGachaWeaponOnclick();
 
-  bool IsWeaponColumn() const { return m_gachaWeapon; }
   bool Opened() const { return m_opened; }
   bool Rolling() const { return m_rolling; }
   Claim ClaimMode() const { return m_claim; }

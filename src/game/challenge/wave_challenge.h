@@ -27,7 +27,6 @@ class WaveChallenge : public Component, public ChallengeWave {
   void OnUpdateTargetCamera(Vec2 position);
 
   int Wave() const { return m_wave; }
-  bool IsEndWave() const { return m_isEndWave; }
   /// The members still alive.
   std::size_t Left() const { return m_maxObjectBase.size(); }
   bool Cleared() const { return m_cleared; }

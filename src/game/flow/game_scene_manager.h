@@ -16,8 +16,6 @@ class GameSceneManager : public Component {
   void OnSceneLoaded(SceneState state);
   void OnReadyScene(ModeType mode, QuitGameReason reason);
 
-  Object* CurrentScene() const { return m_currentScene; }
-
  private:
   void OnCreate() override;
   void OnStart() override;

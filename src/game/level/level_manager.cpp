@@ -50,8 +50,13 @@ Routine LevelManager::INormalLevel() {
 
   co_await IInstantiate(std::string(kLevelPrefix) + name);
   // A test override that is missing falls back to the list's own level.
-  if (!m_handle) co_await IInstantiate(std::string(kLevelPrefix) + baseName);
+  if (!m_handle && name != baseName) {
+    Log::Warning("test level {} is not there: {}; playing {}", name, m_problem, baseName);
+    co_await IInstantiate(std::string(kLevelPrefix) + baseName);
+  }
   if (!m_handle) {
+    // The level's bundle is damaged or missing: nothing is saved, and the player is back home.
+    Log::Error("level {} is not there: {}", m_levelFullName, m_problem);
     GameController::QuitLevel();
     co_return;
   }
@@ -85,6 +90,7 @@ Routine LevelManager::IChallengeLevel() {
   if (m_handle) {
     GameController::ChallengeReady();
   } else {
+    Log::Error("level {} is not there: {}", m_levelFullName, m_problem);
     GameController::QuitLevel();
   }
 }
@@ -92,12 +98,13 @@ Routine LevelManager::IChallengeLevel() {
 Routine LevelManager::IInstantiate(std::string name) {
   m_levelFullName = name;
   m_handle = nullptr;
+  m_problem.clear();
   const AssetLoad load = Assets::Load("template/" + name);
   co_await load;
   if (!load.Failed()) m_bundle = load.BundleName();
   Object* original = Templates::Find(name);
   if (!original) {
-    Log::Warning("level {} is not there: {}", name, load.Failed() ? load.Error() : "no such template");
+    m_problem = load.Failed() ? load.Error() : "no such template";
     co_return;
   }
   m_handle = &Instantiate(*original, &object());

@@ -29,11 +29,12 @@ class LevelManager : public Component {
   void OnDestroy() override;
   Routine INormalLevel();
   Routine IChallengeLevel();
-  /// Loads `name` and instantiates it under this object; `m_handle` is none when that fails.
+  /// Loads `name` and instantiates it under this object; when that fails, `m_handle` is none and `m_problem` says why.
   Routine IInstantiate(std::string name);
 
   int m_levelStart = 0;
   std::string m_levelFullName;
   Ref<Object> m_handle;
   std::string m_bundle;
+  std::string m_problem;
 };

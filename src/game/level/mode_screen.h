@@ -24,7 +24,6 @@ class ModeScreen : public ModeScreenHud {
   virtual void SceneOut(QuitGameReason reason);
 
   bool IsReady() const { return m_ready; }
-  Object* PlayerObject() const { return m_player; }
   Vec2 BonusMaskPos() const { return m_bonusMaskPos; }
 
   /// Whether the device has a network connection; tests put in their own.

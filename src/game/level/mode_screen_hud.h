@@ -57,9 +57,7 @@ class ModeScreenHud : public Component {
   /// The door-key icon: where a held key starts its flight to its door.
   static inline Ref<Object> keyTarget;
 
-  int MaxPoint() const { return m_maxPoint; }
   int CurrentCoins() const { return m_currentCoins; }
-  bool ShowsSpinButton() const { return m_showSpinUI; }
 
  protected:
   /// What the screen's start resets; call before the hub's first event.

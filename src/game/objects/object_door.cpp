@@ -36,7 +36,6 @@ class ObjectDoor : public Component {
     m_state = false;
     GameController::triggerEvent.Subscribe(this, &ObjectDoor::OnTrigger);
     if (m_door) m_starPos = m_door->LocalPosition();
-    if (m_sprite) m_sprite->mask = {};  // the panel slides under the hood: see the hood's draw order
   }
   void OnDestroy() override {
     if (m_door) KillTweens(*m_door);
@@ -59,9 +58,9 @@ class ObjectDoor : public Component {
   }
 
   std::string m_key;
-  float m_time = 1;      // seconds of one slide
-  float m_distance = 4;  // units the panel rises
-  int m_maskInteraction = 1;
+  float m_time = 1;           // seconds of one slide
+  float m_distance = 4;       // units the panel rises
+  int m_maskInteraction = 1;  // read but not applied: the panel slides under the hood by the hood's draw order
   Ref<Object> m_door;
   Ref<Collider> m_collider;
   Ref<SpriteRenderer> m_sprite;

@@ -39,7 +39,6 @@ class InputController : public Component {
 
   /// For tests: runs the pad without waiting for the level to start.
   void Resume() { OnResume(); }
-  bool IsReloading() const { return m_reload; }
 
   // What the touch buttons report.
   void OnLeftPointerEnter() { m_leftEnter = true; }

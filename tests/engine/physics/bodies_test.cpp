@@ -157,9 +157,6 @@ TEST(Colliders, ShapesOfEveryKindCollide) {
       {"box", R"({"BoxCollider": {"size": [10, 1]}})"},
       {"circle", R"({"position": [0, -4.5], "CircleCollider": {"radius": 5}})"},
       {"capsule", R"({"CapsuleCollider": {"size": [10, 1], "direction": "Horizontal"}})"},
-      {"polygon", R"({"PolygonCollider": {"points": [[-5, -0.5], [5, -0.5], [5, 0.5], [-2, 0.5], [-3, 0], [-4, 0.5],
-                                                       [-5, 0.5], [-5.5, 0], [-5.2, -0.3]]}})"},
-      {"edge", R"({"EdgeCollider": {"points": [[-5, 0.5], [5, 0.5]]}})"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -122,17 +122,6 @@ TEST_F(DrawTest, ClipCutsTrianglesAndTheirTextureCoordinates) {
   EXPECT_TRUE(list.Vertices().empty());
 }
 
-TEST_F(DrawTest, MaskLimitsASpriteToItsArea) {
-  MakeCamera();
-  Make(R"({"children": {
-    "window": {"position": [2, 2], "SpriteMask": {"size": [1, 1]}},
-    "picture": {"position": [1, 1], "SpriteRenderer": {"sprite": "red", "drawMode": "Tiled", "size": [4, 4], "mask": "window"}}}})");
-  const DrawList& list = DrawAndRead();
-  Bounds drawn{list.Vertices()[0].position, list.Vertices()[0].position};
-  for (const Vertex& v : list.Vertices()) drawn.Include(v.position);
-  EXPECT_EQ(drawn, (Bounds{{1.5f, 1.5f}, {2.5f, 2.5f}}));
-}
-
 }  // namespace
 
 namespace {

@@ -1,31 +1,11 @@
 #include "engine/ui/cover.h"
 #include "engine/ui/image.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/ui_fixture.h"
 
 namespace {
 
 using testing::ElementsAre;
-
-TEST_F(UiTest, SliderFollowsTheFingerWithinItsRange) {
-  Object& canvas = MakeCanvas(R"({"volume": {"Rect": {"size": [400, 50]}, "Image": {},
-    "Slider": {"min": 0, "max": 10, "wholeNumbers": true, "fill": "volume/fill", "handle": "volume/knob"},
-    "children": {"fill": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "Image": {"type": "Filled"}},
-                 "knob": {"Rect": {"size": [40, 40]}}}}})");
-  Slider& slider = *canvas.Find("volume")->Get<Slider>();
-  std::vector<float> heard;
-  slider.changedEvent.Subscribe(&slider, [&](float value) { heard.push_back(value); });
-
-  Down(0, ScreenAt(canvas, {-100, 0}));
-  EXPECT_FLOAT_EQ(slider.Value(), 3) << "2.5 rounds to even";
-  Move(0, ScreenAt(canvas, {900, 0}));
-  EXPECT_FLOAT_EQ(slider.Value(), 10) << "dragged past the end";
-  Up(0, ScreenAt(canvas, {900, 0}));
-  EXPECT_FLOAT_EQ(canvas.Find("volume/fill")->Get<Image>()->fillAmount, 1);
-  EXPECT_NEAR(canvas.Find("volume/knob")->Position().x, canvas.Find("volume")->Get<Rect>()->WorldBounds().max.x, 1e-4f);
-  EXPECT_THAT(heard, ElementsAre(3, 10));
-}
 
 TEST_F(UiTest, TextInputTakesTypingWhileFocused) {
   Object& canvas = MakeCanvas(R"({"name": {"Rect": {"size": [400, 80]}, "Image": {},

@@ -66,12 +66,14 @@ TEST_F(Loader, AMissingTestOverrideFallsBackToTheListsLevel) {
   EXPECT_TRUE(quits.empty());
 }
 
-TEST_F(Loader, NoLevelAtAllGoesHome) {
+TEST_F(Loader, NoLevelAtAllGoesHomeWithAnError) {
   config->levels = {"nowhere"};
+  CapturedLog log;
   LevelManager& loader = Start();
   EXPECT_FALSE(loader.Level());
   EXPECT_EQ(loaded, 0);
   EXPECT_THAT(quits, ElementsAre(QuitGameReason::Back));
+  EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("level-nowhere")));
 }
 
 /// How a level bundle in a copy of this build's bundle folder is spoiled.
@@ -113,7 +115,7 @@ class BrokenBundle : public Loader, public testing::WithParamInterface<Spoil> {
   }
 };
 
-TEST_P(BrokenBundle, TheLevelGoesHomeSayingWhyAndTheProgressStays) {
+TEST_P(BrokenBundle, TheLevelGoesHomeWithAnErrorAndTheProgressStays) {
   MainModel::SaveMapLevel(0);  // the next level is roof-1
   MainModel::UpdateTotalCoin(640);
   const std::map<std::string, std::string> before = Saved();
@@ -123,9 +125,9 @@ TEST_P(BrokenBundle, TheLevelGoesHomeSayingWhyAndTheProgressStays) {
   EXPECT_FALSE(loader.Level());
   EXPECT_EQ(loaded, 0);
   EXPECT_THAT(quits, ElementsAre(QuitGameReason::Back));
-  EXPECT_THAT(log.lines,
-              Contains(testing::AllOf(testing::HasSubstr("level-roof-1"), testing::HasSubstr("level-roof-1.bundle"))));
-  EXPECT_TRUE(log.errors.empty());
+  // One error names the level and its bundle; whatever the asset layer said before it is only a warning.
+  EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(testing::HasSubstr("level-roof-1"),
+                                                     testing::HasSubstr("level-roof-1.bundle"))));
   EXPECT_EQ(Saved(), before);
   EXPECT_EQ(MainModel::GetMapLevel(), 1);
   EXPECT_EQ(MainModel::totalCoin, 640);

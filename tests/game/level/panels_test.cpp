@@ -159,3 +159,32 @@ TEST_F(Pause, SkipLeavesTheLevelOnlyOnAWatchedVideo) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The normal mode's screen over a level with a key in the hero's pocket.
+class KeyIcon : public LevelTest {
+ protected:
+  KeyIcon() { config->levels = {"fixture"}; }
+};
+
+TEST_F(KeyIcon, AUsedKeyFliesFromTheScreensKeyIconToItsGate) {
+  ASSERT_EQ(MountPackedContent(), "");
+  Object& screen = Instantiate(*Templates::Find("mode-normal"));
+  Object& key = Make(R"({"position": [2, 1], "ObjectKey": {"m_key": "red"}})");
+  RunFrames(2);
+  GameController::PickupKey("red");
+  key.SetActive(false);
+  RunSeconds(1);
+  const Object* icon = screen.Find("hud/key-target");
+  ASSERT_TRUE(icon && icon->IsActiveSelf()) << "a pocketed key shows its icon";
+  const Vec2 from = icon->Position();
+
+  const Vec2 gate{from.x - 12, from.y - 6};
+  GameController::ActiveKey("red", gate);
+  RunFrames(1);
+  EXPECT_LT((key.Position() - from).Length(), (key.Position() - gate).Length())
+      << "the flight begins at the icon, not where the key was found";
+}
+
+}  // namespace

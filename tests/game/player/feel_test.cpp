@@ -119,10 +119,11 @@ TEST_F(SeamTest, RunningAcrossTileSeamsNeverSnags) {
   EXPECT_LT(highest, kTouchSurface);
 }
 
-// On a ramp of one in two the hero stands where he stopped, whether he walked up or was set down there.
+// On a ramp of one in two, a tilted box, the hero stands where he stopped.
 TEST_F(HeroTest, StandsStillOnASlope) {
-  Make(R"({"layer": "ground", "tag": "ground", "position": [4, 0],
-           "EdgeCollider": {"points": [[0, 0], [10, 5]]}})");
+  // From (4, 0) to (14, 5): its middle at (9, 2.5), 26.57 degrees up, its top face on that line.
+  Make(R"({"layer": "ground", "tag": "ground", "position": [9.0224, 2.4553], "rotation": 26.565,
+           "BoxCollider": {"size": [11.18, 0.1]}})");
   Input::KeyDown("Right");
   RunSeconds(1.2f);
   Input::KeyUp("Right");

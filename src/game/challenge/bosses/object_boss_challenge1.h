@@ -28,7 +28,6 @@ class ObjectBossChallenge1 : public ObjectBossChallenge {
   bool IsStopped() const override { return isDead() || m_state == State::Wait; }
 
   State state() const { return m_state; }
-  int countJump() const { return m_countJump; }
 
  protected:
   void OnCreate() override;

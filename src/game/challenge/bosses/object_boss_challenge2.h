@@ -31,7 +31,6 @@ class ObjectBossChallenge2 : public ObjectBossChallenge {
 
   State state() const { return m_state; }
   float groundY() const { return m_groundY; }
-  std::size_t risingHands() const { return m_bullet.Count(); }
 
  protected:
   void OnDestroy() override;

@@ -53,7 +53,6 @@ class ObjectBossChallenge6 : public ObjectBossChallenge, public BossBombOwner {
   State state() const { return m_state; }
   bool IsAngry() const { return remainHp() <= m_angryHpRatio; }
   const std::string& AnimExtend() const { return m_animExtend; }
-  bool turnRight() const { return m_turnRight; }
 
  protected:
   void OnCreate() override;

@@ -61,7 +61,6 @@ class PopupTreasure : public Component {
 
   const std::vector<int>& Gifts() const { return m_gifts; }
   int Weapon() const { return m_weapon; }
-  int ChestOpened() const { return m_chestOpened; }
 
  private:
   static constexpr int kKeysForVideo = 3;

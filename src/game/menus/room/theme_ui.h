@@ -67,7 +67,6 @@ class ThemeUI : public Component {
   void EditOnclick();
   void ShowPanelDetailOnclick();
 
-  const std::string& Chosen(const std::string& slot) { return m_selected[slot]; }
   const std::vector<std::string>& Owned(const std::string& slot) { return m_unlocked[slot]; }
   /// The slot selected in the editor, or empty.
   std::string SelectedSlot() const;

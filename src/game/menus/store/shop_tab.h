@@ -31,9 +31,6 @@ class ShopTab : public Component {
     return cells;
   }
 
-  /// The whole list has been built since the tab was last shown.
-  bool Built() const { return m_built; }
-
  protected:
   static constexpr const char* kPrice = "text-price";
   static constexpr const char* kCoinAds = "text-coin-ads";

@@ -25,8 +25,6 @@ class TabStoreCoinWeapons : public ShopTab<StoreCoinWeaponItem> {
   void OnSelect(int oldWeapon, int newWeapon);
   void OnSelectTab(const std::string& name);
 
-  const std::string& CurrentTab() const { return currentTab; }
-
  private:
   static constexpr int kDamageShown = 10;  // the statistics show ten times the table's damage
 

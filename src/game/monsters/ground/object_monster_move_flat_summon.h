@@ -27,7 +27,6 @@ class ObjectMonsterMoveFlatSummon : public ObjectMonsterMoveFlat {
   void InitSummon();
 
   bool IsSummoning() const { return m_isSummon; }
-  int SummonCount() const { return m_countSummon; }
 
   /// A summon is under way or cooling down.
   bool lockSummon = false;
@@ -67,7 +66,6 @@ class ObjectMonsterMoveFlatSummon : public ObjectMonsterMoveFlat {
 class ObjectMonsterMoveFlatSummonRange : public Component {
  public:
   void Describe(Fields& f) override { f("m_monster", m_monster); }
-  bool IsArmed() const { return !m_lock; }
 
  private:
   static constexpr float kArming = 2;  // seconds

@@ -156,8 +156,6 @@ void ObjectStick1::OnDestroy() {
   if (spine) spine->Tracks().onEvent.Unsubscribe(this);
 }
 
-bool ObjectStick1::StaffOut() const { return m_boundingBoxFollower && m_boundingBoxFollower->IsEnabled(); }
-
 void ObjectStick1::Attack(int direction) {
   if (!Alive()) return;
   m_direction = direction;

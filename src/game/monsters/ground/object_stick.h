@@ -93,7 +93,6 @@ class ObjectStick1 : public ObjectStick {
   void EnterAttack(int direction) override { Attack(direction); }
   /// The swing cycle ends; a hit reaction under way goes on to its end.
   void LeaveAttack() override;
-  bool StaffOut() const;
 
  protected:
   void OnStart() override;

@@ -26,7 +26,6 @@ class PlatformCatcher : public Component {
 
   /// The object a rider of this platform returns to, if it rides it.
   const CatchObject* Record(const Rigidbody& body) const;
-  std::size_t RiderCount() const { return m_objects.size(); }
 
  private:
   static constexpr float kResting = 0.98f;  // cosine of the steepest contact that still counts as lying on top

@@ -23,7 +23,6 @@ class ChangePlayer : public Component {
   /// The button holds the player's own chosen character.
   bool IsDefault() const;
   void SetCanSwap(bool value) { canSwap = value; }
-  bool CanSwap() const { return canSwap; }
   int CurrentSkin() const { return currentSkin; }
   int CurrentWeapon() const { return currentWeapon; }
 

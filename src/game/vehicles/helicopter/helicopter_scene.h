@@ -25,9 +25,6 @@ class HelicopterScene : public ModeScreen {
   void OnHandTutorialUI(bool active);
   void OnPauseTimePlay(bool pause) { m_isPauseTime = pause; }
 
-  float TimePlaying() const { return m_timePlaying; }
-  bool IsPauseTime() const { return m_isPauseTime; }
-
  private:
   void Subscribe() override;
   void SetClock(float seconds);

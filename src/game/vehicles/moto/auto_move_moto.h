@@ -14,7 +14,6 @@ class AutoMoveMoto : public Component {
   void StopMove();
   void ResumeMove() { m_stop = false; }
 
-  float VelocityX() const { return m_velocityX; }
   bool IsStopped() const { return m_stop; }
 
  private:

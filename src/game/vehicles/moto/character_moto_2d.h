@@ -51,7 +51,6 @@ class CharacterMoto2D : public Component {
   float Speed() const { return m_speed; }
   float OffsetX() const { return m_offsetX; }
   bool IsStopped() const { return m_stop; }
-  bool ActiveMoveInput() const { return m_activeMoveInput; }
 
  private:
   static constexpr float kJumpDelay = 0.1f;  // seconds from the press to the lift, while the clip crouches

@@ -28,8 +28,6 @@ class ObjectActionMoto : public Component {
   void OnFailed();
   void OnFollowOffsetCamera(float offsetX);
 
-  bool LockOffsetCamera() const { return m_lockOffsetCamera; }
-
  private:
   static constexpr int kWaitFrames = 3;          // frames for the rider and the camera to settle in
   static constexpr float kWheelieShare = 0.5f;   // of the run-in, when the bike rears up

@@ -129,7 +129,6 @@ class PlayerMotoBody : public Component {
  public:
   void Describe(Fields& f) override { f("m_playerMoto", m_playerMoto); }
   bool isDead() const { return m_playerMoto && m_playerMoto->isDead(); }
-  PlayerMoto* playerMoto() const { return m_playerMoto.Get(); }
 
  private:
   Ref<PlayerMoto> m_playerMoto;

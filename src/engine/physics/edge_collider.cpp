@@ -1,3 +1,0 @@
-#include "engine/physics/edge_collider.h"
-
-REGISTER_COMPONENT(EdgeCollider);
