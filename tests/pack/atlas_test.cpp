@@ -114,6 +114,36 @@ TEST(AtlasTest, PacksWithoutOverlapsAndBleedsEdges) {
   }
 }
 
+TEST(AtlasTest, PageSetsGetPagesOfTheirOwnAndGreyOnlyBakesNoWhite) {
+  Problems problems;
+  const std::vector<Part> cut = CutSheet("art/ui/hud.svg", "ui/hud", R"(<svg xmlns="http://www.w3.org/2000/svg"
+      width="40" height="20" data-bake="grey" data-page="hud">
+    <g id="heart"><rect x="2" y="2" width="8" height="8" fill="#d9523c"/></g>
+    <g id="bar" data-bake="no"><rect x="20" y="2" width="8" height="8" fill="#22a79c"/></g></svg>)",
+                                         problems);
+  EXPECT_THAT(problems.Lines(), IsEmpty());
+  const std::vector<Part> parts = LoadParts(SaveParts(cut));  // the marks survive the cache too
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0].page, "hud");
+  EXPECT_TRUE(parts[0].bake && !parts[0].white);
+  EXPECT_FALSE(parts[1].bake);
+
+  // Small parts of the group's own would fit beside the set's on one page, yet each side gets its own.
+  std::vector<Part> all = parts;
+  all.push_back(Solid("ui/coin", 6, 6, 1));
+  all.push_back(Solid("ui/gem", 30, 6, 2));
+  const std::vector<Page> pages = PackAtlas("ui", all);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].name, "ui-0");
+  EXPECT_TRUE(pages[0].sprites.Has("ui/coin") && pages[0].sprites.Has("ui/gem:white"));
+  EXPECT_FALSE(pages[0].sprites.Has("ui/hud/heart"));
+  EXPECT_EQ(pages[1].sprites.Members().size(), 3u) << "heart, its grey and the bar";
+  const Data& heart = pages[1].sprites["ui/hud/heart"];
+  EXPECT_FALSE(heart.Has("silhouette"));
+  EXPECT_EQ(heart["grey"].Text(), "ui/hud/heart:grey");
+  EXPECT_TRUE(pages[1].sprites.Has("ui/hud/bar"));
+}
+
 TEST(AtlasTest, PageEntriesFollowTheAtlasFormat) {
   const Entries entries = PageEntries(PackAtlas("ui", {Solid("ui/dot", 4, 4, 1)}));
   ASSERT_EQ(entries.size(), 2u);

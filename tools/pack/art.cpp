@@ -62,7 +62,8 @@ bool UsesDropShadow(const pugi::xml_node& node) {
   return false;
 }
 
-/// Reads data-pivot, data-border and data-bake from an element onto a part.
+/// Reads data-pivot, data-border, data-bake ("no", "grey" for the grey version alone) and data-page from an element
+/// onto a part.
 void ReadMarks(const pugi::xml_node& node, Part& part, const std::string& file, Problems& problems) {
   if (const auto pivot = node.attribute("data-pivot")) {
     const auto numbers = ParseNumbers<2>(pivot.value());
@@ -81,7 +82,12 @@ void ReadMarks(const pugi::xml_node& node, Part& part, const std::string& file, 
       problems.Add(file, part.sprite, "data-border is not \"left,bottom,right,top\" in pixels");
     }
   }
-  if (const auto bake = node.attribute("data-bake")) part.bake = std::string_view(bake.value()) != "no";
+  if (const auto bake = node.attribute("data-bake")) {
+    const std::string_view value = bake.value();
+    part.bake = value != "no";
+    part.white = value != "no" && value != "grey";
+  }
+  if (const auto page = node.attribute("data-page")) part.page = page.value();
 }
 
 /// The sheet as straight-alpha pixels.
@@ -274,6 +280,8 @@ Entries SaveParts(const std::vector<Part>& parts) {
       meta.Entry("border") = Data::List({(*part.border)[0], (*part.border)[1], (*part.border)[2], (*part.border)[3]});
     }
     meta.Entry("bake") = part.bake;
+    meta.Entry("white") = part.white;
+    if (!part.page.empty()) meta.Entry("page") = part.page;
     entries.push_back({meta.ToJson(), std::string(part.image.rgba.begin(), part.image.rgba.end())});
   }
   return entries;
@@ -295,6 +303,8 @@ std::vector<Part> LoadParts(const Entries& entries) {
       part.border = {border[0].Int(), border[1].Int(), border[2].Int(), border[3].Int()};
     }
     part.bake = (*meta)["bake"].Bool(true);
+    part.white = (*meta)["white"].Bool(true);
+    part.page = (*meta)["page"].Text();
     parts.push_back(std::move(part));
   }
   return parts;
@@ -361,16 +371,16 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
   };
   std::vector<Piece> pieces;
   for (const Part& part : parts) {
-    const std::string white = part.bake ? part.sprite + std::string(kWhiteSuffix) : "";
+    const std::string white = part.bake && part.white ? part.sprite + std::string(kWhiteSuffix) : "";
     const std::string grey = part.bake ? part.sprite + std::string(kGreySuffix) : "";
     pieces.push_back({part.sprite, part.image, &part, white, grey});
-    if (part.bake) {
-      pieces.push_back({white, Recolour(part.image, true), &part, {}, {}});
-      pieces.push_back({grey, Recolour(part.image, false), &part, {}, {}});
-    }
+    if (!white.empty()) pieces.push_back({white, Recolour(part.image, true), &part, {}, {}});
+    if (!grey.empty()) pieces.push_back({grey, Recolour(part.image, false), &part, {}, {}});
   }
-  // Tallest first, then by name, so that the same parts always land in the same places.
+  // The group's own pages first, then each page set's; within them tallest first, then by name, so that the same
+  // parts always land in the same places.
   std::ranges::sort(pieces, [](const Piece& a, const Piece& b) {
+    if (a.part->page != b.part->page) return a.part->page < b.part->page;
     return a.image.height != b.image.height ? a.image.height > b.image.height : a.sprite < b.sprite;
   });
 
@@ -383,6 +393,12 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
   int shelfY = kPadding;
   int shelfHeight = 0;
   for (const Piece& piece : pieces) {
+    if (!layout.back().empty() && layout.back().back().piece->part->page != piece.part->page) {
+      layout.emplace_back();
+      shelfX = kPadding;
+      shelfY = kPadding;
+      shelfHeight = 0;
+    }
     if (shelfX + piece.image.width + kPadding > kPageSize) {
       shelfX = kPadding;
       shelfY += shelfHeight + kPadding;

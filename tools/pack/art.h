@@ -20,6 +20,10 @@ struct Part {
   std::optional<std::array<int, 4>> border;
   /// Whether a white and a grey version are baked beside it.
   bool bake = true;
+  /// Whether the white one is, when `bake` is: only rigs flash white, so a sheet no rig draws from can go without.
+  bool white = true;
+  /// The pages it shares with the other parts of the same name, apart from the rest of its group; empty for those.
+  std::string page;
 };
 
 /// Rasterises an SVG sheet once and cuts out its parts: each top-level group with an id, or the whole drawing if
@@ -38,7 +42,8 @@ struct Page {
   Data sprites;
 };
 
-/// Packs parts, with their baked versions, onto pages named "<group>-<n>", edges bled.
+/// Packs parts, with their baked versions, onto pages named "<group>-<n>", edges bled. Parts that name a page set
+/// (`Part::page`) get pages of their own, so that what one screen draws together can be drawn in one call.
 std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& parts);
 /// "atlas/<page>" and "atlas/<page>.png".
 Entries PageEntries(const std::vector<Page>& pages);
