@@ -10,7 +10,7 @@ REGISTER_COMPONENT(ItemDetailChallenge);
 
 namespace {
 
-constexpr std::string_view kPlaceholder = "{0}";
+constexpr std::string_view kPercentSlot = "{0}";
 
 }  // namespace
 
@@ -38,8 +38,8 @@ void ItemWeaponChallenge::ShowLight(bool on) {
 std::string ItemDetailChallenge::DetailText(BoosterType type, const std::string& detail, float percent) {
   if (type == BoosterType::HealOnKill) return detail;
   std::string text = detail;
-  const std::size_t at = text.find(kPlaceholder);
-  if (at != std::string::npos) text.replace(at, kPlaceholder.size(), fmt::format("{}", percent));
+  const std::size_t at = text.find(kPercentSlot);
+  if (at != std::string::npos) text.replace(at, kPercentSlot.size(), fmt::format("{}", percent));
   return text;
 }
 

@@ -129,7 +129,7 @@ class Strip : public ChallengeTest {
   Strip() {
     EXPECT_EQ(MountPackedContent(), "");
     bar = Make(R"({"Rect": {}, "ProgressBar": {"m_itemWave": "item", "m_content": ".",
-                    "m_sprites": ["ui/challenge/wave-todo", "ui/challenge/wave-done", "ui/challenge/wave-boss"]},
+                    "m_sprites": ["ui/challenge/wave-ahead", "ui/challenge/wave-done", "ui/challenge/wave-boss"]},
                   "children": {"item": {"active": false, "Rect": {}, "Image": {}}}})")
               .Get<ProgressBar>();
     for (auto type : {ProgressBar::WaveTye::Unknown, ProgressBar::WaveTye::Done, ProgressBar::WaveTye::Boss}) {
