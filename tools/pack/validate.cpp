@@ -10,6 +10,7 @@
 #include "engine/core/content.h"
 #include "engine/render/draw.h"
 #include "engine/scene/templates.h"
+#include "reach.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr std::string_view kLevelPrefix = "template/level-";
 // What the packer itself writes into levels; checked here by hand where the engine lacks the component.
 constexpr std::string_view kTileLayer = "TileLayer";
 constexpr std::string_view kTileCollider = "TileCollider";
+/// The hero, whose run and jump decide where he can get to in a level.
+constexpr std::string_view kHero = "player";
 /// The levels whose hero flies, over open sky.
 constexpr std::string_view kFlyingLevel = "helicopter";
 /// The templates that the game shows by name: levels and arenas, scenes and popups. The rest ship only if one of
@@ -184,7 +187,8 @@ Entries CheckConfig(const std::string& file, const std::string& name, std::strin
   return {{name, data->ToJson()}};
 }
 
-void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems) {
+void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems,
+              const std::map<std::string, std::string>& unjudged) {
   auto source = std::make_shared<Mounted>(entries);
   Content::Mount(source);
   Sprites::Refresh();  // the pages may have come after the first look for a sprite
@@ -197,6 +201,10 @@ void Validate(const Entries& entries, const std::map<std::string, std::string>& 
     }
   }
 
+  std::vector<std::string> heroProblems;
+  FieldReader heroReader(std::string(kHero), nullptr, &heroProblems);
+  const Data hero = Templates::Expand(Data::Map({{"template", std::string(kHero)}}), heroReader);
+
   for (const Entry& entry : entries) {
     if (!entry.name.starts_with(kTemplatePrefix)) continue;
     const std::string& file = fileOf.at(entry.name);
@@ -206,6 +214,7 @@ void Validate(const Entries& entries, const std::map<std::string, std::string>& 
     if (entry.name.starts_with(kLevelPrefix)) {
       CheckFloor(name, *definition, file, problems);
       CheckTiles(*definition, sprites, file, problems);
+      if (!unjudged.contains(name)) CheckReach(name, *definition, hero, file, problems);
     }
     std::vector<std::string> found;
     const auto object = Templates::Build(name, *definition, &found);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/data.h"
+#include "engine/core/math.h"
+#include "output.h"
+
+/// How the hero runs and jumps: the player template's own settings.
+struct HeroMotion {
+  float run = 0;      // units a second, sideways, with no inertia
+  float jump = 0;     // units a second, straight up, when a jump starts
+  float gravity = 0;  // units a second squared, downwards
+  float mass = 1;
+  Vec2 size;  // the body's width and height, its feet at its position
+
+  /// From an expanded player template; none when it lacks a field the hero moves by.
+  static std::optional<HeroMotion> Of(const Data& hero);
+};
+
+/// Something the hero stands on or bumps into, as a box in world units.
+struct Block {
+  enum class Kind { Solid, Ledge };  // a ledge holds only what comes down on its top
+  Bounds bounds;
+  Kind kind = Kind::Solid;
+  int door = -1;     // for a locked door: the key that opens it
+  int carrier = -1;  // for a deck that moves: which carrier, and where along its way
+  int station = 0;
+};
+
+/// What the hero's body meets in a level, found quickly by place.
+class Terrain {
+ public:
+  void Add(const Block& block);
+  /// The blocks that may meet a box, with the doors that `keys` (a bit per key) open left out.
+  void Near(const Bounds& box, unsigned keys, std::vector<const Block*>& found) const;
+  const std::vector<Block>& Blocks() const { return m_blocks; }
+
+ private:
+  static constexpr float kBucket = 4;  // units on a side of one square of the index
+  std::vector<Block> m_blocks;
+  std::vector<std::pair<std::pair<int, int>, int>> m_index;  // (bucket, block), sorted after every Add
+};
+
+/// The controls during one move, in physics steps from its start: `direction` (-1, 0 or 1) held from step `from` to
+/// step `to`, after a jump at the start if `jump`. A move without a jump is a walk: it ends a stride on, and one
+/// without a direction either only settles where the hero is. `launch` replaces the jump's speed when something
+/// else throws the hero up (a spring, an updraft).
+struct HeroMove {
+  bool jump = false;
+  std::optional<float> launch;
+  int direction = 0;
+  int from = 0;
+  int to = 0;
+};
+
+/// Where a move ends: the feet, the block stood on, and the keys picked up on the way (a bit each).
+struct HeroLanding {
+  Vec2 feet;
+  const Block* ground = nullptr;
+  unsigned keys = 0;
+};
+
+/// A key lying somewhere in the level, as the area that picks it up.
+struct KeyPlace {
+  Bounds area;
+  int key = 0;
+};
+
+/// The hero standing at `feet` makes `move`: where he stands again, or none if he never does within a few seconds
+/// or a walk gets nowhere. Keys in `keys` open their doors; those in `lying` are picked up by touching them.
+std::optional<HeroLanding> MoveHero(const Terrain& terrain, const HeroMotion& motion, Vec2 feet, const HeroMove& move,
+                                    unsigned keys, const std::vector<KeyPlace>& lying = {});
+
+/// Refuses a level where the hero can get to a place from which the exit is out of reach, unless that place kills
+/// him (docs/maps.md). `level` is the level's definition, `hero` the expanded player template.
+void CheckReach(const std::string& name, const Data& level, const Data& hero, const std::string& file,
+                Problems& problems);
