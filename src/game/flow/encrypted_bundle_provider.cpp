@@ -147,6 +147,18 @@ bool EncryptedBundleResource::IsRetryable(std::string_view error) {
   return std::ranges::find(kHopeless, error) == kHopeless.end();
 }
 
+std::string EncryptedBundleProvider::FolderUrl(const std::filesystem::path& folder) {
+  // What a URL's path holds as it is: letters, digits, "-._~" and the slashes between folders.
+  constexpr std::string_view kKept = "-._~/";
+  std::string url(kFileScheme);
+  for (const char c : folder.generic_string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       kKept.find(c) != std::string_view::npos;
+    url += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return url;
+}
+
 EncryptedBundleProvider::EncryptedBundleProvider(std::string baseUrl, std::string key)
     : m_baseUrl(std::move(baseUrl)), m_key(std::move(key)) {}
 
@@ -156,9 +168,7 @@ Fetch EncryptedBundleProvider::Get(std::string_view file) {
       file.starts_with(".")) {
     return Fetch::Done({}, "not a bundle file name: " + std::string(file));
   }
-  if (m_baseUrl.empty()) {
-    m_baseUrl = std::string(kFileScheme) + std::filesystem::absolute(FolderBundleProvider::DefaultFolder()).string();
-  }
+  if (m_baseUrl.empty()) m_baseUrl = FolderUrl(std::filesystem::absolute(FolderBundleProvider::DefaultFolder()));
   if (file == kCatalogFile) return GetCatalog();
   const std::string url = m_baseUrl + "/" + std::string(file);
   const auto options = m_options.find(file);

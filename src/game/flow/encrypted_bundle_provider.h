@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,10 @@ class EncryptedBundleProvider final : public BundleProvider {
   explicit EncryptedBundleProvider(std::string baseUrl = {}, std::string key = EncryptedBundleUtils::GameKey());
 
   Fetch Get(std::string_view file) override;
+
+  /// The file URL of a folder, every byte of its path that a URL may not hold as it is escaped: a space or a '#' in
+  /// the path is part of the folder's name, not the end of the address.
+  static std::string FolderUrl(const std::filesystem::path& folder);
 
   /// Unmounts the bundle of a level that has ended, `levelName` being its asset's name: the first bundle fetched so
   /// far whose file name ends with it. A later load fetches it again.

@@ -1,6 +1,10 @@
 #include "game/flow/encrypted_bundle_provider.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/assets/assets.h"
 #include "engine/core/content.h"
@@ -100,6 +104,27 @@ TEST(EncryptedBundleUtilsTest, ScramblesWithTheHexDigestOfThePackageIdAndUndoesI
 
   std::string empty;
   EXPECT_EQ(EncryptedBundleUtils::DecryptXOR(empty), "");
+}
+
+// The game runs from any folder: a space, a '#' or a '%' in its path is part of a folder's name, not of the address.
+TEST(FolderUrlTest, BundlesComeFromAFolderWhosePathHoldsSpacesAndHashes) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("brass-storm-url-" + std::to_string(::getpid())) / "a b#c%41 d";
+  std::filesystem::create_directories(folder);
+  const std::uint32_t crc = EncryptedBundleUtils::Crc(kPlain);
+  std::ofstream(folder / "catalog.json") << fmt::format(
+      R"({{"entries": {{}}, "bundles": {{"good": {{"crc": {}, "retries": 0, "timeout": 0}}}}}})", crc);
+  std::ofstream(folder / "good.bundle", std::ios::binary) << Scrambled(std::string(kPlain));
+
+  EncryptedBundleProvider provider(EncryptedBundleProvider::FolderUrl(folder));
+  Fetch catalog = provider.Get("catalog.json");
+  ASSERT_TRUE(Settle([&] { return catalog.IsDone(); }));
+  EXPECT_FALSE(catalog.Failed()) << catalog.Error();
+  Fetch bundle = provider.Get("good.bundle");
+  ASSERT_TRUE(Settle([&] { return bundle.IsDone(); }));
+  EXPECT_FALSE(bundle.Failed()) << bundle.Error();
+  EXPECT_EQ(bundle.Bytes(), kPlain);
+  std::filesystem::remove_all(folder.parent_path());
 }
 
 TEST_F(ProviderTest, AGoodBundleArrivesPlain) {
