@@ -108,8 +108,8 @@ TEST(EncryptedBundleUtilsTest, ScramblesWithTheHexDigestOfThePackageIdAndUndoesI
 
 // The game runs from any folder: a space, a '#' or a '%' in its path is part of a folder's name, not of the address.
 TEST(FolderUrlTest, BundlesComeFromAFolderWhosePathHoldsSpacesAndHashes) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("brass-storm-url-" + std::to_string(::getpid())) / "a b#c%41 d";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("brass-storm-url-" + std::to_string(::getpid())) / "a b#c%41 d";
   std::filesystem::create_directories(folder);
   const std::uint32_t crc = EncryptedBundleUtils::Crc(kPlain);
   std::ofstream(folder / "catalog.json") << fmt::format(

@@ -1,0 +1,70 @@
+// The packer judges where the hero can get to in a level by a model of his run and jump (tools/pack/reach.h). Here
+// the real controller makes the same moves on the same ground, and the model must land where the hero does.
+
+#include <fmt/format.h>
+
+#include "engine/scene/templates.h"
+#include "player_fixture.h"
+#include "reach.h"
+
+namespace {
+
+constexpr int kHeld = 24;                // physics steps that Right is held after the jump
+constexpr float kPlaceTolerance = 0.3f;  // units between where the model and the hero come to stand
+
+struct Sample {
+  const char* what;
+  float blockLeft;    // a block of ground on the roof, 2 units wide
+  float blockHeight;  // units up to its top
+  bool ledge;         // only its top 0.4 units, held only from above
+};
+
+const Sample kSamples[] = {
+    {"up a block three high, brushing its side on the way", 2, 3, false},
+    {"against a block four high, which no jump clears", 2, 4, false},
+    {"across open roof, the block far off", 12, 3, false},
+    {"up through a ledge overhead, onto its top", 0, 3, true},
+};
+constexpr float kLedgeDepth = 0.4f;
+
+class ReachModelTest : public HeroTest, public testing::WithParamInterface<Sample> {};
+
+TEST_P(ReachModelTest, TheModelLandsWhereTheControllerDoes) {
+  std::vector<std::string> problems;
+  FieldReader reader("player", nullptr, &problems);
+  const std::optional<HeroMotion> motion =
+      HeroMotion::Of(Templates::Expand(Data::Map({{"template", std::string("player")}}), reader));
+  ASSERT_TRUE(motion);
+  const Sample& sample = GetParam();
+  {
+    const float bottom = sample.ledge ? sample.blockHeight - kLedgeDepth : 0;
+    Make(fmt::format(R"({{"layer": "ground", "tag": "ground", "position": [{}, {}], {}
+                         "BoxCollider": {{"size": [2, {}], "offset": [1, {}]}}}})",
+                     sample.blockLeft, bottom, sample.ledge ? R"("OneWayPlatform": {},)" : "",
+                     sample.blockHeight - bottom, (sample.blockHeight - bottom) / 2));
+    Terrain terrain;
+    terrain.Add({{{static_cast<float>(kLeft), -2}, {static_cast<float>(kLeft + kCells), 0}}});
+    terrain.Add({{{sample.blockLeft, bottom}, {sample.blockLeft + 2, sample.blockHeight}},
+                 sample.ledge ? Block::Kind::Ledge : Block::Kind::Solid});
+    const Vec2 start = m_player->Position();
+    // The key is let go at a frame's update, after that frame's step: the run lasts one step more than it is held.
+    const auto landing = MoveHero(terrain, *motion, start, {.jump = true, .direction = 1, .to = kHeld + 1}, 0);
+    ASSERT_TRUE(landing) << sample.what;
+
+    // A key takes effect at the next frame's physics step: the jump and the run start together there.
+    Input::KeyDown("Right");
+    Input::KeyDown("Space");
+    RunFrames(1);
+    Input::KeyUp("Space");
+    RunFrames(kHeld);
+    Input::KeyUp("Right");
+    RunSeconds(1.5f);
+    const Vec2 stood = m_player->Position();
+    EXPECT_NEAR(landing->feet.x, stood.x, kPlaceTolerance) << sample.what;
+    EXPECT_NEAR(landing->feet.y, stood.y, kPlaceTolerance) << sample.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ReachModelTest, testing::ValuesIn(kSamples));
+
+}  // namespace
