@@ -28,9 +28,6 @@ constexpr std::string_view kValidatedKey = "validated";
 constexpr std::string_view kCatalogEntries = "entries";
 constexpr std::string_view kCatalogBundles = "bundles";
 constexpr std::string_view kDeploymentFile = "config/deployment.json";
-/// The maps whose reachability is not checked, by file name without the extension, each with the reason. Read by the
-/// packer only: it ships in no bundle.
-constexpr std::string_view kUnjudgedFile = "levels/unjudged.json";
 // What the game may try for each bundle: attempts after the first, and real seconds without an answer.
 constexpr double kRetries = 2;
 constexpr double kTimeoutSeconds = 30;
@@ -157,7 +154,6 @@ class Run {
     for (const fs::path& path : paths) {
       if (path.extension() == ".tsx") tilesets += ReadFile(path).value_or("");
     }
-    m_everything += Digest(ReadFile(m_options.assets / kUnjudgedFile).value_or(""));
     for (const fs::path& path : paths) {
       auto source = Classify(m_options.assets, path);
       if (!source) continue;
@@ -275,23 +271,8 @@ class Run {
     if (m_result.converted.empty() && m_cache.Find(std::string(kValidatedKey), everything)) return;
     Entries all;
     for (const auto& [bundle, entries] : m_bundles) all.insert(all.end(), entries.begin(), entries.end());
-    Validate(all, m_fileOf, m_problems, Unjudged());
+    Validate(all, m_fileOf, m_problems);
     if (m_problems.Empty()) m_cache.Store(std::string(kValidatedKey), everything, {});
-  }
-
-  std::map<std::string, std::string> Unjudged() {
-    std::map<std::string, std::string> unjudged;
-    const std::optional<std::string> text = ReadFile(m_options.assets / kUnjudgedFile);
-    if (!text) return unjudged;
-    std::string error;
-    const std::optional<Data> data = Data::Parse(*text, &error);
-    if (!data || !data->IsMap()) {
-      m_problems.Add(std::string(kUnjudgedFile),
-                     data ? "is not a map from map names to reasons" : "is not JSON: " + error);
-      return unjudged;
-    }
-    for (const auto& [map, reason] : data->Members()) unjudged[LevelName(map)] = reason.Text();
-    return unjudged;
   }
 
   void WriteAll() {

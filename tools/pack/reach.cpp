@@ -20,7 +20,13 @@ constexpr float kStride = 1;         // units a walk goes before it counts as a 
 constexpr float kSkin = 0.01f;       // units by which boxes must overlap to touch
 constexpr float kPlaceGrid = 0.25f;  // units between the places told apart along a surface
 constexpr float kHeightGrid = 1.0f / 64;
+// Feet this far inside terrain cells, and no farther than the deepest lift, are lifted onto the surface above, as
+// the physics does before each step.
+constexpr float kSunkFeet = 0.05f;
+constexpr float kDeepestLift = 1;
 constexpr int kMostReports = 3;  // trapped places named per level; one region is enough to mend
+constexpr float kBucket = 4;     // units on a side of one square of the terrain's index
+constexpr float kNear = 2;       // units around the body within which a step looks for what it may meet
 
 // Jumps are tried with the direction held from one of these steps to the end, and from the start to one of these.
 constexpr std::array kJumpSteps = {0, 6, 12, 18, 24, 30, 36};
@@ -48,17 +54,31 @@ constexpr std::string_view kTerrain = "TileCollider";
 constexpr std::array<std::string_view, 2> kPortals = {"ObjectTransferPort", "ObjectTeleport"};
 constexpr std::string_view kSpring = "ObjectSprings";
 constexpr std::string_view kUpdraft = "ObjectFan";
-constexpr float kUpdraftSurface = 1;  // units above the column's top where the hero floats
-// Carriers, by the field that lists the points of their way (offsets from where the map puts them).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kCarrierWays = {{
-    {"MovingPlatform", "localNodes"},
-    {"MovingPlatformByKey", "localNodes"},
-    {"ObjectElevatorPath", "m_path"},
-    {"ObjectIsland", "paths"},
+constexpr float kUpdraftSurface = 1;  // units above the column's top where its lift ends
+// Carriers, by the field that lists the points of their way: offsets from where the map puts them, or points in
+// the world.
+struct CarrierWay {
+  std::string_view type;
+  std::string_view field;
+  bool world;
+};
+constexpr std::array<CarrierWay, 4> kCarrierWays = {{
+    {"MovingPlatform", "localNodes", false},
+    {"MovingPlatformByKey", "localNodes", false},
+    {"ObjectElevatorPath", "m_path", false},
+    {"ObjectIsland", "paths", true},
 }};
-constexpr std::string_view kLift = "ObjectElevator";  // rises `m_height` from where it stands
-constexpr std::string_view kRail = "ObjectCar";       // runs from `m_startPoint` to `m_endPoint`
-constexpr std::string_view kHeroTemplate = "player";  // where the hero starts a level he walks
+// Components that size their object's collider when it is made, from fields of their own.
+constexpr std::string_view kSpikes = "ObjectFlax";            // its two halves share `m_width`
+constexpr std::string_view kSizedLedge = "ObjectWood";        // `m_width` by `m_height`
+constexpr std::string_view kSizedBlock = "ObjectTileGround";  // the same, less a top that is picture only
+constexpr float kBlockPictureTop = 0.5f;                      // units, as the block itself has it
+constexpr std::string_view kCart = "ObjectGroundCar";         // driven along the ground it stands on, wall to wall
+constexpr float kCartStep = 1;                                // units between the places a cart is taken to stop at
+constexpr float kCartFooting = 0.1f;                          // units between a cart's bottom and the ground it runs on
+constexpr std::string_view kLift = "ObjectElevator";          // rises `m_height` from where it stands
+constexpr std::string_view kRail = "ObjectCar";               // runs from `m_startPoint` to `m_endPoint`
+constexpr std::string_view kHeroTemplate = "player";          // where the hero starts a level he walks
 
 bool Touch(const Bounds& a, const Bounds& b) {
   return a.min.x < b.max.x - kSkin && a.max.x > b.min.x + kSkin && a.min.y < b.max.y - kSkin &&
@@ -69,7 +89,27 @@ Bounds BodyAt(const HeroMotion& motion, Vec2 feet) {
   return {{feet.x - motion.size.x / 2, feet.y}, {feet.x + motion.size.x / 2, feet.y + motion.size.y}};
 }
 
-int Bucket(float at) { return static_cast<int>(std::floor(at / 4)); }
+int Bucket(float at) { return static_cast<int>(std::floor(at / kBucket)); }
+
+bool Inside(const Bounds& box, Vec2 point) {
+  return point.x >= box.min.x && point.x < box.max.x && point.y >= box.min.y && point.y < box.max.y;
+}
+
+/// Where feet that have sunk into terrain cells are lifted to: the top of the cells stacked above them.
+std::optional<float> Lifted(const std::vector<const Block*>& near, Vec2 feet) {
+  const auto cellAt = [&](Vec2 point) -> const Block* {
+    for (const Block* block : near) {
+      if (block->tile && Inside(block->bounds, point)) return block;
+    }
+    return nullptr;
+  };
+  const Block* cell = cellAt(feet + Vec2{0, kSunkFeet});
+  if (!cell) return std::nullopt;
+  float surface = cell->bounds.max.y;
+  while (const Block* above = cellAt({feet.x, surface + kSkin})) surface = above->bounds.max.y;
+  if (surface - feet.y > kDeepestLift) return std::nullopt;
+  return surface;
+}
 
 }  // namespace
 
@@ -90,23 +130,54 @@ std::optional<HeroMotion> HeroMotion::Of(const Data& hero) {
 }
 
 void Terrain::Add(const Block& block) {
-  const int index = static_cast<int>(m_blocks.size());
   m_blocks.push_back(block);
-  for (int x = Bucket(block.bounds.min.x); x <= Bucket(block.bounds.max.x); ++x) {
-    for (int y = Bucket(block.bounds.min.y); y <= Bucket(block.bounds.max.y); ++y) m_index.push_back({{x, y}, index});
+  m_indexed = false;
+}
+
+void Terrain::Index() const {
+  m_indexed = true;
+  m_squares.clear();
+  m_seen.assign(m_blocks.size(), 0);
+  m_look = 0;
+  if (m_blocks.empty()) return;
+  int right = Bucket(m_blocks.front().bounds.max.x);
+  int top = Bucket(m_blocks.front().bounds.max.y);
+  m_left = Bucket(m_blocks.front().bounds.min.x);
+  m_bottom = Bucket(m_blocks.front().bounds.min.y);
+  for (const Block& block : m_blocks) {
+    m_left = std::min(m_left, Bucket(block.bounds.min.x));
+    m_bottom = std::min(m_bottom, Bucket(block.bounds.min.y));
+    right = std::max(right, Bucket(block.bounds.max.x));
+    top = std::max(top, Bucket(block.bounds.max.y));
   }
-  std::ranges::sort(m_index);
+  m_columns = right - m_left + 1;
+  m_rows = top - m_bottom + 1;
+  m_squares.assign(static_cast<std::size_t>(m_columns) * m_rows, {});
+  for (std::size_t index = 0; index < m_blocks.size(); ++index) {
+    const Bounds& box = m_blocks[index].bounds;
+    for (int x = Bucket(box.min.x); x <= Bucket(box.max.x); ++x) {
+      for (int y = Bucket(box.min.y); y <= Bucket(box.max.y); ++y) {
+        m_squares[static_cast<std::size_t>(y - m_bottom) * m_columns + (x - m_left)].push_back(static_cast<int>(index));
+      }
+    }
+  }
 }
 
 void Terrain::Near(const Bounds& box, unsigned keys, std::vector<const Block*>& found) const {
+  if (!m_indexed) Index();
   found.clear();
-  for (int x = Bucket(box.min.x); x <= Bucket(box.max.x); ++x) {
-    for (int y = Bucket(box.min.y); y <= Bucket(box.max.y); ++y) {
-      auto at = std::ranges::lower_bound(m_index, std::pair{std::pair{x, y}, -1});
-      for (; at != m_index.end() && at->first == std::pair{x, y}; ++at) {
-        const Block& block = m_blocks[static_cast<std::size_t>(at->second)];
-        if (block.door >= 0 && (keys >> block.door & 1) != 0) continue;
-        if (std::ranges::find(found, &block) == found.end()) found.push_back(&block);
+  ++m_look;
+  const int left = std::max(Bucket(box.min.x), m_left);
+  const int right = std::min(Bucket(box.max.x), m_left + m_columns - 1);
+  const int bottom = std::max(Bucket(box.min.y), m_bottom);
+  const int top = std::min(Bucket(box.max.y), m_bottom + m_rows - 1);
+  for (int x = left; x <= right; ++x) {
+    for (int y = bottom; y <= top; ++y) {
+      for (const int index : m_squares[static_cast<std::size_t>(y - m_bottom) * m_columns + (x - m_left)]) {
+        const Block& block = m_blocks[static_cast<std::size_t>(index)];
+        if (m_seen[static_cast<std::size_t>(index)] == m_look) continue;
+        m_seen[static_cast<std::size_t>(index)] = m_look;
+        if (block.door < 0 || (keys >> block.door & 1) == 0) found.push_back(&block);
       }
     }
   }
@@ -117,19 +188,28 @@ std::optional<HeroLanding> MoveHero(const Terrain& terrain, const HeroMotion& mo
   // One physics step as the controller and the physics make it: the sideways speed is set outright, gravity changes
   // the upward speed, and then the body moves, first sideways and then up or down, stopped by what it meets.
   std::vector<const Block*> near;
+  std::vector<const Block*> around;  // what is near where a slide would put the body
   HeroLanding landing{feet, nullptr, 0};
   Vec2 at = feet;
   float rise = move.jump ? move.launch.value_or(motion.jump) : 0;
   bool airborne = move.jump;
   for (int step = 0; step < kLongestMove; ++step) {
     const int direction = step >= move.from && step < move.to ? move.direction : 0;
-    rise -= motion.gravity * kStep;
     const Bounds reach = BodyAt(motion, at);
-    terrain.Near({reach.min - Vec2{2, 2}, reach.max + Vec2{2, 2}}, keys | landing.keys, near);
+    terrain.Near({reach.min - Vec2{kNear, kNear}, reach.max + Vec2{kNear, kNear}}, keys | landing.keys, near);
+    if (const auto lifted = Lifted(near, at)) {
+      at.y = *lifted;
+      rise = std::max(rise, 0.0f);
+    }
+    rise -= motion.gravity * kStep;
 
     Vec2 next{at.x + motion.run * static_cast<float>(direction) * kStep, at.y};
     for (const Block* block : near) {
-      if (block->kind != Block::Kind::Solid || !Touch(BodyAt(motion, next), block->bounds)) continue;
+      // What the body already overlaps (a carrier's deck at one of its stops) is left to the slide below.
+      if (direction == 0 || block->kind != Block::Kind::Solid || !Touch(BodyAt(motion, next), block->bounds) ||
+          Touch(BodyAt(motion, at), block->bounds)) {
+        continue;
+      }
       next.x = direction > 0 ? block->bounds.min.x - motion.size.x / 2 : block->bounds.max.x + motion.size.x / 2;
     }
     const bool blocked = direction != 0 && std::abs(next.x - at.x) < kSkin;
@@ -139,8 +219,11 @@ std::optional<HeroLanding> MoveHero(const Terrain& terrain, const HeroMotion& mo
     for (const Block* block : near) {
       const Bounds& box = block->bounds;
       if (rise <= 0 && at.y >= box.max.y - kSkin && next.y < box.max.y && next.x >= box.min.x && next.x <= box.max.x) {
-        // The rounded feet rest on a top only with their lowest point over it.
-        if (!ground || box.max.y > ground->bounds.max.y) ground = block;
+        // The rounded feet rest on a top only with their lowest point over it; on a carrier's deck, where it stops
+        // level with the ground, they stand on the deck.
+        const bool higher = !ground || box.max.y > ground->bounds.max.y + kSkin;
+        const bool level = ground && std::abs(box.max.y - ground->bounds.max.y) <= kSkin;
+        if (higher || (level && block->carrier >= 0)) ground = block;
       }
       const bool under =
           next.x + motion.size.x / 2 > box.min.x + kSkin && next.x - motion.size.x / 2 < box.max.x - kSkin;
@@ -154,11 +237,28 @@ std::optional<HeroLanding> MoveHero(const Terrain& terrain, const HeroMotion& mo
       next.y = ground->bounds.max.y;
       rise = 0;
     }
-    // A body hanging over a corner slides off it, to the side its middle is on.
+    // A body hanging over a corner slides off it, to the side its middle is on if there is room there, else to the
+    // other; wedged between two blocks it stays where it was.
+    const auto free = [&](Vec2 spot) {
+      terrain.Near(BodyAt(motion, spot), keys | landing.keys, around);
+      return std::ranges::none_of(around, [&](const Block* block) {
+        return block != ground && block->kind == Block::Kind::Solid && Touch(BodyAt(motion, spot), block->bounds);
+      });
+    };
     for (const Block* block : near) {
       if (block == ground || block->kind != Block::Kind::Solid || !Touch(BodyAt(motion, next), block->bounds)) continue;
-      next.x = next.x < block->bounds.Center().x ? block->bounds.min.x - motion.size.x / 2
-                                                 : block->bounds.max.x + motion.size.x / 2;
+      const Vec2 before{block->bounds.min.x - motion.size.x / 2, next.y};
+      const Vec2 beyond{block->bounds.max.x + motion.size.x / 2, next.y};
+      const bool leftFirst = next.x < block->bounds.Center().x;
+      if (free(leftFirst ? before : beyond)) {
+        next = leftFirst ? before : beyond;
+      } else if (free(leftFirst ? beyond : before)) {
+        next = leftFirst ? beyond : before;
+      } else {
+        next = at;
+        rise = std::min(rise, 0.0f);
+      }
+      break;
     }
     at = next;
     for (const KeyPlace& key : lying) {
@@ -182,7 +282,6 @@ std::optional<HeroLanding> MoveHero(const Terrain& terrain, const HeroMotion& mo
 
 namespace {
 
-/// The level as the check sees it: what stops the hero, where he starts, what ends the level, what kills, the keys.
 /// Something that takes the hero from a place he touches somewhere else, or throws him.
 struct Device {
   enum class Kind { Portal, Spring, Updraft };
@@ -200,6 +299,7 @@ struct Carrier {
   std::vector<Vec2> stations;
 };
 
+/// The level as the check sees it: what stops the hero, where he starts, what ends the level, what kills, the keys.
 struct Layout {
   Terrain terrain;
   std::vector<Device> devices;
@@ -238,9 +338,9 @@ void AddTerrain(const Data& collider, Vec2 origin, Block::Kind kind, Terrain& te
       }
       int end = x;
       while (end + 1 < columns && cells[static_cast<std::size_t>(row) * columns + end + 1].Int() != 0) ++end;
-      terrain.Add({{{origin.x + static_cast<float>(x) * cell, bottom},
-                    {origin.x + static_cast<float>(end + 1) * cell, bottom + cell}},
-                   kind});
+      const Bounds run{{origin.x + static_cast<float>(x) * cell, bottom},
+                       {origin.x + static_cast<float>(end + 1) * cell, bottom + cell}};
+      terrain.Add({.bounds = run, .kind = kind, .tile = true});
       x = end + 1;
     }
   }
@@ -283,6 +383,35 @@ void Shapes(const Data& object, Vec2 origin, Vec2 scale, std::vector<Shape>& sha
   for (const auto& [name, child] : object["children"].Members()) Shapes(child, position, own, shapes);
 }
 
+/// The object with its colliders sized as the components that size them do when it is made.
+Data Sized(Data object) {
+  const auto size = [](float width, float height) { return Data::List({width, height}); };
+  if (object.Has(kSizedLedge)) {
+    object.Entry("BoxCollider").Entry("size") =
+        size(object[kSizedLedge]["m_width"].Float(1), object[kSizedLedge]["m_height"].Float(1));
+  }
+  if (object.Has(kSizedBlock)) {
+    const float height = object[kSizedBlock]["m_height"].Float(1);
+    object.Entry("BoxCollider").Entry("size") =
+        size(object[kSizedBlock]["m_width"].Float(1), height - kBlockPictureTop);
+    object.Entry("BoxCollider").Entry("offset") = size(0, -kBlockPictureTop / 2);
+  }
+  if (object.Has(kSpikes)) {
+    // Each half is half the strip wide, its middle a quarter of the strip from the strip's.
+    const float half = object[kSpikes]["m_width"].Float(1) / 2;
+    for (const auto& [field, side] : {std::pair{"m_left", -1.0f}, std::pair{"m_right", 1.0f}}) {
+      const std::string child = object[kSpikes][field].Text();
+      if (!object["children"].Has(child)) continue;
+      Data& part = object.Entry("children").Entry(child);
+      const float y = PointOf(part["position"]).y;
+      part.Entry("position") = size(side * half / 2, y);
+      const float height = PointOf(part["BoxCollider"]["size"], {1, 1}).y;
+      part.Entry("BoxCollider").Entry("size") = size(half, height);
+    }
+  }
+  return object;
+}
+
 Vec2 ChildPosition(const Data& object, const Data& child, Vec2 position) {
   return position + PointOf(object["children"][child.Text()]["position"]);
 }
@@ -312,19 +441,25 @@ bool AddDevice(const Data& object, Vec2 position, const std::vector<Shape>& shap
   if (object.Has(kUpdraft)) {
     const float height = object[kUpdraft]["m_height"].Float();
     const Bounds column{{area.min.x, position.y}, {area.max.x, position.y + height}};
-    layout.devices.push_back(
-        {Device::Kind::Updraft, column, {position.x, position.y + height + kUpdraftSurface}, 0, {}, {}, kUpdraft});
+    layout.devices.push_back({Device::Kind::Updraft,
+                              column,
+                              {position.x, position.y + height + kUpdraftSurface},
+                              object[kUpdraft]["m_lift"].Float(1),
+                              {},
+                              {},
+                              kUpdraft});
     return true;
   }
   return false;
 }
 
 /// Where a carrier's deck goes, as offsets from where the map puts it; a single point for anything that stays.
-std::vector<Vec2> StationsOf(const Data& object) {
+std::vector<Vec2> StationsOf(const Data& object, Vec2 position) {
   std::vector<Vec2> stations;
-  for (const auto& [type, field] : kCarrierWays) {
-    for (const Data& point : object[type][field].Items()) {
-      stations.push_back(point.IsMap() ? PointOf(point["position"]) : PointOf(point));
+  for (const CarrierWay& way : kCarrierWays) {
+    for (const Data& point : object[way.type][way.field].Items()) {
+      const Vec2 at = point.IsMap() ? PointOf(point["position"]) : PointOf(point);
+      stations.push_back(way.world ? at - position : at);
     }
   }
   if (object.Has(kLift)) stations = {{0, 0}, {0, object[kLift]["m_height"].Float()}};
@@ -334,12 +469,58 @@ std::vector<Vec2> StationsOf(const Data& object) {
   return stations;
 }
 
+/// A cart's solid parts where the map puts it.
+struct Cart {
+  std::vector<Block> parts;
+};
+
+/// Where a cart can be driven: along its ground, both ways, until a wall or the ground's end.
+void AddCart(const Cart& cart, Layout& layout) {
+  if (cart.parts.empty()) return;
+  Bounds body = cart.parts.front().bounds;
+  for (const Block& part : cart.parts) {
+    body = {{std::min(body.min.x, part.bounds.min.x), std::min(body.min.y, part.bounds.min.y)},
+            {std::max(body.max.x, part.bounds.max.x), std::max(body.max.y, part.bounds.max.y)}};
+  }
+  std::vector<const Block*> near;
+  const auto fits = [&](float offset) {
+    const Bounds moved{body.min + Vec2{offset, 0}, body.max + Vec2{offset, 0}};
+    layout.terrain.Near({moved.min - Vec2{0, 1}, moved.max}, 0, near);
+    bool footing = false;
+    for (const Block* block : near) {
+      if (block->carrier >= 0) continue;
+      if (block->kind == Block::Kind::Solid && Touch(moved, block->bounds)) return false;
+      const float centre = moved.Center().x;
+      footing = footing || (std::abs(block->bounds.max.y - moved.min.y) <= kCartFooting &&
+                            centre >= block->bounds.min.x && centre <= block->bounds.max.x);
+    }
+    return footing;
+  };
+  std::vector<Vec2> stations = {{0, 0}};
+  for (const float direction : {-1.0f, 1.0f}) {
+    for (float offset = direction * kCartStep; fits(offset); offset += direction * kCartStep) {
+      stations.push_back({offset, 0});
+    }
+  }
+  const int carrier = static_cast<int>(layout.carriers.size());
+  layout.carriers.push_back({stations});
+  for (std::size_t station = 0; station < stations.size(); ++station) {
+    for (Block part : cart.parts) {
+      part.bounds = {part.bounds.min + stations[station], part.bounds.max + stations[station]};
+      part.carrier = carrier;
+      part.station = static_cast<int>(station);
+      layout.terrain.Add(part);
+    }
+  }
+}
+
 Layout Lay(const Data& level) {
   Layout layout;
+  std::vector<Cart> carts;           // placed once the ground they run on is known
   std::vector<std::string> ignored;  // what is wrong with a definition is told by the level's own check
   FieldReader reader("level", nullptr, &ignored);
   for (const auto& [name, placed] : level["children"].Members()) {
-    const Data object = Templates::Expand(placed, reader);
+    const Data object = Sized(Templates::Expand(placed, reader));
     const Vec2 position = PointOf(object["position"]);
     if (object.Has(kTerrain)) {
       const bool oneWay = object.Has(kOneWay) && object[kOneWay]["enabled"].Bool(true);
@@ -368,26 +549,34 @@ Layout Lay(const Data& level) {
     }
     if (AddDevice(object, position, shapes, layout)) continue;
     const int door = object.Has(kKeyDoor) ? layout.KeyIndex(object[kKeyDoor][kKeyField].Text()) : -1;
-    const std::vector<Vec2> stations = StationsOf(object);
+    const std::vector<Vec2> stations = StationsOf(object, position);
     const int carrier = stations.size() > 1 ? static_cast<int>(layout.carriers.size()) : -1;
     if (carrier >= 0) layout.carriers.push_back({stations});
+    Cart* cart = nullptr;
     for (const Shape& shape : shapes) {
       if (shape.layer == kHazardLayer) {
         layout.hazards.push_back(shape.bounds);
       } else if (!shape.trigger &&
                  (std::ranges::find(kSolidLayers, shape.layer) != kSolidLayers.end() || shape.layer == kLedgeLayer)) {
         const Block::Kind kind = shape.ledge ? Block::Kind::Ledge : Block::Kind::Solid;
+        if (object.Has(kCart)) {
+          if (carts.empty() || &carts.back() != cart) cart = &carts.emplace_back();
+          cart->parts.push_back({.bounds = shape.bounds, .kind = kind});
+          continue;
+        }
         if (carrier < 0) {
-          layout.terrain.Add({shape.bounds, kind, door});
+          layout.terrain.Add({.bounds = shape.bounds, .kind = kind, .door = door});
           continue;
         }
         for (std::size_t station = 0; station < stations.size(); ++station) {
           const Bounds moved{shape.bounds.min + stations[station], shape.bounds.max + stations[station]};
-          layout.terrain.Add({moved, kind, door, carrier, static_cast<int>(station)});
+          layout.terrain.Add(
+              {.bounds = moved, .kind = kind, .door = door, .carrier = carrier, .station = static_cast<int>(station)});
         }
       }
     }
   }
+  for (const Cart& cart : carts) AddCart(cart, layout);
   return layout;
 }
 
@@ -448,8 +637,7 @@ void CheckReach(const std::string& name, const Data& level, const Data& hero, co
   };
   const auto first = MoveHero(layout.terrain, *motion, *layout.start, {}, 0, layout.keys);
   if (!first) return problems.Add(file, "player", "the hero never lands from where he starts");
-  HeroLanding settled = *first;
-  visit(settled, 0);
+  visit(*first, 0);
   while (!pending.empty()) {
     const int from = pending.front();
     pending.pop_front();
@@ -476,8 +664,17 @@ void CheckReach(const std::string& name, const Data& level, const Data& hero, co
         case Device::Kind::Updraft:
           for (HeroMove move : moves) {
             if (!move.jump) continue;
-            move.launch = device.kind == Device::Kind::Spring ? device.launch / motion->mass : 0;
-            go(device.kind == Device::Kind::Spring ? place.feet : Vec2{place.feet.x, device.out.y}, move);
+            if (device.kind == Device::Kind::Spring) {
+              move.launch = device.launch / motion->mass;
+              go(place.feet, move);
+              continue;
+            }
+            // The column lifts the hero harder the deeper he is in it, from its lift times his weight at the
+            // foot to nothing at its surface: he passes the surface at the speed that gave him, and rises on before
+            // he falls back.
+            const float depth = device.out.y - place.feet.y;
+            move.launch = std::sqrt(motion->gravity * device.launch * std::max(depth, 0.0f));
+            go({place.feet.x, device.out.y}, move);
           }
           break;
       }
@@ -490,26 +687,38 @@ void CheckReach(const std::string& name, const Data& level, const Data& hero, co
     }
   }
 
-  // Back from the exits: the places that can still finish.
-  std::vector<bool> finishes(places.size(), false);
-  for (std::size_t index = 0; index < places.size(); ++index) {
-    const Bounds body = BodyAt(*motion, places[index].feet);
-    for (const auto& [area, key] : layout.exits) {
-      if (Touch(body, area) && (key < 0 || (places[index].keys >> key & 1) != 0)) {
-        finishes[index] = true;
-        pending.push_back(static_cast<int>(index));
+  // Back from the exits: the places that can still finish; and back from them and from what kills: the places whose
+  // trouble ends, at the exit or in a death that sends the hero back to his last checkpoint.
+  const auto kills = [&](const Place& place) {
+    const Bounds body = BodyAt(*motion, place.feet);
+    return std::ranges::any_of(layout.hazards, [&](const Bounds& hazard) { return Touch(body, hazard); });
+  };
+  const auto finish = [&](const Place& place) {
+    const Bounds body = BodyAt(*motion, place.feet);
+    return std::ranges::any_of(layout.exits, [&](const auto& exit) {
+      return Touch(body, exit.first) && (exit.second < 0 || (place.keys >> exit.second & 1) != 0);
+    });
+  };
+  const auto back = [&](auto&& from) {
+    std::vector<bool> reached(places.size(), false);
+    for (std::size_t index = 0; index < places.size(); ++index) {
+      if (!from(places[index])) continue;
+      reached[index] = true;
+      pending.push_back(static_cast<int>(index));
+    }
+    while (!pending.empty()) {
+      const int at = pending.front();
+      pending.pop_front();
+      for (const int before : cameFrom[static_cast<std::size_t>(at)]) {
+        if (reached[static_cast<std::size_t>(before)]) continue;
+        reached[static_cast<std::size_t>(before)] = true;
+        pending.push_back(before);
       }
     }
-  }
-  while (!pending.empty()) {
-    const int at = pending.front();
-    pending.pop_front();
-    for (const int before : cameFrom[static_cast<std::size_t>(at)]) {
-      if (finishes[static_cast<std::size_t>(before)]) continue;
-      finishes[static_cast<std::size_t>(before)] = true;
-      pending.push_back(before);
-    }
-  }
+    return reached;
+  };
+  const std::vector<bool> finishes = back(finish);
+  const std::vector<bool> ends = back([&](const Place& place) { return finish(place) || kills(place); });
 
   if (!finishes[0]) {
     // Name the place nearest the exit that he does get to, where the way on is missing.
@@ -523,9 +732,7 @@ void CheckReach(const std::string& name, const Data& level, const Data& hero, co
   }
   std::vector<const Place*> trapped;
   for (std::size_t index = 0; index < places.size(); ++index) {
-    const Bounds body = BodyAt(*motion, places[index].feet);
-    const bool kills = std::ranges::any_of(layout.hazards, [&](const Bounds& hazard) { return Touch(body, hazard); });
-    if (!finishes[index] && !kills) trapped.push_back(&places[index]);
+    if (!ends[index]) trapped.push_back(&places[index]);
   }
   std::ranges::sort(trapped, {}, [](const Place* place) { return std::pair{place->feet.x, place->feet.y}; });
   int reported = 0;

@@ -28,6 +28,7 @@ struct Block {
   int door = -1;     // for a locked door: the key that opens it
   int carrier = -1;  // for a deck that moves: which carrier, and where along its way
   int station = 0;
+  bool tile = false;  // a run of terrain cells, which lifts feet that sink into it onto its surface
 };
 
 /// What the hero's body meets in a level, found quickly by place.
@@ -39,9 +40,18 @@ class Terrain {
   const std::vector<Block>& Blocks() const { return m_blocks; }
 
  private:
-  static constexpr float kBucket = 4;  // units on a side of one square of the index
+  void Index() const;
+
   std::vector<Block> m_blocks;
-  std::vector<std::pair<std::pair<int, int>, int>> m_index;  // (bucket, block), sorted after every Add
+  // The blocks in each square of a grid over them all, made again at the first look after an Add.
+  mutable std::vector<std::vector<int>> m_squares;
+  mutable int m_left = 0;
+  mutable int m_bottom = 0;
+  mutable int m_columns = 0;
+  mutable int m_rows = 0;
+  mutable bool m_indexed = false;
+  mutable std::vector<unsigned> m_seen;  // the look that last found each block, so that each is found once
+  mutable unsigned m_look = 0;
 };
 
 /// The controls during one move, in physics steps from its start: `direction` (-1, 0 or 1) held from step `from` to

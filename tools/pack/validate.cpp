@@ -187,8 +187,7 @@ Entries CheckConfig(const std::string& file, const std::string& name, std::strin
   return {{name, data->ToJson()}};
 }
 
-void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems,
-              const std::map<std::string, std::string>& unjudged) {
+void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems) {
   auto source = std::make_shared<Mounted>(entries);
   Content::Mount(source);
   Sprites::Refresh();  // the pages may have come after the first look for a sprite
@@ -214,7 +213,7 @@ void Validate(const Entries& entries, const std::map<std::string, std::string>& 
     if (entry.name.starts_with(kLevelPrefix)) {
       CheckFloor(name, *definition, file, problems);
       CheckTiles(*definition, sprites, file, problems);
-      if (!unjudged.contains(name)) CheckReach(name, *definition, hero, file, problems);
+      CheckReach(name, *definition, hero, file, problems);
     }
     std::vector<std::string> found;
     const auto object = Templates::Build(name, *definition, &found);

@@ -13,10 +13,8 @@ Entries SplitTemplates(const std::string& file, std::string_view json, Problems&
 Entries CheckConfig(const std::string& file, const std::string& name, std::string_view json, Problems& problems);
 
 /// Builds every template and level from `entries`, as the game would, and runs each component's `Verify`.
-/// `fileOf` gives each entry's source file for the complaints; `unjudged` names the levels whose reachability is not
-/// checked, each with the reason.
-void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems,
-              const std::map<std::string, std::string>& unjudged = {});
+/// `fileOf` gives each entry's source file for the complaints.
+void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems);
 
 /// The component types that the game knows and that no shipped level, arena or screen holds: none of the levels,
 /// the scenes, the popups, nor any template that these name (a spawner's monster, a child's template), directly or

@@ -12,18 +12,22 @@ namespace {
 constexpr int kHeld = 24;                // physics steps that Right is held after the jump
 constexpr float kPlaceTolerance = 0.3f;  // units between where the model and the hero come to stand
 
+enum class Shape { Block, Ledge, TileLedge };
+
 struct Sample {
   const char* what;
-  float blockLeft;    // a block of ground on the roof, 2 units wide
+  float blockLeft;    // something standing 2 units wide on the roof from here
   float blockHeight;  // units up to its top
-  bool ledge;         // only its top 0.4 units, held only from above
+  Shape shape;        // a block of ground; only its top 0.4 units, held only from above; that as a row of cells
 };
 
 const Sample kSamples[] = {
-    {"up a block three high, brushing its side on the way", 2, 3, false},
-    {"against a block four high, which no jump clears", 2, 4, false},
-    {"across open roof, the block far off", 12, 3, false},
-    {"up through a ledge overhead, onto its top", 0, 3, true},
+    {"up a block three high, brushing its side on the way", 2, 3, Shape::Block},
+    {"against a block four high, which no jump clears", 2, 4, Shape::Block},
+    {"across open roof, the block far off", 12, 3, Shape::Block},
+    {"up through a ledge overhead, onto its top", 0, 3, Shape::Ledge},
+    {"onto a ledge of cells higher than the jump, its feet lifted out of the cells", 0.5f, 4, Shape::TileLedge},
+    {"short of a ledge of cells, the jump ending below its bottom", 0.5f, 5, Shape::TileLedge},
 };
 constexpr float kLedgeDepth = 0.4f;
 
@@ -37,15 +41,34 @@ TEST_P(ReachModelTest, TheModelLandsWhereTheControllerDoes) {
   ASSERT_TRUE(motion);
   const Sample& sample = GetParam();
   {
-    const float bottom = sample.ledge ? sample.blockHeight - kLedgeDepth : 0;
-    Make(fmt::format(R"({{"layer": "ground", "tag": "ground", "position": [{}, {}], {}
-                         "BoxCollider": {{"size": [2, {}], "offset": [1, {}]}}}})",
-                     sample.blockLeft, bottom, sample.ledge ? R"("OneWayPlatform": {},)" : "",
-                     sample.blockHeight - bottom, (sample.blockHeight - bottom) / 2));
     Terrain terrain;
-    terrain.Add({{{static_cast<float>(kLeft), -2}, {static_cast<float>(kLeft + kCells), 0}}});
-    terrain.Add({{{sample.blockLeft, bottom}, {sample.blockLeft + 2, sample.blockHeight}},
-                 sample.ledge ? Block::Kind::Ledge : Block::Kind::Solid});
+    terrain.Add({{{static_cast<float>(kLeft), -2}, {static_cast<float>(kLeft + kCells), 0}},
+                 Block::Kind::Solid,
+                 -1,
+                 -1,
+                 0,
+                 true});
+    if (sample.shape == Shape::TileLedge) {
+      const float bottom = sample.blockHeight - 1;
+      Make(fmt::format(R"({{"layer": "ground", "tag": "ground", "position": [{}, {}], "OneWayPlatform": {{}},
+                           "TileCollider": {{"size": [2, 1], "cells": [1, 1], "cellSize": 1}}}})",
+                       sample.blockLeft, bottom));
+      terrain.Add({{{sample.blockLeft, bottom}, {sample.blockLeft + 2, sample.blockHeight}},
+                   Block::Kind::Ledge,
+                   -1,
+                   -1,
+                   0,
+                   true});
+    } else {
+      const bool ledge = sample.shape == Shape::Ledge;
+      const float bottom = ledge ? sample.blockHeight - kLedgeDepth : 0;
+      Make(fmt::format(R"({{"layer": "ground", "tag": "ground", "position": [{}, {}], {}
+                           "BoxCollider": {{"size": [2, {}], "offset": [1, {}]}}}})",
+                       sample.blockLeft, bottom, ledge ? R"("OneWayPlatform": {},)" : "", sample.blockHeight - bottom,
+                       (sample.blockHeight - bottom) / 2));
+      terrain.Add({.bounds = {{sample.blockLeft, bottom}, {sample.blockLeft + 2, sample.blockHeight}},
+                   .kind = ledge ? Block::Kind::Ledge : Block::Kind::Solid});
+    }
     const Vec2 start = m_player->Position();
     // The key is let go at a frame's update, after that frame's step: the run lasts one step more than it is held.
     const auto landing = MoveHero(terrain, *motion, start, {.jump = true, .direction = 1, .to = kHeld + 1}, 0);
