@@ -285,7 +285,7 @@ namespace {
 /// Something that takes the hero from a place he touches somewhere else, or throws him.
 struct Device {
   enum class Kind { Portal, Spring, Updraft };
-  Kind kind;
+  Kind kind = Kind::Portal;
   Bounds area;        // where touching it sets it off
   Vec2 out;           // for a portal: where the traveller comes out; for an updraft: where he floats
   float launch = 0;   // for a spring: the impulse upwards, in mass times units a second
@@ -358,7 +358,7 @@ Vec2 PointOf(const Data& point, Vec2 fallback = {}) {
   return {point[0].Float(), point[1].Float()};
 }
 
-/// The boxes of the colliders on `object` and below it.
+/// A collider's box in the world, and what it is to the hero.
 struct Shape {
   Bounds bounds;
   std::string layer;
@@ -366,6 +366,7 @@ struct Shape {
   bool ledge = false;
 };
 
+/// The boxes of the colliders on `object` and below it.
 void Shapes(const Data& object, Vec2 origin, Vec2 scale, std::vector<Shape>& shapes) {
   if (!object["active"].Bool(true)) return;
   const Vec2 position = origin + PointOf(object["position"]) * scale;
@@ -428,26 +429,31 @@ bool AddDevice(const Data& object, Vec2 position, const std::vector<Shape>& shap
   for (const std::string_view type : kPortals) {
     const Data& portal = object[type];
     if (!portal.IsMap()) continue;
-    layout.devices.push_back({Device::Kind::Portal, area, ChildPosition(object, portal["m_showPoint"], position), 0,
-                              portal["m_publicKey"].Text(), portal["m_privateKey"].Text(), type});
+    layout.devices.push_back({.kind = Device::Kind::Portal,
+                              .area = area,
+                              .out = ChildPosition(object, portal["m_showPoint"], position),
+                              .sends = portal["m_publicKey"].Text(),
+                              .label = portal["m_privateKey"].Text(),
+                              .type = type});
     return true;
   }
   if (object.Has(kSpring)) {
     // The spring's force acts for one step: an impulse, which the hero's mass turns into a speed.
-    layout.devices.push_back(
-        {Device::Kind::Spring, area, position, object[kSpring]["m_force"].Float() * kStep, {}, {}, kSpring});
+    layout.devices.push_back({.kind = Device::Kind::Spring,
+                              .area = area,
+                              .out = position,
+                              .launch = object[kSpring]["m_force"].Float() * kStep,
+                              .type = kSpring});
     return true;
   }
   if (object.Has(kUpdraft)) {
     const float height = object[kUpdraft]["m_height"].Float();
     const Bounds column{{area.min.x, position.y}, {area.max.x, position.y + height}};
-    layout.devices.push_back({Device::Kind::Updraft,
-                              column,
-                              {position.x, position.y + height + kUpdraftSurface},
-                              object[kUpdraft]["m_lift"].Float(1),
-                              {},
-                              {},
-                              kUpdraft});
+    layout.devices.push_back({.kind = Device::Kind::Updraft,
+                              .area = column,
+                              .out = {position.x, position.y + height + kUpdraftSurface},
+                              .launch = object[kUpdraft]["m_lift"].Float(1),
+                              .type = kUpdraft});
     return true;
   }
   return false;
