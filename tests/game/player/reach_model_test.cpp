@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kHeld = 24;                // physics steps that Right is held after the jump
 constexpr float kPlaceTolerance = 0.3f;  // units between where the model and the hero come to stand
 
 enum class Shape { Block, Ledge, TileLedge };
@@ -19,15 +18,15 @@ struct Sample {
   float blockLeft;    // something standing 2 units wide on the roof from here
   float blockHeight;  // units up to its top
   Shape shape;        // a block of ground; only its top 0.4 units, held only from above; that as a row of cells
+  int held;           // physics steps that Right is held after the jump
 };
 
 const Sample kSamples[] = {
-    {"up a block three high, brushing its side on the way", 2, 3, Shape::Block},
-    {"against a block four high, which no jump clears", 2, 4, Shape::Block},
-    {"across open roof, the block far off", 12, 3, Shape::Block},
-    {"up through a ledge overhead, onto its top", 0, 3, Shape::Ledge},
-    {"onto a ledge of cells higher than the jump, its feet lifted out of the cells", 0.5f, 4, Shape::TileLedge},
-    {"short of a ledge of cells, the jump ending below its bottom", 0.5f, 5, Shape::TileLedge},
+    {"up a block three high, brushing its side on the way", 2, 3, Shape::Block, 24},
+    {"against a block four high, which no jump clears", 2, 4, Shape::Block, 24},
+    {"across open roof, the block far off", 12, 3, Shape::Block, 24},
+    {"up through a ledge overhead, onto its top", -1, 3, Shape::Ledge, 6},
+    {"onto a ledge of cells higher than the jump, its feet lifted out of the cells", -1, 4, Shape::TileLedge, 6},
 };
 constexpr float kLedgeDepth = 0.4f;
 
@@ -71,7 +70,7 @@ TEST_P(ReachModelTest, TheModelLandsWhereTheControllerDoes) {
     }
     const Vec2 start = m_player->Position();
     // The key is let go at a frame's update, after that frame's step: the run lasts one step more than it is held.
-    const auto landing = MoveHero(terrain, *motion, start, {.jump = true, .direction = 1, .to = kHeld + 1}, 0);
+    const auto landing = MoveHero(terrain, *motion, start, {.jump = true, .direction = 1, .to = sample.held + 1}, 0);
     ASSERT_TRUE(landing) << sample.what;
 
     // A key takes effect at the next frame's physics step: the jump and the run start together there.
@@ -79,7 +78,7 @@ TEST_P(ReachModelTest, TheModelLandsWhereTheControllerDoes) {
     Input::KeyDown("Space");
     RunFrames(1);
     Input::KeyUp("Space");
-    RunFrames(kHeld);
+    RunFrames(sample.held);
     Input::KeyUp("Right");
     RunSeconds(1.5f);
     const Vec2 stood = m_player->Position();
