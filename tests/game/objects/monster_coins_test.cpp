@@ -79,4 +79,17 @@ TEST_F(MonsterCoinsTest, TheCoinLabelRisesOverTheKettleThatDied) {
   EXPECT_GT(MainModel::levelCoin, 0);
 }
 
+// A dead kettle no longer touches anything, yet it stays where it died while its last clip plays, so that its
+// explosion goes off there and not under the roof.
+TEST_F(MonsterCoinsTest, ADeadKettleStaysPutUntilItBursts) {
+  Ref<Object> kettle = &Kill("monster-kettle", {14, 0.85f}).object();
+  const Vec2 died = kettle->Position();
+  float lowest = died.y;
+  while (kettle) {
+    lowest = std::min(lowest, kettle->Position().y);
+    RunFrames(1);
+  }
+  EXPECT_NEAR(lowest, died.y, 0.05f);
+}
+
 }  // namespace
