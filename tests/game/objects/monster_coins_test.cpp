@@ -64,6 +64,24 @@ TEST_F(MonsterCoinsTest, AKilledBeetlesCoinsFallWithinReachOutliveItAndPay) {
   EXPECT_TRUE(Coins().empty());
 }
 
+// Coins come to rest on a wooden ledge as they do on the roof, and the hero running along it takes them.
+TEST_F(MonsterCoinsTest, CoinsOnAWoodenLedgeAreTakenToo) {
+  constexpr float kTop = 2;  // the ledge's top, over the roof
+  // As the maps lay the ledges: a one-way strip tagged "wood", its top at its origin.
+  Place(R"({"layer": "platform", "tag": "wood", "position": [6, 2],
+            "BoxCollider": {"size": [16, 0.44], "offset": [0, -0.22]}, "OneWayPlatform": {}})");
+  Player& hero = Hero({-1.5f, kTop + 0.05f});
+  RunSeconds(0.5f);
+  Kill("monster-beetle", {6, kTop + 0.05f});
+  RunSeconds(2.5f);
+  ASSERT_EQ(Coins().size(), 3u);
+  for (Object* coin : Coins()) EXPECT_NEAR(coin->Position().y, kTop, 0.3f) << "lying on the ledge";
+  Input::KeyDown("Right");
+  while (hero.Position().x < 13) RunFrames(1);
+  Input::KeyUp("Right");
+  EXPECT_EQ(MainModel::levelCoin, 15);
+}
+
 // An enemy that pays through the floating "+N" shows it over itself, wherever it dies in the level.
 TEST_F(MonsterCoinsTest, TheCoinLabelRisesOverTheKettleThatDied) {
   // The kettle's origin is the middle of its ball.
