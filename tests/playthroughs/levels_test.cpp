@@ -107,9 +107,10 @@ TEST(Levels, APistolKillsABeetleAheadOnTheSameRoof) {
   EXPECT_EQ(spawned, (std::vector<int>{1, 0})) << "the spawned beetle is there, then gone";
 }
 
-// Two beetles set on the hero where the first roof begins, who stands still until they have worn it down.
+// Two beetles set on the hero where the first roof begins, who stands still until they have worn it down and the
+// death effect has played out.
 constexpr std::string_view kDeath =
-    "set map-level 0\nboot\nwait 6\nspawn monster-beetle 5 4.1\nspawn monster-beetle 2 4.1\nwait 20\nstate\n";
+    "set map-level 0\nboot\nwait 6\nspawn monster-beetle 5 4.1\nspawn monster-beetle 2 4.1\nwait 22\nstate\n";
 constexpr std::string_view kRevivePanel = "game-scene-manager/mode-normal/hud/panel-rivive/frame/";
 
 TEST(Dying, WithHeartsLeftAHeartIsSpentAndThePlayGoesOn) {

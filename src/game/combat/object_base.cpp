@@ -154,5 +154,7 @@ Routine ObjectBase::IHurt() {
 
 void ObjectBase::PopCoins(int coins, Object& parent) {
   if (!coinEffect) return;
-  if (auto* popup = Instantiate(coinEffect->object(), &parent).Get<CoinPopup>()) popup->Init(coins, parent);
+  // The popup is a template of its own, so it is put where the enemy is, not at its local place under `parent`.
+  const Vec2 at = center ? center->Position() : Position();
+  if (auto* popup = Instantiate(coinEffect->object(), &parent, at).Get<CoinPopup>()) popup->Init(coins, parent);
 }

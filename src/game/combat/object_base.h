@@ -44,7 +44,8 @@ class ObjectBase : public Component {
   void UpdateHealthProgress(bool init);
   void InitEffectBlood();
   void InitEffectDamage(int damage);
-  /// A copy of the coin popup floats over `parent` and credits `coins`; the template stays for the next death.
+  /// A copy of the coin popup rises from the object's centre and credits `coins`; it lives under `parent`, so it
+  /// outlives the object, and the template stays for the next death.
   void PopCoins(int coins, Object& parent);
   /// Takes the body's present scale as its base, replacing any earlier one (spawners call it before scaling in).
   void InitSpineScale();

@@ -77,6 +77,8 @@ void ObjectMonsterFollow::Dead() {
   if (object().Parent()) PopCoins(m_coin, *object().Parent());
   if (m_body) m_body->SetActive(false);
   m_collider->SetEnabled(false);
+  // Without its collider the ball would drop through the floor, and its burst would go off under it.
+  if (m_rigidbody) m_rigidbody->SetSimulated(false);
   float length = 0;
   if (spine) {
     if (Ref<TrackEntry> dead = spine->SetAnimation(0, kDeadClip, false)) {

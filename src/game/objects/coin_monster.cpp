@@ -34,9 +34,15 @@ void CoinMonster::Touch(Collider& other, bool solid) {
     OnMagnet();
   } else if (touched.HasTag(GameConstant::TAG_PLAYER) || IsMagnetPet(touched)) {
     Collect();
-  } else if (solid && touched.HasTag(GameConstant::TAG_GROUND)) {
+  } else if (solid && IsFloor(touched)) {
     Run(ILanding());
   }
+}
+
+// A coin lying on a wooden ledge has to be as easy to take as one on the ground; carriers and clouds are left out,
+// since a coin that has settled stays where it is and would hang in the air once they move or burst.
+bool CoinMonster::IsFloor(const Object& touched) {
+  return touched.HasTag(GameConstant::TAG_GROUND) || touched.HasTag(GameConstant::TAG_WOOD);
 }
 
 void CoinMonster::OnMagnet() { Run(IRemoveBody()); }

@@ -22,6 +22,8 @@ class CoinMonster : public CoinPickup {
   void OnTriggerEnter(Collider& other) override { Touch(other, false); }
   void OnCollisionEnter(const Collision& hit) override { Touch(*hit.other, true); }
   void Touch(Collider& other, bool solid);
+  /// What a falling coin comes to rest on.
+  static bool IsFloor(const Object& touched);
   virtual void OnMagnet();
   virtual Routine ILanding();
   /// The coin no longer falls: it becomes a trigger on the "item" layer.

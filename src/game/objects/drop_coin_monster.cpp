@@ -1,9 +1,11 @@
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
+#include "game/combat/object_base.h"
 #include "game/objects/coin_monster.h"
 
-/// On an enemy: its death bursts coins out of it, one a frame, that fall and can be picked up for a while.
+/// On an enemy, or on a child of it that marks where the coins come out: its death bursts coins out of it, one a
+/// frame, that fall and can be picked up for a while. They go beside the enemy, not into it, so that they outlive it.
 class DropCoinMonster : public Component {
  public:
   void Describe(Fields& f) override {
@@ -32,10 +34,16 @@ class DropCoinMonster : public Component {
 
   void OnCreate() override { OnInit(); }
 
+  /// What holds the enemy: the parent of the nearest damageable object from here up.
+  Object* Beside() const {
+    const ObjectBase* monster = object().GetInParents<ObjectBase>();
+    return monster ? monster->object().Parent() : object().Parent();
+  }
+
   Routine IDropCoin() {
     for (int i = 0; i < m_coins; ++i) {
       if (m_objectCoin) {
-        Object& coin = Spawn(*m_objectCoin, object().Parent(), Position() + kAbove);
+        Object& coin = Spawn(*m_objectCoin, Beside(), Position() + kAbove);
         if (auto* pickup = coin.Get<CoinMonster>()) pickup->m_quantity = m_piece;
         auto* body = coin.Get<Rigidbody>();
         if (!body) body = &coin.Add<Rigidbody>();

@@ -87,14 +87,13 @@ Routine Player::IDead() {
   m_controller->Stop(false);
   m_animator->SetBool(kIsDead, true);
   co_await Seconds(kDeathWait);
-  if (m_effectDead) {
-    Object& effect = ::Spawn(*m_effectDead, object().Parent(), Position());
-    // The effect calls back when its clip ends; without a receiver the hero goes on by itself.
-    if (!effect.Answers("OnDead")) After(0, [this] { OnDead(); });
-  } else {
-    OnDead();
-  }
   m_spine->visible = false;
+  if (m_effectDead) {
+    // The effect takes itself away once it has played out, and only then does the hero go on to the revive.
+    Ref<Object> effect = &::Spawn(*m_effectDead, object().Parent(), Position());
+    co_await Until([&effect] { return !effect; });
+  }
+  OnDead();
 }
 
 void Player::OnDead() {

@@ -89,7 +89,8 @@ TEST_F(PlayerTest, AHurtGivesHalfASecondOfImmortalityAndASecondOnTheIgnoreHurtLa
 TEST_F(PlayerTest, DiesWhenTheHealthRunsOutAndRespawnsBelowTheSavePoint) {
   GameController::UpdateHealth(-100);
   EXPECT_TRUE(player().isDead());
-  RunSeconds(2.5f);
+  // The fall, the death effect to its end and the half second after it.
+  RunSeconds(4);
   MainModel::health = MainModel::S_MAX_HEALTH;
   GameController::loadSavePointEvent.Raise(Vec2{4, 3});
   EXPECT_THAT(m_player->Position(), IsNear({4, 2}, 0.01f));
@@ -110,6 +111,33 @@ TEST_F(PlayerTest, AnEnemyIsOnlyAimedAtWhenAShotFromTheGunCouldReachIt) {
   edge.DestroyNow();
   RunFrames(10);
   EXPECT_EQ(targeting.Target(), enemy.Get<ObjectBase>());
+}
+
+// The heart is spent, or the revive offered, half a second after the death effect has played out, never while it
+// still shows.
+TEST_F(PlayerTest, TheReviveWaitsForTheDeathEffectToEnd) {
+  MainModel::totalHeart = 0;
+  std::optional<double> offered;
+  Tracked listener;
+  GameController::reviveEvent.Subscribe(&listener, [&offered](int) { offered = Clock::Now(); });
+  GameController::UpdateHealth(-100);
+  auto effect = [] {
+    const auto& top = Scene::TopObjects();
+    const auto found = std::ranges::find_if(top, [](Object* o) { return o->Name() == "player-effect-dead"; });
+    return found == top.end() ? nullptr : *found;
+  };
+  std::optional<double> shown;
+  std::optional<double> ended;
+  const double giveUp = Clock::Now() + 10;
+  while (!offered && Clock::Now() < giveUp) {
+    RunFrames(1);
+    if (!shown && effect()) shown = Clock::Now();
+    if (shown && !ended && !effect()) ended = Clock::Now();
+  }
+  ASSERT_TRUE(shown) << "the death effect came";
+  ASSERT_TRUE(ended) << "and went before the revive";
+  ASSERT_TRUE(offered);
+  EXPECT_NEAR(*offered - *ended, 0.5, 2.0 / 60);
 }
 
 }  // namespace

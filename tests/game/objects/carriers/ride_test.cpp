@@ -172,7 +172,8 @@ TEST_P(RideTest, TheHeroRidesSteadilyJumpsOffAndDiesAndRevivesOnIt) {
   RunSeconds(0.2f);
   MainModel::totalHeart = 3;
   GameController::UpdateHealth(-200);
-  RunSeconds(3);
+  // The fall, the death effect to its end and the half second after it.
+  RunSeconds(4);
   // The level screen refills the health when it brings the hero back.
   MainModel::health = MainModel::S_MAX_HEALTH;
   GameController::SavePoint({origin->Position().x, Surface() + 1.5f});
