@@ -66,6 +66,27 @@ TEST(Arenas, KeyTwoSwapsInTheSecondTeamMemberAndBack) {
   EXPECT_EQ(inPlay[1], own) << "and the hero came back";
 }
 
+// Home from an arena, the Skip button's video skips the campaign level due and plays the next one: the arena, still
+// the last mode played, used to load again.
+TEST(Arenas, SkipOnTheHomeScreenAfterAnArenaPlaysTheNextCampaignLevel) {
+  const std::string hud = "game-scene-manager/mode-challenge/hud/";
+  const std::string popups = "interface/popups/";
+  std::string script = "set map-level 8\nchallenge 0\nwait 3\n";
+  script += "tap " + hud + "button-pause\nwait 1\ntap " + hud + "panel-pause/frame/home\nwait 9\n";
+  for (const char* popup : {"popup-daily-reward", "popup-select-level-challenge"}) {
+    const std::string close = popups + popup + "/panel/button-close";
+    script += "await " + close + " 10\ntap " + close + "\nwait 1\n";
+  }
+  script += "await interface/main-panel/button-skip 5\ntap interface/main-panel/button-skip\nwait 14\nstate\n";
+  const Outcome played = Play(script, "arena-skip");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.states.size(), 1u);
+  const nlohmann::json& on = played.states[0];
+  EXPECT_EQ(on["scene"], "Game");
+  EXPECT_EQ(on["mode"], "Normal");
+  EXPECT_EQ(on["store"]["map-level"], 9) << "the level due counts as played";
+}
+
 // The whole round through the player's taps, as the gallery's journey plays it: the list opened from home, the first
 // arena won with a booster, a revive paid in coins and one by video, the result claimed, Next into Medium and home
 // through the pause, the stage reward claimed on the list; six hours later the list is wiped.
