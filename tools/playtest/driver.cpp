@@ -71,6 +71,7 @@ constexpr const char* kHeartPrice = "panel/heart/button/text-price";
 constexpr int kHeartsWanted = 3;           // a player buys the offered heart when holding fewer
 constexpr const char* kArmory = "armory";  // marks the armory as visited
 constexpr const char* kPanelRead = "won panel read";
+constexpr const char* kTutorialDim = "interface/tutorial";
 constexpr const char* kArmoryButton = "interface/main-panel/right/button-weapon";
 constexpr std::string_view kWeaponTab = "interface/popups/popup-weapon/panel/tabs/weapons/";
 constexpr double kLongestTapWait = 5;
@@ -513,6 +514,13 @@ class Session {
           return;
         }
       }
+    }
+    // The challenge tutorial's dim holds the home screen until it is tapped: a player who plays on taps it away, in
+    // the glance at the won panel that it came over.
+    if (!tapped.contains(kPanelRead) && Ui::TapPoint(kTutorialDim, nullptr) && !Ui::TapPoint(kPlayButton, nullptr)) {
+      tapped.insert(kPanelRead);
+      Tap(WidgetPoint(kTutorialDim));
+      return;
     }
     // The won level's panel: its free doubling when the level offers one. No thanks to the video's doubling plays on
     // as Play does, so the armory comes first, while the panel still leaves the guns' column free.
