@@ -29,7 +29,10 @@ void MainScene::CloseTutorialOnclick() { C::ShowTutorialUnlockNewMode(false); }
 
 void MainScene::OnTutorialChallengeMode(bool active) {
   if (m_handTutorial) m_handTutorial->SetActive(false);
-  if (m_bgTutorial) m_bgTutorial->raycastTarget = active;
+  if (m_bgTutorial) {
+    m_bgTutorial->raycastTarget = active;
+    KillTweens(*m_bgTutorial);
+  }
   if (!active) {
     if (!m_parentTutorial) return;
     if (m_iconChallenge) m_iconChallenge->SetParent(m_parentTutorial.Get(), Keep::Local);
@@ -38,7 +41,8 @@ void MainScene::OnTutorialChallengeMode(bool active) {
     return;
   }
   if (!m_iconChallenge || !m_bgTutorial) return;
-  m_parentTutorial = m_iconChallenge->Parent();
+  // Asked again while it runs, the button's own parent is the one already noted, not the dim.
+  if (!m_parentTutorial) m_parentTutorial = m_iconChallenge->Parent();
   if (m_handTutorial) {
     m_handTutorial->SetParent(m_iconChallenge.Get(), Keep::Local);
     if (auto* rect = m_handTutorial->Get<Rect>()) rect->SetAnchoredPosition(kHandAt);
