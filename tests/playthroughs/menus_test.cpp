@@ -91,4 +91,36 @@ TEST_F(MenusPlaythrough, TheMapsCurrentCheckpointStartsTheNextLevel) {
   EXPECT_EQ(state["mode"], "Normal");
 }
 
+// "CHALLENGE MODE UNLOCKED!" hands over to the tutorial: the home screen dims with the challenge button lifted above
+// the dim and a hand at it. The dim holds every other button until it is tapped, or the challenge button is, whose
+// list ends the tutorial. It was never built: the announcement closed on the plain home screen.
+TEST(ChallengeTutorial, TheDimHoldsTheHomeScreenUntilItOrTheChallengeButtonIsTapped) {
+  const std::string daily = std::string(kPopups) + "popup-daily-reward/panel/button-close";
+  const std::string unlocked =
+      "set map-level 13\nhome\nawait " + daily + " 10\ntap " + daily + "\nwait 1\npopup UnlockNewMode\nwait 4.5\n";
+  const std::string play = "tap interface/main-panel/button-play\n";
+  {
+    SCOPED_TRACE("Play under the dim");
+    const Outcome held = ::Play(unlocked + play, "tutorial-held");
+    EXPECT_EQ(held.status, Playtest::kFailed);
+    EXPECT_NE(held.log.find("button-play"), std::string::npos) << held.log;
+  }
+  struct Way {
+    const char* what;
+    std::string taps;
+  };
+  const std::string list = std::string(kPopups) + "popup-select-level-challenge/panel/button-close";
+  for (const Way& way : {Way{"a tap on the dim", "tap 400 300\nwait 1\n"},
+                         Way{"the lifted challenge button", "tap interface/tutorial/button-challenge\nawait " + list +
+                                                                " 5\ntap " + list + "\nwait 1\n"}}) {
+    SCOPED_TRACE(way.what);
+    const Outcome ended =
+        ::Play(unlocked + way.taps + "await interface/main-panel/button-challenge 2\n" + play + "wait 6\nstate\n",
+               "tutorial-ended");
+    ASSERT_EQ(ended.status, 0) << ended.log;
+    ASSERT_EQ(ended.states.size(), 1u);
+    EXPECT_EQ(ended.states[0]["scene"], "Game") << "Play is in reach again";
+  }
+}
+
 }  // namespace

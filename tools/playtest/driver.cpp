@@ -20,6 +20,7 @@
 #include "engine/core/content.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/app_first_scene.h"
 #include "engine/platform/input.h"
 #include "engine/platform/store.h"
@@ -70,6 +71,7 @@ constexpr const char* kHeartPrice = "panel/heart/button/text-price";
 constexpr int kHeartsWanted = 3;           // a player buys the offered heart when holding fewer
 constexpr const char* kArmory = "armory";  // marks the armory as visited
 constexpr const char* kPanelRead = "won panel read";
+constexpr const char* kTutorialDim = "interface/tutorial";
 constexpr const char* kArmoryButton = "interface/main-panel/right/button-weapon";
 constexpr std::string_view kWeaponTab = "interface/popups/popup-weapon/panel/tabs/weapons/";
 constexpr double kLongestTapWait = 5;
@@ -85,15 +87,19 @@ constexpr const char* kLeftKey = "Left";
 constexpr float kFightReach = 6;
 constexpr const char* kJumpKey = "Space";
 constexpr float kTooNear = 2.2f;
-constexpr float kAboveReach = 1.5f;  // units over an enemy's feet from which the hero's shots pass over it
-constexpr int kStuckFrames = 240;    // frames without a hit before a perched hero climbs down
+constexpr float kRightUnder = 0.05f;  // units apart in x that give an enemy no side of the hero
+constexpr float kAboveReach = 1.5f;   // units over an enemy's feet from which the hero's shots pass over it
+constexpr int kStuckFrames = 240;     // frames without a hit before a perched hero climbs down
 constexpr int kDropFrames = 40;
+constexpr double kLongestDeath = 8;     // seconds at most that the bodies of a cleared wave take to go
 constexpr double kBonusGachaWait = 12;  // seconds at most, slow motion and all, until a revive's bonus gacha opens
 constexpr int kJumpFrames = 18;         // a full jump
 constexpr int kRetreatFrames = 40;      // the run away after a dodge
 /// The arena rooms' half width around their wave, and the room left to run before a wall, in units.
 constexpr float kRoomHalf = 15;
 constexpr float kWallRoom = 6;
+constexpr float kCornered = 3;  // units to a wall behind the hero that leave no room to run
+constexpr float kChest = 1;     // units over the hero's feet
 constexpr const char* kReviveVideo = "frame/button-video";
 constexpr const char* kReviveCoins = "frame/button-coin";
 constexpr double kVideoSeconds = 6;
@@ -328,7 +334,9 @@ class Session {
     int dropping = 0;
     std::string away;
     const int most = RoundToEven(seconds / Clock::kPhysicsStep);
+    std::vector<Ref<ObjectBase>> fighting;  // the wave's members, kept for after the wave has gone
     for (int frame = 0; frame < most && held && !held->Cleared(); ++frame) {
+      fighting = held->Members();
       if (TakeOffers()) continue;
       const Object* hero = Scene::FindTagged(GameConstant::TAG_PLAYER);
       std::optional<float> nearest;
@@ -351,7 +359,10 @@ class Session {
       // Walk up to the nearest while it is out of reach; within reach, turn to face it with a step its way. One that
       // comes too near is jumped over and left behind, as a player would.
       const Player* player = hero ? hero->Get<Player>() : nullptr;
-      const int toward = nearest ? (*nearest > 0 ? 1 : -1) : 0;
+      int toward = nearest ? (*nearest > 0 ? 1 : -1) : 0;
+      // Straight under one (a boss that drops on the hero takes his very x), the way out is to the room's middle.
+      if (nearest && hero && std::abs(*nearest) < kRightUnder)
+        toward = hero->Position().x > held->Position().x ? 1 : -1;
       if (jumping > 0 && --jumping == 0) Input::KeyUp(kJumpKey);
       if (retreat > 0) {
         --retreat;
@@ -360,9 +371,12 @@ class Session {
         jumping = kJumpFrames;
         retreat = kRetreatFrames;
         away = toward > 0 ? kLeftKey : kRightKey;
-        // Against a wall the way out is over it.
+        // Against a wall, or a shut door just behind, the way out is over it.
+        const Vec2 chest = hero ? hero->Position() + Vec2{0, kChest} : Vec2{};
+        const Vec2 back{toward > 0 ? -1.0f : 1.0f, 0};
         if (hero && (hero->Position().x < held->Position().x - kRoomHalf + kWallRoom ||
-                     hero->Position().x > held->Position().x + kRoomHalf - kWallRoom)) {
+                     hero->Position().x > held->Position().x + kRoomHalf - kWallRoom ||
+                     Physics::Raycast(chest, back, kCornered, LayerMask::Of("ground") | LayerMask::Of("wall")))) {
           away = toward > 0 ? kRightKey : kLeftKey;
         }
       }
@@ -380,6 +394,13 @@ class Session {
     }
     if (jumping > 0) Input::KeyUp(kJumpKey);
     walk("");
+    // A boss in its death throes still hurts on contact: the hero lets it go before he walks on.
+    const auto dying = [&fighting] {
+      return std::ranges::any_of(fighting, [](const Ref<ObjectBase>& member) { return member; });
+    };
+    for (int frame = 0; frame < RoundToEven(kLongestDeath / Clock::kPhysicsStep) && dying(); ++frame) {
+      if (!TakeOffers()) Frames(1);
+    }
     // Every second revive brings a bonus gacha a moment later, which holds the game until a booster is claimed.
     for (int frame = 0; frame < RoundToEven(kBonusGachaWait / Clock::kPhysicsStep) && m_bonusDue; ++frame) {
       if (!TakeOffers()) Frames(1);
@@ -493,6 +514,13 @@ class Session {
           return;
         }
       }
+    }
+    // The challenge tutorial's dim holds the home screen until it is tapped: a player who plays on taps it away, in
+    // the glance at the won panel that it came over.
+    if (!tapped.contains(kPanelRead) && Ui::TapPoint(kTutorialDim, nullptr) && !Ui::TapPoint(kPlayButton, nullptr)) {
+      tapped.insert(kPanelRead);
+      Tap(WidgetPoint(kTutorialDim));
+      return;
     }
     // The won level's panel: its free doubling when the level offers one. No thanks to the video's doubling plays on
     // as Play does, so the armory comes first, while the panel still leaves the guns' column free.

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/monsters/player_contact.h"
 
@@ -12,6 +13,18 @@ namespace BossMoves {
 namespace {
 constexpr float kTiny = 0.00001f;
 constexpr float kDegrees = 57.29578f;  // per radian
+constexpr float kFloorNormal = 0.7f;   // the least upward part of a contact's normal that still holds a body up
+
+/// What the body rests on: a solid contact from below with something that does not move by itself (the ground, a
+/// girder, a wall's top), whatever its layer. Another body under it, the hero's or a monster's, is no floor.
+bool RestsOnFloor(const Collider& collider) {
+  for (const ContactPoint& contact : collider.GetContacts()) {
+    if (!contact.other || contact.other->IsTrigger() || contact.normal.y < kFloorNormal) continue;
+    const Rigidbody* under = contact.other->Body();
+    if (!under || under->Type() == BodyType::Static) return true;
+  }
+  return false;
+}
 }  // namespace
 
 void TurnGun(const SkeletonAnimation& spine, const SkeletonBone& gun, const SkeletonBone& aim,
@@ -42,7 +55,10 @@ bool StandsOnGround(const Collider* collider, LayerMask ground, float reach) {
   if (!collider) return false;
   const Bounds bounds = collider->GetBounds();
   const float half = (bounds.max.y - bounds.min.y) / 2;
-  return static_cast<bool>(Physics::Raycast(bounds.Center(), {0, -1}, half + reach, ground));
+  if (Physics::Raycast(bounds.Center(), {0, -1}, half + reach, ground)) return true;
+  // The ray misses when the body's middle overhangs the end of a ledge, or when what holds it up is a one-way girder
+  // that the ground layers leave out so that flights and beams pass it: it stands all the same.
+  return RestsOnFloor(*collider);
 }
 
 bool KnockBack(const Collision& collision, Vec2 bossAt, int damage, CharacterController2D* controller, float force) {

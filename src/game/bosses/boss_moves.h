@@ -10,7 +10,8 @@ namespace BossMoves {
 
 /// Turns a gun after a world point: the aim bone goes to the point as the skeleton's own space sees it.
 void AimBone(const SkeletonAnimation* spine, const SkeletonBone& bone, Vec2 point);
-/// A ray from the middle of `collider` straight down, half its height and `reach` more, meets `ground`.
+/// The body of `collider` stands: a ray from its middle straight down, half its height and `reach` more, meets
+/// `ground`, or it rests on something fixed beneath it.
 bool StandsOnGround(const Collider* collider, LayerMask ground, float reach);
 /// The hero's body ran into the boss's: true when `collision` is with the hero's character, which then takes
 /// `damage` and a sideways shove of `force`, away from the boss (to the right when level with it).

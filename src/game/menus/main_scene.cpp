@@ -81,6 +81,7 @@ void MainScene::Describe(Fields& f) {
       .Action("X2FreeLevelRewardOnclick", &MainScene::X2FreeLevelRewardOnclick)
       .Action("OpenPopupOnclick", &MainScene::OpenPopupOnclick);
   DescribeTimers(f);
+  DescribeTutorial(f);
 }
 
 // Life of a visit
@@ -109,6 +110,7 @@ void MainScene::OnCreate() {
   C::sceneOutFromHomeEvent.Subscribe(this, [this](Vec2 position) { PlayOnClick(position); });
   ChallengeController::onPlayChallengeEvent.Subscribe(this, &MainScene::OnPlayLevelChallenge);
   SubscribeTimers();
+  SubscribeTutorial();
 }
 
 void MainScene::OnEnable() { Run(ScheduleShowInfoLevel()); }

@@ -55,6 +55,9 @@ class MainScene : public Component {
   void OnUpdateSpin();
   void OnUpdateKey();
   void OnNoticeStore();
+  /// The challenge tutorial on (the dim, the challenge button above it and the hand) or off.
+  void OnTutorialChallengeMode(bool active);
+  void CloseTutorialOnclick();
   void UpdateNotiReward();
   void LuckySpinOnclick();
   /// The challenge button: the list of arenas, clearing the button's dot and its saved flag.
@@ -149,6 +152,8 @@ class MainScene : public Component {
   Routine DelayLoadSkin(int skin);
   void DescribeTimers(Fields& f);
   void SubscribeTimers();
+  void DescribeTutorial(Fields& f);
+  void SubscribeTutorial();
   void StartTimers();
   void RestartChest();
   Routine ScheduleChest();
@@ -206,6 +211,10 @@ class MainScene : public Component {
   std::vector<const Sprite*> m_spriteKeys;
   RoutineHandle m_routineChest;
   RoutineHandle m_routineLuckySpin;
+  // The challenge tutorial
+  Ref<Image> m_bgTutorial;
+  Ref<Object> m_handTutorial;
+  Ref<Object> m_parentTutorial;  // the challenge button's own parent while the dim holds the button
 
   bool m_stop = false;
   std::optional<LevelResult> m_levelResult;

@@ -190,6 +190,9 @@ void MainScene::SkipLevelOnclick() {
   Ref<MainScene> self = this;
   AdsManager::api->ShowVideoReward([self] {
     C::SkipLevel();
+    // What comes after a skipped level is the campaign's next, whichever mode the last run was in (an arena's stays
+    // behind when the player comes home from one).
+    M::modePlaying = ModeType::Normal;
     if (self) self->SceneOut();
   });
 }

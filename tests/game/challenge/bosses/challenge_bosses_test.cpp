@@ -11,6 +11,7 @@
 #include "game/challenge/bosses/object_boss_challenge3.h"
 #include "game/challenge/bosses/object_boss_challenge4.h"
 #include "game/challenge/bosses/object_boss_challenge5.h"
+#include "game/challenge/bosses/object_boss_challenge6.h"
 #include "game/core/hubs/challenge_controller.h"
 
 namespace {
@@ -126,6 +127,36 @@ TEST_F(ChallengeBossTest, TheTwinGunRevivedInMidLeapLandsAndRestartsOnce) {
   int volleys = 0;
   for (const auto& [clip, frame] : ClipsSince(restarted)) volleys += clip == ObjectBossChallenge5::ANIM_READY_ATTACK;
   EXPECT_EQ(volleys, 1) << "one cycle, not the old one beside it";
+}
+
+// Both bosses that drop out of the air wait for the ground before they go on. A one-way girder holds them as well as
+// the floor, and so does its very end: the twin gun once hung in its leap for good when its middle overhung a
+// girder's end, and the flyer perched over a girder at its turn point.
+TEST_F(ChallengeBossTest, TheTwinGunAndTheFlyerLandOnTheEndOfAGirderAndFightOn) {
+  // A girder 0.3 thick: its middle's x, its top's y and its length.
+  constexpr auto kGirder = R"({{"layer": "platform", "position": [{}, {}], "BoxCollider": {{"size": [{}, 0.3]}},
+      "OneWayPlatform": {{}}}})";
+  {
+    SCOPED_TRACE("the twin gun, over the hero at x 10, its middle a unit past the girder's end");
+    auto& boss = Build<ObjectBossChallenge5>("challenge-boss-5", 20, 10);
+    Make(fmt::format(kGirder, 6.5, 4 - 0.15, 5));
+    Wake();
+    ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge5::State::Jump; }, 20));
+    const std::int64_t leapt = Clock::Frame();
+    EXPECT_TRUE(RunUntil([&] { return FirstStart(ObjectBossChallenge5::ANIM_READY_ATTACK, leapt) >= 0; }, 20))
+        << "the next volley";
+    EXPECT_NEAR(boss.Position().y, 4, 0.1) << "on the girder";
+    EXPECT_GT(boss.Position().x, 9) << "off its end";
+    Reset();
+  }
+  {
+    SCOPED_TRACE("the flyer, turning at x 3 over a girder under its flight");
+    auto& boss = Build<ObjectBossChallenge6>("challenge-boss-6", 20, 5);
+    Make(fmt::format(kGirder, 3, 1.5 - 0.15, 6));
+    Wake();
+    EXPECT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge6::State::Stun; }, 25)) << "it lands";
+    EXPECT_NEAR(boss.Position().y, 1.5, 0.1) << "on the girder";
+  }
 }
 
 // The fist lands where the hero stood a second before. With no grounded place on record there is nowhere to strike:
