@@ -77,6 +77,8 @@ void ObjectMonsterFollow::Dead() {
   if (object().Parent()) PopCoins(m_coin, *object().Parent());
   if (m_body) m_body->SetActive(false);
   m_collider->SetEnabled(false);
+  // Without its ball the body would sink through the ground while the dying clip plays: it dies where it stands.
+  if (m_rigidbody) m_rigidbody->SetSimulated(false);
   float length = 0;
   if (spine) {
     if (Ref<TrackEntry> dead = spine->SetAnimation(0, kDeadClip, false)) {

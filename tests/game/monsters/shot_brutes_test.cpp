@@ -61,4 +61,16 @@ TEST_F(ShotBrutes, AKettleShotWhileItRestsOrRollsLosesHealthAndDies) {
   }
 }
 
+// Its collider goes at death: the dying clip and the explosion after it play on the ground, not sunk through it.
+TEST_F(ShotBrutes, AKilledKettleDiesWhereItStood) {
+  Ground(-20, 0, 40, 1);
+  Object& kettle = Kettle({2, kRadius});
+  RunSeconds(0.5f);
+  const Vec2 stood = kettle.Position();
+  kettle.Get<ObjectMonsterFollow>()->Hurt(kHealth);
+  ASSERT_TRUE(kettle.Get<ObjectMonsterFollow>()->isDead());
+  RunSeconds(0.5f);
+  EXPECT_NEAR(kettle.Position().y, stood.y, 0.05f);
+}
+
 }  // namespace
