@@ -278,12 +278,7 @@ class Watch {
     // Past by less than a pixel shows nothing.
     const float pixel = view.Size().y / Screen::Size().y;
     const Bounds map{m_map.min - Vec2{pixel, pixel}, m_map.max + Vec2{pixel, pixel}};
-    if (Outside(steady, map) && !m_cameraReported) {
-      m_cameraReported = true;
-      Report({m_time, "camera", 6,
-              fmt::format("showed past the level's bounds: view {} to {}, level {} to {}", Place(steady.min),
-                          Place(steady.max), Place(m_map.min), Place(m_map.max))});
-    }
+    if (Outside(steady, map)) CameraPast(steady);
     Object* hero = Scene::FindTagged(GameConstant::TAG_PLAYER);
     m_hero = hero ? std::optional(hero->Position()) : std::nullopt;
     m_heroAlive = hero && MainModel::health > 0;
@@ -314,7 +309,9 @@ class Watch {
     m_began = Clock::Now();
     m_time = 0;
     m_ignored.clear();
-    m_cameraReported = false;
+    m_camera.reset();
+    m_cameraPast = 0;
+    m_cameraFrames = 0;
     m_ready = false;
     m_bossFight = false;
     m_rangeLayer = Layers::Find(kRangeLayer).value_or(-1);
@@ -382,6 +379,26 @@ class Watch {
       Flag(thing, 3, fmt::format("appeared out of the camera's view at {}", Place(object.Position())));
     }
     m_things.emplace(&object, std::move(thing));
+  }
+
+  /// Rule 6: one finding a run, with the time the view spent past the level and how far past it went.
+  void CameraPast(const Bounds& view) {
+    const float past = std::max(
+        {m_map.min.x - view.min.x, view.max.x - m_map.max.x, m_map.min.y - view.min.y, view.max.y - m_map.max.y});
+    if (!m_camera) {
+      m_camera = m_findings.size();
+      m_firstView = view;
+      Report({m_time, "camera", 6, {}});
+    }
+    if (past > m_cameraPast) {
+      m_cameraPast = past;
+      m_worstView = view;
+    }
+    ++m_cameraFrames;
+    m_findings[*m_camera].what =
+        fmt::format("showed past the level's bounds ({} to {}) for {:.2f} s: first as {} to {}, at worst {} to {}",
+                    Place(m_map.min), Place(m_map.max), m_cameraFrames * Clock::kPhysicsStep, Place(m_firstView.min),
+                    Place(m_firstView.max), Place(m_worstView.min), Place(m_worstView.max));
   }
 
   /// Every frame of a thing's life.
@@ -491,7 +508,11 @@ class Watch {
   std::unordered_map<const Object*, Ref<Object>> m_ignored;
   std::optional<Vec2> m_hero;
   bool m_heroAlive = false;
-  bool m_cameraReported = false;
+  std::optional<std::size_t> m_camera;  // the camera's finding
+  Bounds m_firstView;
+  Bounds m_worstView;
+  float m_cameraPast = 0;
+  int m_cameraFrames = 0;
   std::vector<Finding> m_findings;
 };
 
