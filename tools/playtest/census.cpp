@@ -21,6 +21,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/circle_collider.h"
+#include "engine/physics/one_way_platform.h"
 #include "engine/physics/tile_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_impulse.h"
@@ -35,6 +36,7 @@
 #include "game/core/main_model.h"
 #include "game/level/level_manager.h"
 #include "game/monsters/object_monster_follow.h"
+#include "game/objects/coin_pickup.h"
 #include "script.h"
 
 namespace {
@@ -47,6 +49,13 @@ constexpr double kStandingSeconds = 15;
 constexpr double kLongestHold = 12;
 /// Units of rounding allowed at the level's bounds.
 constexpr float kSlack = 1e-3f;
+/// A reward stand's field for what it gives, and the gift that draws coins through the iron.
+constexpr std::string_view kStandKind = "m_spriteType";
+constexpr std::string_view kMagnetStand = "Magnet";
+/// Templates build on templates no deeper than this.
+constexpr int kTemplateDepth = 8;
+/// The layer of the level's solid terrain.
+constexpr std::string_view kGroundLayer = "ground";
 /// The layer of the trigger areas in which enemies notice the hero.
 constexpr std::string_view kRangeLayer = "range";
 /// The clips that damageable things flinch with when shot start so ("hit", "hit_mix").
@@ -212,6 +221,21 @@ std::string SignatureOf(Object& object) {
   return signature;
 }
 
+/// Whether a placed object's template, or one it builds on, is a reward stand that lends the coin magnet.
+bool LendsMagnet(const Data& placed) {
+  Data at = placed;
+  for (int depth = 0; depth < kTemplateDepth; ++depth) {
+    if (const Data& stand = at["ObjectAds"]; stand.IsMap() && stand.Has(kStandKind)) {
+      return stand[kStandKind].IsText() && stand[kStandKind].Text() == kMagnetStand;
+    }
+    if (!at["template"].IsText()) return false;
+    const std::string name = "template/" + at["template"].Text();
+    if (!Content::Has(name)) return false;
+    at = Content::ReadData(name);
+  }
+  return false;
+}
+
 bool Outside(const Bounds& inner, const Bounds& outer) {
   return inner.min.x < outer.min.x - kSlack || inner.max.x > outer.max.x + kSlack ||
          inner.min.y < outer.min.y - kSlack || inner.max.y > outer.max.y + kSlack;
@@ -265,7 +289,7 @@ class Watch {
     if (level != m_level.Get() || !level) {
       m_things.clear();
       m_level = level;
-      if (level) Begin(*level);
+      if (level) Begin(*level, manager->LevelFullName());
       return;
     }
     m_time = Clock::Now() - m_began;
@@ -305,7 +329,7 @@ class Watch {
   const std::vector<Finding>& Findings() const { return m_findings; }
 
  private:
-  void Begin(Object& level) {
+  void Begin(Object& level, const std::string& levelTemplate) {
     m_began = Clock::Now();
     m_time = 0;
     m_ignored.clear();
@@ -316,6 +340,7 @@ class Watch {
     m_bossFight = false;
     m_rangeLayer = Layers::Find(kRangeLayer).value_or(-1);
     m_grounds.clear();
+    const int groundLayer = Layers::Find(kGroundLayer).value_or(-1);
     std::optional<Bounds> map;
     std::optional<float> lowest;
     EachActive(level, [&](Object& each) {
@@ -326,7 +351,10 @@ class Watch {
       map->Include(box.min);
       map->Include(box.max);
       if (auto* ground = each.Get<TileCollider>()) {
-        m_grounds.emplace_back(ground);
+        // Ledges are stood on but passed through from below: only the solid ground counts.
+        if (!ground->IsTrigger() && !each.Get<OneWayPlatform>() && each.Layer() == groundLayer) {
+          m_grounds.emplace_back(ground);
+        }
         for (int row = 0; row < static_cast<int>(layer->size.y) && !lowest; ++row) {
           for (int column = 0; column < static_cast<int>(layer->size.x); ++column) {
             if (!ground->IsSolid(column, row)) continue;
@@ -337,6 +365,14 @@ class Watch {
       }
     });
     m_map = map.value_or(Bounds{});
+    // A level that lends the magnet may keep coins in seams inside its ground, for the magnet to draw out.
+    m_magnetLent = false;
+    if (const std::string entry = "template/" + levelTemplate; Content::Has(entry)) {
+      const Data level = Content::ReadData(entry);
+      for (const auto& [name, placed] : level["children"].Members()) {
+        m_magnetLent = m_magnetLent || LendsMagnet(placed);
+      }
+    }
     m_lowest = lowest.value_or(m_map.min.y);
     const Bounds view = Camera::Main() ? Camera::Main()->View() : m_map;
     EachActive(level, [&](Object& each) { Meet(each, true, view); });
@@ -366,7 +402,8 @@ class Watch {
                   .holdSince = m_time};
     thing.clip = StateOf(object);
     // Rule 5: nothing starts inside solid ground.
-    if (const std::optional<Bounds> body = BodyBounds(object, m_rangeLayer); body && *kind != Kind::Label) {
+    const bool seam = m_magnetLent && object.Get<CoinPickup>();
+    if (const std::optional<Bounds> body = BodyBounds(object, m_rangeLayer); body && *kind != Kind::Label && !seam) {
       for (const Ref<TileCollider>& ground : m_grounds) {
         if (ground && ground->OverlapPoint(body->Center())) {
           Flag(thing, 5, fmt::format("starts inside solid ground, its middle at {}", Place(body->Center())));
@@ -376,7 +413,9 @@ class Watch {
     }
     // Rule 3: a reward shown or given appears where the player sees it.
     if (!placed && (*kind == Kind::Label || *kind == Kind::Pickup) && !view.Contains(object.Position())) {
-      Flag(thing, 3, fmt::format("appeared out of the camera's view at {}", Place(object.Position())));
+      Flag(thing, 3,
+           fmt::format("appeared out of the camera's view ({} to {}) at {}", Place(view.min), Place(view.max),
+                       Place(object.Position())));
     }
     m_things.emplace(&object, std::move(thing));
   }
@@ -442,13 +481,14 @@ class Watch {
     const std::string state = StateOf(object);
     const std::optional<Bounds> body = BodyBounds(object, m_rangeLayer);
     std::optional<Bounds> reach = ReachOf(object, m_rangeLayer);
-    // A rolling brute notices only a hero level with its ball, across the view.
-    if (!reach && body && object.Get<ObjectMonsterFollow>())
-      reach = Bounds{{view.min.x, body->min.y}, {view.max.x, body->max.y}};
+    // A rolling brute in view notices only a hero level with its ball.
+    const bool rolls = object.Get<ObjectMonsterFollow>() != nullptr;
+    if (!reach && body && rolls) reach = Bounds{{view.min.x, body->min.y}, {view.max.x, body->max.y}};
+    const bool seen = view.Contains(object.Position());
     // A boss starts once its intro has shown its bar.
     const bool waiting = object.Get<ObjectBoss>() && !m_bossFight;
     const bool inReach =
-        m_heroAlive && m_hero && !waiting && (reach ? reach->Contains(*m_hero) : view.Contains(object.Position()));
+        m_heroAlive && m_hero && !waiting && (!rolls || seen) && (reach ? reach->Contains(*m_hero) : seen);
     const Vec2 size = body ? body->Size() : Vec2{};
     const Vec2 moved = object.Position() - thing.anchor;
     if (!inReach || state != thing.clip || std::abs(moved.x) > size.x || std::abs(moved.y) > size.y) {
@@ -508,6 +548,7 @@ class Watch {
   std::unordered_map<const Object*, Ref<Object>> m_ignored;
   std::optional<Vec2> m_hero;
   bool m_heroAlive = false;
+  bool m_magnetLent = false;
   std::optional<std::size_t> m_camera;  // the camera's finding
   Bounds m_firstView;
   Bounds m_worstView;
@@ -581,13 +622,11 @@ Run Play(const std::string& text, const std::string& source, bool standing) {
 
 }  // namespace
 
-int Census(const std::string& routes, const std::vector<std::string>& only, CensusShare share, std::ostream& out) {
+int Census(const std::string& routes, const std::vector<std::string_view>& only, std::ostream& out) {
   int passed = 0;
   int failed = 0;
-  int index = 0;
   for (const Entry& entry : Entries()) {
     if (!only.empty() && std::ranges::find(only, entry.name) == only.end()) continue;
-    if (index++ % share.of != share.index - 1) continue;
     const fs::path file = fs::path(routes) / (entry.name + ".txt");
     const std::string route = ReadText(file);
     if (route.empty()) {

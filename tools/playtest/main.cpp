@@ -3,7 +3,6 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -35,7 +34,7 @@ constexpr const char* kUsage =
     "       playtest campaign [FIRST [LAST]]\n"
     "       playtest checkpoints LEVEL...\n"
     "       playtest arenas [ID]\n"
-    "       playtest census [--share K/N] [LEVEL...]\n"
+    "       playtest census [LEVEL...]\n"
     "       playtest monkey [--seed N] [--minutes M] [--late] [--trail]\n";
 
 int Usage(const std::string& problem) {
@@ -101,29 +100,6 @@ int RunMonkey(const std::vector<std::string_view>& args) {
   return Monkey(options, std::cout);
 }
 
-/// `census [--share K/N] [LEVEL...]`.
-int RunCensus(const std::vector<std::string_view>& args) {
-  CensusShare share;
-  std::vector<std::string> levels;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--share") {
-      levels.emplace_back(args[i]);
-      continue;
-    }
-    if (i + 1 >= args.size()) return Usage("--share needs K/N");
-    const std::string_view value = args[++i];
-    const std::size_t slash = value.find('/');
-    const char* end = value.data() + value.size();
-    const auto [middle, first] = std::from_chars(value.data(), end, share.index);
-    const auto [last, second] = std::from_chars(std::min(middle + 1, end), end, share.of);
-    if (first != std::errc() || second != std::errc() || slash == std::string_view::npos ||
-        middle != value.data() + slash || last != end || share.of < 1 || share.index < 1 || share.index > share.of) {
-      return Usage("--share takes K/N, 1 <= K <= N");
-    }
-  }
-  return Census(BRASS_ROUTES, levels, share, std::cout);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,7 +136,7 @@ int main(int argc, char** argv) {
     }
     return Arenas(BRASS_ROUTES, only, std::cout);
   }
-  if (args[0] == "census") return RunCensus({args.begin() + 1, args.end()});
+  if (args[0] == "census") return Census(BRASS_ROUTES, {args.begin() + 1, args.end()}, std::cout);
   if (args[0] == "monkey") return RunMonkey({args.begin() + 1, args.end()});
   return Usage("unknown command " + std::string(args[0]));
 }
