@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -54,6 +55,14 @@ constexpr std::string_view kStandKind = "m_spriteType";
 constexpr std::string_view kMagnetStand = "Magnet";
 /// Templates build on templates no deeper than this.
 constexpr int kTemplateDepth = 8;
+/// The layer of the enemies' shots, and the hero's for a moment after a hurt, when nothing hurts him.
+constexpr std::string_view kShotLayer = "enemy-shot";
+constexpr std::string_view kUnhurtLayer = "ignore-hurt";
+/// A kind is judged on this many shots at a standing hero at least, so that one spoiled by a frame's timing is no
+/// verdict.
+constexpr int kFewestAimedShots = 3;
+/// Units a frame that count as standing still.
+constexpr float kStill = 1e-3f;
 /// The layer of the level's solid terrain.
 constexpr std::string_view kGroundLayer = "ground";
 /// The layer of the trigger areas in which enemies notice the hero.
@@ -65,7 +74,7 @@ constexpr std::string_view kBootLine = "boot";
 constexpr const char* kChallengeTable = "config/challenge";
 
 /// What the census watches, told apart by the component that makes each.
-enum class Kind { Hero, Enemy, Pickup, Door, Cage, Chest, Lever, Label };
+enum class Kind { Hero, Enemy, Pickup, Door, Cage, Chest, Lever, Label, Shot };
 
 struct KindByComponent {
   std::string_view component;
@@ -236,6 +245,24 @@ bool LendsMagnet(const Data& placed) {
   return false;
 }
 
+/// Whether a ray from `from` along `direction` passes through the box.
+bool RayMeets(Vec2 from, Vec2 direction, const Bounds& box) {
+  float nearest = 0;
+  float farthest = std::numeric_limits<float>::max();
+  for (const auto [start, along, low, high] :
+       {std::array{from.x, direction.x, box.min.x, box.max.x}, std::array{from.y, direction.y, box.min.y, box.max.y}}) {
+    if (std::abs(along) < kStill) {
+      if (start < low || start > high) return false;
+      continue;
+    }
+    const float a = (low - start) / along;
+    const float b = (high - start) / along;
+    nearest = std::max(nearest, std::min(a, b));
+    farthest = std::min(farthest, std::max(a, b));
+  }
+  return nearest <= farthest;
+}
+
 bool Outside(const Bounds& inner, const Bounds& outer) {
   return inner.min.x < outer.min.x - kSlack || inner.max.x > outer.max.x + kSlack ||
          inner.min.y < outer.min.y - kSlack || inner.max.y > outer.max.y + kSlack;
@@ -267,6 +294,21 @@ struct Watched {
   std::string clip;
   Vec2 anchor;
   double holdSince = 0;
+  // A shot: the kind of enemy that fired it, whether the hero stood where it aimed, and whether it hurt him.
+  std::string shooter;
+  bool aimed = false;
+  bool aimKnown = false;  // its way is known from its first move
+  Vec2 heroAt;
+  bool hit = false;
+  std::optional<Bounds> bounds;
+  Vec2 step;
+};
+
+/// The shots of one kind of enemy at a hero standing where they aimed, and those that hurt him.
+struct ShotTally {
+  int aimed = 0;
+  int hits = 0;
+  std::string first;  // where the first aimed shot flew from and to
 };
 
 /// Watches a level after every frame, as a player would see it: never changes what it looks at.
@@ -304,8 +346,14 @@ class Watch {
     const Bounds map{m_map.min - Vec2{pixel, pixel}, m_map.max + Vec2{pixel, pixel}};
     if (Outside(steady, map)) CameraPast(steady);
     Object* hero = Scene::FindTagged(GameConstant::TAG_PLAYER);
+    const std::optional<Vec2> was = m_hero;
     m_hero = hero ? std::optional(hero->Position()) : std::nullopt;
     m_heroAlive = hero && MainModel::health > 0;
+    m_heroStill = m_hero && was && (*m_hero - *was).Length() < kStill && hero->Layer() != m_unhurtLayer;
+    m_heroBody = hero ? BodyBounds(*hero, m_rangeLayer) : std::nullopt;
+    m_hurt = MainModel::health < m_lastHealth;
+    m_heroFiring = !Scene::FindAllTagged(GameConstant::TAG_PLAYER_BULLET).empty();
+    m_lastHealth = MainModel::health;
 
     for (auto at = m_things.begin(); at != m_things.end();) {
       Watched& thing = at->second;
@@ -327,6 +375,7 @@ class Watch {
   }
 
   const std::vector<Finding>& Findings() const { return m_findings; }
+  const std::map<std::string, ShotTally>& Shots() const { return m_shots; }
 
  private:
   void Begin(Object& level, const std::string& levelTemplate) {
@@ -339,6 +388,9 @@ class Watch {
     m_ready = false;
     m_bossFight = false;
     m_rangeLayer = Layers::Find(kRangeLayer).value_or(-1);
+    m_shotLayer = Layers::Find(kShotLayer).value_or(-1);
+    m_unhurtLayer = Layers::Find(kUnhurtLayer).value_or(-1);
+    m_lastHealth = MainModel::health;
     m_grounds.clear();
     const int groundLayer = Layers::Find(kGroundLayer).value_or(-1);
     std::optional<Bounds> map;
@@ -379,11 +431,12 @@ class Watch {
   }
 
   void Meet(Object& object, bool placed, const Bounds& view) {
-    const std::optional<Kind> kind = KindOf(object);
+    std::optional<Kind> kind = KindOf(object);
+    if (!kind && !placed && object.Layer() == m_shotLayer && object.Get<Collider>()) kind = Kind::Shot;
     // A part of a thing already watched is watched as that thing.
     bool part = false;
-    for (Object* up = object.Parent(); up && !part && kind == Kind::Enemy; up = up->Parent()) {
-      part = m_things.contains(up) && m_things.at(up).kind == Kind::Enemy;
+    for (Object* up = object.Parent(); up && !part && (kind == Kind::Enemy || kind == Kind::Shot); up = up->Parent()) {
+      part = m_things.contains(up) && m_things.at(up).kind == kind;
     }
     if (!kind || part) {
       m_ignored.emplace(&object, Ref<Object>(&object));
@@ -401,6 +454,11 @@ class Watch {
                   .anchor = object.Position(),
                   .holdSince = m_time};
     thing.clip = StateOf(object);
+    if (*kind == Kind::Shot) {
+      Fired(thing, view);
+      m_things.emplace(&object, std::move(thing));
+      return;
+    }
     // Rule 5: nothing starts inside solid ground.
     const bool seam = m_magnetLent && object.Get<CoinPickup>();
     if (const std::optional<Bounds> body = BodyBounds(object, m_rangeLayer); body && *kind != Kind::Label && !seam) {
@@ -440,11 +498,53 @@ class Watch {
                     Place(m_firstView.max), Place(m_worstView.min), Place(m_worstView.max));
   }
 
+  /// A shot is the nearest living enemy's; it is aimed at a hero who stands still and can be hurt.
+  void Fired(Watched& shot, const Bounds& view) {
+    std::optional<float> nearest;
+    Object* shooter = nullptr;
+    for (const auto& [object, thing] : m_things) {
+      const auto* base = thing.object && thing.kind == Kind::Enemy ? thing.object->Get<ObjectBase>() : nullptr;
+      if (!base || base->isDead()) continue;
+      const float distance = (thing.object->Position() - shot.born).Length();
+      if (nearest && distance >= *nearest) continue;
+      nearest = distance;
+      shot.shooter = std::string(base->TypeName());
+      shooter = thing.object;
+    }
+    // Fired at a hero in its reach who stands still, can be hurt and fires nothing that could meet the shot.
+    const std::optional<Bounds> reach = shooter ? ReachOf(*shooter, m_rangeLayer) : std::nullopt;
+    const bool inReach = shooter && m_hero && (reach ? reach->Contains(*m_hero) : view.Contains(shooter->Position()));
+    shot.aimed = inReach && m_heroAlive && m_heroStill && !m_heroFiring;
+    if (m_hero) shot.heroAt = *m_hero;
+    if (const auto* collider = shot.object->Get<Collider>()) shot.bounds = ShapeBounds(*collider);
+  }
+
+  /// A shot that touches the hero in the frame he is hurt hurt him.
+  bool Hits(const Watched& shot) const {
+    if (!m_hurt || !m_heroBody || !shot.bounds) return false;
+    const Vec2 reach{std::abs(shot.step.x), std::abs(shot.step.y)};
+    return Bounds{shot.bounds->min - reach, shot.bounds->max + reach}.Overlaps(*m_heroBody);
+  }
+
   /// Every frame of a thing's life.
   void Look(Watched& thing, const Bounds& view) {
     Object& object = *thing.object;
     const Vec2 at = object.Position();
+    thing.step = at - thing.last;
     thing.last = at;
+    if (thing.kind == Kind::Shot) {
+      if (const auto* collider = object.Get<Collider>()) thing.bounds = ShapeBounds(*collider);
+      // Aimed at him: its first move heads for the hero's body.
+      if (!thing.aimKnown && thing.step.Length() >= kStill) {
+        thing.aimKnown = true;
+        const Vec2 half = thing.bounds ? thing.bounds->Size() / 2 : Vec2{};
+        thing.aimed = thing.aimed && m_heroBody &&
+                      RayMeets(thing.born, thing.step, Bounds{m_heroBody->min - half, m_heroBody->max + half});
+      }
+      thing.aimed = thing.aimed && m_hero && (*m_hero - thing.heroAt).Length() < kStill && !m_heroFiring;
+      thing.hit = thing.hit || Hits(thing);
+      return;
+    }
     if (!object.IsActive()) return;
     // Rule 1: the world ends below the lowest ground and at the level's two ends.
     if ((at.y < m_lowest - kSlack || at.x < m_map.min.x - kSlack || at.x > m_map.max.x + kSlack)) {
@@ -506,6 +606,16 @@ class Watch {
 
   /// A thing that went: collected, killed, timed out, or taken down with what held it.
   void Gone(Watched& thing, const Bounds& view) {
+    if (thing.kind == Kind::Shot) {
+      if (thing.shooter.empty()) return;
+      ShotTally& tally = m_shots[thing.shooter];
+      if (thing.aimed && thing.aimKnown && tally.aimed++ == 0) {
+        tally.first = fmt::format("the first from {} at {:.1f} s, the hero at {}", Place(thing.born), m_time,
+                                  Place(thing.heroAt));
+      }
+      tally.hits += thing.hit || Hits(thing) ? 1 : 0;
+      return;
+    }
     if (m_standing && m_ready && thing.placed && !thing.acted && thing.kind != Kind::Hero &&
         thing.kind != Kind::Label) {
       Acts(thing, view);
@@ -548,6 +658,14 @@ class Watch {
   std::unordered_map<const Object*, Ref<Object>> m_ignored;
   std::optional<Vec2> m_hero;
   bool m_heroAlive = false;
+  bool m_heroStill = false;
+  std::optional<Bounds> m_heroBody;
+  bool m_hurt = false;        // the hero lost health this frame
+  bool m_heroFiring = false;  // a shot of his is in the air
+  int m_lastHealth = 0;
+  int m_shotLayer = -1;
+  int m_unhurtLayer = -1;
+  std::map<std::string, ShotTally> m_shots;
   bool m_magnetLent = false;
   std::optional<std::size_t> m_camera;  // the camera's finding
   Bounds m_firstView;
@@ -598,6 +716,7 @@ struct Run {
   std::vector<Finding> findings;
   std::string problem;  // when the run itself failed
   double seconds = 0;   // game seconds played
+  std::map<std::string, ShotTally> shots;
 };
 
 Run Play(const std::string& text, const std::string& source, bool standing) {
@@ -617,6 +736,7 @@ Run Play(const std::string& text, const std::string& source, bool standing) {
   if (Playtest::Run(*script, options, ignored, log) != 0) run.problem = log.str();
   run.seconds = Clock::Now() - began;
   run.findings = watch.Findings();
+  run.shots = watch.Shots();
   return run;
 }
 
@@ -638,10 +758,27 @@ int Census(const std::string& routes, const std::vector<std::string_view>& only,
                              std::pair{"route", Play(entry.start + route, file.string(), false)}};
     std::size_t findings = 0;
     bool broke = false;
+    std::map<std::string, ShotTally> shots;
     for (const auto& [how, run] : runs) {
       findings += run.findings.size();
       broke = broke || !run.problem.empty();
+      for (const auto& [kind, tally] : run.shots) {
+        if (shots[kind].first.empty()) shots[kind].first = std::string(how) + " run, " + tally.first;
+        shots[kind].aimed += tally.aimed;
+        shots[kind].hits += tally.hits;
+      }
     }
+    // Rule 4: a kind that shoots hurts a hero standing where it aims.
+    std::vector<std::string> harmless;
+    for (const auto& [kind, tally] : shots) {
+      if (tally.aimed >= kFewestAimedShots && tally.hits == 0) {
+        harmless.push_back(
+            fmt::format("  shots: {}: rule 4: {} shots at a hero standing where they aimed, none hurt him; {}", kind,
+                        tally.aimed, tally.first));
+      }
+    }
+    findings += harmless.size();
+
     out << fmt::format("{}: standing {:.0f} s, route {:.0f} s, {} findings{}", entry.name, runs[0].second.seconds,
                        runs[1].second.seconds, findings, broke ? ", a run failed" : "")
         << std::endl;
@@ -653,6 +790,7 @@ int Census(const std::string& routes, const std::vector<std::string_view>& only,
       }
       if (!run.problem.empty()) out << "  " << how << " run failed:\n" << run.problem;
     }
+    for (const std::string& line : harmless) out << line << std::endl;
     findings == 0 && !broke ? ++passed : ++failed;
   }
   out << passed << " passed, " << failed << " failed" << std::endl;
