@@ -16,6 +16,7 @@
 #include "bench_campaign.h"
 #include "bench_monsters.h"
 #include "campaign.h"
+#include "census.h"
 #include "checkpoints.h"
 #include "driver.h"
 #include "gallery.h"
@@ -33,6 +34,7 @@ constexpr const char* kUsage =
     "       playtest campaign [FIRST [LAST]]\n"
     "       playtest checkpoints LEVEL...\n"
     "       playtest arenas [ID]\n"
+    "       playtest census [LEVEL...]\n"
     "       playtest monkey [--seed N] [--minutes M] [--late] [--trail]\n";
 
 int Usage(const std::string& problem) {
@@ -134,6 +136,7 @@ int main(int argc, char** argv) {
     }
     return Arenas(BRASS_ROUTES, only, std::cout);
   }
+  if (args[0] == "census") return Census(BRASS_ROUTES, {args.begin() + 1, args.end()}, std::cout);
   if (args[0] == "monkey") return RunMonkey({args.begin() + 1, args.end()});
   return Usage("unknown command " + std::string(args[0]));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/render/tile_layer.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
@@ -177,6 +178,26 @@ void CameraMovement::UpdateBorder(Vec2 destination) {
     }
   }
   if (candidate != m_playerCameraConfiner->Area()) Run(ISwitchBorder(candidate));
+}
+
+void CameraMovement::FitLevel(Object& level) {
+  if (!m_baseBorder) return;
+  std::optional<Bounds> extent;
+  for (Object* layer : level.Children()) {
+    const auto* tiles = layer->Get<TileLayer>();
+    if (!tiles) continue;
+    const Bounds box = tiles->DrawBounds();
+    if (!extent) extent = box;
+    extent->Include(box.min);
+    extent->Include(box.max);
+  }
+  if (extent && m_baseBorder->IsBox()) {
+    m_baseBorder->SetBox(m_baseBorder->object().World().Inverse().Box(*extent));
+    if (m_playerCameraConfiner) m_playerCameraConfiner->InvalidateCache();
+  }
+  for (CameraConfiner* confiner : level.GetAllInChildren<CameraConfiner>()) {
+    if (!confiner->Area()) confiner->SetArea(m_baseBorder);
+  }
 }
 
 Routine CameraMovement::ISwitchBorder(CameraArea* candidate) {

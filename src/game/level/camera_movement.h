@@ -40,6 +40,9 @@ class CameraMovement : public Component {
   void OnMaskTeleClosed(Vec2 destination);
   /// Switches the confiner, three frames later, to the first border holding `destination`, else the authored one.
   void UpdateBorder(Vec2 destination);
+  /// Fits the authored border, when it is a box, to the level's terrain, so that the view never shows past the level;
+  /// the level's own cameras that carry a confiner with no area of their own are kept inside it too.
+  void FitLevel(Object& level);
   /// The live lens size changed: the confiner's cached shape no longer holds.
   void UpdateParallax(float size);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "game/core/config_assets.h"
 #include "game/core/hubs/challenge_controller.h"
@@ -10,6 +11,7 @@
 #include "game/core/main_model.h"
 #include "game/core/remote_config.h"
 #include "game/core/tracking_manager.h"
+#include "game/level/camera_movement.h"
 
 REGISTER_COMPONENT(LevelManager);
 
@@ -108,6 +110,7 @@ Routine LevelManager::IInstantiate(std::string name) {
     co_return;
   }
   m_handle = &Instantiate(*original, &object());
+  if (auto* rig = Scene::Find<CameraMovement>()) rig->FitLevel(*m_handle);
 }
 
 void LevelManager::OnFinish(Vec2 /*startFinishPoint*/, Vec2 /*finishPoint*/) {

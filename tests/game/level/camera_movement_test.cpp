@@ -44,6 +44,36 @@ TEST_F(Rig, FollowsADropAtOnceButARiseOnlyFromFourUnits) {
   EXPECT_FLOAT_EQ(movement->TargetY(), 3.9f);
 }
 
+// The authored border is far larger than a level; loading one fits it to the terrain, and the level's own cameras
+// whose confiner names no area are kept in it as well. A hero at the top right corner is framed inside the level.
+TEST_F(Rig, ALoadedLevelFitsTheBorderToItsTerrainAndLendsItToItsOwnCameras) {
+  // 8 by 5 empty cells of 5 units: 40 by 25 units from (-20, -5).
+  std::string cells = "0";
+  for (int cell = 1; cell < 8 * 5; ++cell) cells += ", 0";
+  Object& level = Make(R"({"children": {
+    "ground": {"position": [-20, -5], "TileLayer": {"size": [8, 5], "cellSize": 5, "cells": [)" +
+                       cells + R"(]}},
+    "intro": {"active": false, "VirtualCamera": {"priority": 30, "height": 14}, "CameraConfiner": {}},
+    "door": {"active": false, "VirtualCamera": {"priority": 30, "height": 14},
+             "CameraConfiner": {"area": "../own"}},
+    "own": {"CameraArea": {"box": [0, 0, 5, 5]}}}})");
+  movement->FitLevel(level);
+  EXPECT_EQ(Confiner().Area()->WorldBounds(), (Bounds{{-20, -5}, {20, 20}}));
+  EXPECT_EQ(level.Find("intro")->Get<CameraConfiner>()->Area(), Confiner().Area());
+  EXPECT_EQ(level.Find("door")->Get<CameraConfiner>()->Area(), level.Find("own")->Get<CameraArea>())
+      << "an area of its own stays";
+  player->SetPosition({19, 19});
+  RunSeconds(2);
+  const Bounds view = Camera::Main()->View();
+  EXPECT_LE(view.max.x, 20 + 1e-3f);
+  EXPECT_LE(view.max.y, 20 + 1e-3f);
+  level.Find("intro")->SetActive(true);
+  level.Find("intro")->SetPosition({-20, -5});
+  RunSeconds(2);
+  EXPECT_GE(Camera::Main()->View().min.x, -20 - 1e-3f) << "the intro camera, live now, is confined too";
+  EXPECT_GE(Camera::Main()->View().min.y, -5 - 1e-3f);
+}
+
 TEST_F(Rig, StopsFollowingAtTheFinish) {
   GameController::Finish({}, {});
   player->SetPosition({10, 0});

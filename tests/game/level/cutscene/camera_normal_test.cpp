@@ -52,6 +52,21 @@ TEST_F(CameraNormalTest, ARiseUnderFourUnitsLeavesTheHeightAndAFixedPointTakesTh
   EXPECT_NEAR(camera->Position().x, 10, 0.05f);
 }
 
+// The smoothing lags behind a widening view: the view's edge still never passes the wall, frame by frame.
+TEST_F(CameraNormalTest, AZoomThatWidensTheViewByAWallKeepsItsEdgeOnTheWall) {
+  Make(R"({"layer": "inert", "position": [7, 10], "BoxCollider": {"size": [2, 40]}})");
+  hero->SetPosition({5, 0});
+  RunSeconds(1);
+  GameController::ZoomCamera(1.5f, 0.5f);
+  float leftmost = camera->Get<Camera>()->View().min.x;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    leftmost = std::min(leftmost, camera->Get<Camera>()->View().min.x);
+  }
+  EXPECT_GE(leftmost, 8 - 1e-3f);
+  EXPECT_GT(camera->Get<Camera>()->height, 20) << "the zoom ran";
+}
+
 TEST_F(CameraNormalTest, AZoomGrowsTheViewToItsRatioOfTheBaseSize) {
   GameController::ZoomCamera(1.5f, 2);
   RunSeconds(1);
