@@ -1,3 +1,4 @@
+#include "engine/scene/tag_name.h"
 #include "packer.h"
 #include "probe.h"
 #include "support/harness.h"
@@ -29,6 +30,9 @@ const Broken kBroken[] = {
     {"unknown-component", "templates/t.json", "thing/arm", "Nothing: unknown component"},
     {"broken-reference", "templates/t.json", "thing", "there is no object \"nowhere\""},
     {"verify", "templates/t.json", "thing", "m_speed must not be negative"},
+    {"required-reference", "templates/t.json", "thing", "PackProbeNeeds.m_door: required, and left empty"},
+    {"inactive-listener", "templates/t.json", "thing/shelf/lamp", "PackProbeListener: listens from its creation"},
+    {"unplaced-manager", "templates/scene.json", "scene-probe", "has no PackProbeManager, which it must place"},
     {"duplicate-template", "templates/b.json", "template/thing", "is also made by templates/a.json"},
     {"bad-json", "config/table.json", "", "is not JSON"},
     {"clipping", "sounds/loud.sox", "line 1", "clip"},
@@ -46,6 +50,26 @@ TEST(BrokenContentTest, FailsNamingFileObjectAndReason) {
     EXPECT_THAT(problem, HasSubstr(broken.reason)) << broken.fixture;
     EXPECT_FALSE(std::filesystem::exists(folder / "bundles")) << broken.fixture << ": nothing is written";
   }
+}
+
+TEST(BrokenContentTest, ATagTheCodeTestsIsCarriedBySomeContentOrSaysWhyNot) {
+  const TagName carried("carried");
+  const TagName excused("excused", "made only by code");
+  const TagName missing("missing");
+  TestFolder folder;
+  PackOptions options{Fixture("broken/untagged"), folder / "bundles", folder / "cache"};
+  options.tags = {&carried, &excused, &missing};
+  const PackResult result = Pack(options);
+  ASSERT_EQ(result.problems.size(), 1u) << testing::PrintToString(result.problems);
+  EXPECT_THAT(result.problems.front(), HasSubstr("tags: missing: the code tests this tag, but nothing shipped"));
+}
+
+TEST(BrokenContentTest, WhatEachComponentStatesItNeedsPassesWhenGiven) {
+  const TagName carried("carried");
+  TestFolder folder;
+  PackOptions options{Fixture("stated"), folder / "bundles", folder / "cache"};
+  options.tags = {&carried};
+  EXPECT_THAT(Pack(options).problems, testing::IsEmpty());
 }
 
 TEST(BrokenContentTest, AFaultStopsTheBuildUntilItIsMended) {

@@ -5,6 +5,9 @@
 #include <atomic>
 
 REGISTER_COMPONENT(PackProbe);
+REGISTER_COMPONENT(PackProbeNeeds);
+REGISTER_COMPONENT(PackProbeListener);
+REGISTER_COMPONENT(PackProbeManager);
 
 // librsvg, glib and fontconfig keep caches until the process ends; they are not leaks of ours.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)

@@ -17,6 +17,27 @@ class PackProbe : public Component {
   Ref<Object> m_target;
 };
 
+/// States what its template must give it: a door it needs, a light it can do without.
+class PackProbeNeeds : public Component {
+ public:
+  void Describe(Fields& f) override { f.Required("m_door", m_door).Optional("m_light", m_light); }
+
+  Ref<Object> m_door;
+  Ref<Object> m_light;
+};
+
+/// Listens from its creation, so it must start active.
+class PackProbeListener : public Component {
+ public:
+  void Describe(Fields& f) override { f.ListensFromCreation(); }
+};
+
+/// A manager that the scene "scene-probe" must place.
+class PackProbeManager : public Component {
+ public:
+  void Describe(Fields& f) override { f.PlacedIn("scene-probe"); }
+};
+
 /// A fresh folder for one test, removed after it.
 class TestFolder {
  public:

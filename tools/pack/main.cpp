@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "usage: pack ASSETS BUNDLES CACHE\n");
     return 2;
   }
-  const PackResult result = Pack({argv[1], argv[2], argv[3]});
+  PackOptions options{argv[1], argv[2], argv[3]};
+  options.tags = TagName::All();
+  const PackResult result = Pack(options);
   for (const std::string& problem : result.problems) fmt::print(stderr, "{}\n", problem);
   if (!result.problems.empty()) {
     fmt::print(stderr, "pack: {} problems; the bundles are unchanged\n", result.problems.size());

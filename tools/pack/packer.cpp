@@ -271,7 +271,7 @@ class Run {
     if (m_result.converted.empty() && m_cache.Find(std::string(kValidatedKey), everything)) return;
     Entries all;
     for (const auto& [bundle, entries] : m_bundles) all.insert(all.end(), entries.begin(), entries.end());
-    Validate(all, m_fileOf, m_problems);
+    Validate(all, m_fileOf, m_options.tags, m_problems);
     if (m_problems.Empty()) m_cache.Store(std::string(kValidatedKey), everything, {});
   }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/tag_name.h"
 #include "files.h"
 
 struct PackOptions {
@@ -13,6 +14,9 @@ struct PackOptions {
   fs::path cache;
   /// Folders searched for the game's fonts.
   std::vector<fs::path> fontFolders = {"/usr/share/fonts"};
+  /// The tags that the code tests: some content carries each, or it says why none does. The packer's own program
+  /// passes every tag the game lists.
+  std::vector<const TagName*> tags;
 };
 
 struct PackResult {

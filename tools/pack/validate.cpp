@@ -9,6 +9,7 @@
 
 #include "engine/core/content.h"
 #include "engine/render/draw.h"
+#include "engine/scene/tag_name.h"
 #include "engine/scene/templates.h"
 #include "reach.h"
 
@@ -56,12 +57,58 @@ bool IsRegistered(std::string_view type) {
   return std::ranges::find(names, type) != names.end();
 }
 
-void VerifyTree(Object& object, std::vector<std::string>& problems) {
+/// What the built templates hold, for the checks that look across all of them.
+struct Census {
+  std::map<std::string, std::set<std::string>> componentsOf;  // by template
+  std::set<std::string> tags;
+};
+
+/// Runs each component's own `Verify`, and the checks that every component states in `Describe`: its required
+/// fields are set, and one that listens from its creation is on an object that starts active. `startsActive` is
+/// false below an object whose own switch is off.
+void VerifyTree(Object& object, bool startsActive, std::set<std::string>& components, std::set<std::string>& tags,
+                std::vector<std::string>& problems) {
+  startsActive = startsActive && object.IsActiveSelf();
+  if (!object.Tag().empty()) tags.insert(object.Tag());
   for (Component* component : object.Components()) {
+    components.emplace(component->TypeName());
     FieldReader report(std::string(component->TypeName()), &object, &problems);
+    Fields fields(component);
+    component->Describe(fields);
+    for (const std::string_view name : fields.Unbound()) {
+      const FieldReader::Scope scope(report, name);
+      report.Fail("required, and left empty");
+    }
+    if (fields.StartsAtCreation() && !startsActive) {
+      report.Fail("listens from its creation, but its object starts inactive: it would hear nothing until shown");
+    }
     component->Verify(report);
   }
-  for (Object* child : object.Children()) VerifyTree(*child, problems);
+  for (Object* child : object.Children()) VerifyTree(*child, startsActive, components, tags, problems);
+}
+
+/// Each scene or screen holds the components that say they are placed in it.
+void CheckPlacement(const Census& census, const std::map<std::string, std::string>& fileOf, Problems& problems) {
+  for (const std::string_view type : ComponentTypes::Names()) {
+    const auto component = ComponentTypes::Make(type);
+    Fields fields(component.get());
+    component->Describe(fields);
+    for (const std::string_view scene : fields.Scenes()) {
+      const auto held = census.componentsOf.find(std::string(scene));
+      if (held == census.componentsOf.end() || held->second.contains(std::string(type))) continue;
+      problems.Add(fileOf.at(std::string(kTemplatePrefix) + std::string(scene)), std::string(scene),
+                   fmt::format("has no {}, which it must place", type));
+    }
+  }
+}
+
+/// A tag that the code tests and no shipped content carries never matches: it fails unless it says why it is so.
+void CheckTags(const Census& census, const std::vector<const TagName*>& tags, Problems& problems) {
+  for (const TagName* tag : tags) {
+    if (census.tags.contains(std::string(tag->Name())) || !tag->Unshipped().empty()) continue;
+    problems.Add("tags", std::string(tag->Name()),
+                 "the code tests this tag, but nothing shipped carries it (or says why none does)");
+  }
 }
 
 /// Checks the tile sprites of a level's layers, and takes the packer's own components out of the definition when
@@ -187,7 +234,8 @@ Entries CheckConfig(const std::string& file, const std::string& name, std::strin
   return {{name, data->ToJson()}};
 }
 
-void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems) {
+void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf,
+              const std::vector<const TagName*>& tags, Problems& problems) {
   auto source = std::make_shared<Mounted>(entries);
   Content::Mount(source);
   Sprites::Refresh();  // the pages may have come after the first look for a sprite
@@ -204,6 +252,7 @@ void Validate(const Entries& entries, const std::map<std::string, std::string>& 
   FieldReader heroReader(std::string(kHero), nullptr, &heroProblems);
   const Data hero = Templates::Expand(Data::Map({{"template", std::string(kHero)}}), heroReader);
 
+  Census census;
   for (const Entry& entry : entries) {
     if (!entry.name.starts_with(kTemplatePrefix)) continue;
     const std::string& file = fileOf.at(entry.name);
@@ -217,8 +266,10 @@ void Validate(const Entries& entries, const std::map<std::string, std::string>& 
     }
     std::vector<std::string> found;
     const auto object = Templates::Build(name, *definition, &found);
-    if (object) VerifyTree(*object, found);
+    if (object) VerifyTree(*object, true, census.componentsOf[name], census.tags, found);
     for (const std::string& problem : found) problems.Add(file, problem);
   }
+  CheckPlacement(census, fileOf, problems);
+  CheckTags(census, tags, problems);
   Content::Unmount(source.get());
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/tag_name.h"
 #include "output.h"
 
 /// A file of templates as one "template/<name>" entry each.
@@ -14,7 +15,9 @@ Entries CheckConfig(const std::string& file, const std::string& name, std::strin
 
 /// Builds every template and level from `entries`, as the game would, and runs each component's `Verify`.
 /// `fileOf` gives each entry's source file for the complaints.
-void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf, Problems& problems);
+/// Each of `tags` must be carried by some template or say why none carries it.
+void Validate(const Entries& entries, const std::map<std::string, std::string>& fileOf,
+              const std::vector<const TagName*>& tags, Problems& problems);
 
 /// The component types that the game knows and that no shipped level, arena or screen holds: none of the levels,
 /// the scenes, the popups, nor any template that these name (a spawner's monster, a child's template), directly or

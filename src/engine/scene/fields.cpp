@@ -75,6 +75,14 @@ void Fields::CopyFrom(const Fields& source, const CloneMap& clones) const {
     m_fields[i].copy(m_fields[i].value, source.m_fields[i].value, clones);
 }
 
+std::vector<std::string_view> Fields::Unbound() const {
+  std::vector<std::string_view> unbound;
+  for (const Field& field : m_fields) {
+    if (field.need == Need::Required && !field.bound(field.value)) unbound.push_back(field.name);
+  }
+  return unbound;
+}
+
 void Callback::operator()() const { (*this)(with); }
 
 void Callback::operator()(const std::any& argument) const {

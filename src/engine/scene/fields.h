@@ -64,7 +64,29 @@ class FieldReader {
 /// From each object and component being cloned to its copy.
 using CloneMap = std::unordered_map<const Tracked*, Tracked*>;
 
+/// Whether data has to fill a field that names something (an object, a sprite, a list of them): the packer refuses
+/// content that leaves a required one empty.
+enum class Need { Unstated, Required, Optional };
+
+/// Whether a field's value names something: a reference that is set, a list with something in it.
+template <class T>
+bool IsBound(const T& value) {
+  if constexpr (requires { value.Get(); }) {
+    return value.Get() != nullptr;
+  } else if constexpr (std::is_pointer_v<T>) {
+    return value != nullptr;
+  } else if constexpr (requires { value.has_value(); }) {
+    return value.has_value() && IsBound(*value);
+  } else if constexpr (requires { value.empty(); }) {
+    return !value.empty();
+  } else {
+    return static_cast<bool>(value);
+  }
+}
+
 /// The list that `Describe` fills: `f("m_speed", m_speed)("m_body", m_body).Action("OnClick", &Door::OnClick)`.
+/// `f.Required("m_door", m_door)` says the template or scene must set it; `f.Optional(...)` that leaving it empty is
+/// part of the design.
 class Fields {
  public:
   explicit Fields(Tracked* owner = nullptr, std::string_view wantedAction = {})
@@ -72,6 +94,26 @@ class Fields {
 
   template <class T>
   Fields& operator()(std::string_view name, T& value);
+  template <class T>
+  Fields& Required(std::string_view name, T& value) {
+    return Stated(name, value, Need::Required);
+  }
+  template <class T>
+  Fields& Optional(std::string_view name, T& value) {
+    return Stated(name, value, Need::Optional);
+  }
+
+  /// The component's work starts in its create hook (it subscribes there to what it must hear from the start), so
+  /// an object that starts inactive would put it off until something shows the object: the packer refuses that.
+  Fields& ListensFromCreation() {
+    m_listensFromCreation = true;
+    return *this;
+  }
+  /// The scene or screen template that has to hold this component: the managers and screens that a scene places.
+  Fields& PlacedIn(std::string_view scene) {
+    m_placedIn.push_back(scene);
+    return *this;
+  }
 
   /// Lets data (a button, a clip's event, a relay) and `Object::Send` call a method by name. It takes at most one
   /// argument, which data gives like a field's value.
@@ -92,6 +134,12 @@ class Fields {
   /// The action named at construction, if it was listed.
   const std::function<void(const std::any&)>& WantedAction() const { return m_action; }
 
+  /// The required fields that are empty, in the order they were listed.
+  std::vector<std::string_view> Unbound() const;
+  /// Whether `ListensFromCreation` was said.
+  bool StartsAtCreation() const { return m_listensFromCreation; }
+  const std::vector<std::string_view>& Scenes() const { return m_placedIn; }
+
  private:
   struct Field {
     std::string_view name;
@@ -99,7 +147,17 @@ class Fields {
     const std::type_info* type;
     void (*read)(void* value, const Data& data, FieldReader& reader);
     void (*copy)(void* to, void* from, const CloneMap& clones);
+    Need need = Need::Unstated;
+    bool (*bound)(const void* value) = nullptr;
   };
+
+  template <class T>
+  Fields& Stated(std::string_view name, T& value, Need need) {
+    (*this)(name, value);
+    m_fields.back().need = need;
+    m_fields.back().bound = [](const void* field) { return IsBound(*static_cast<const T*>(field)); };
+    return *this;
+  }
 
   const Field* Find(std::string_view name) const;
   void Add(const Field& field);
@@ -108,6 +166,8 @@ class Fields {
   Tracked* m_owner;
   std::string_view m_wantedAction;
   std::function<void(const std::any&)> m_action;
+  bool m_listensFromCreation = false;
+  std::vector<std::string_view> m_placedIn;
 };
 
 /// A call that data asks for: "Action" goes to the nearest object, from this one upwards, that has such an action;

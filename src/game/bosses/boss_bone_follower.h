@@ -8,7 +8,7 @@
 /// Keeps its object on a bone of a skeleton, after the skeleton has posed: how a boss's hitbox rides its fist.
 class BossBoneFollower : public Component {
  public:
-  void Describe(Fields& f) override { f("skeleton", m_skeleton)("bone", m_boneName); }
+  void Describe(Fields& f) override { f.Required("skeleton", m_skeleton)("bone", m_boneName); }
 
  private:
   void OnLateUpdate() override;

@@ -16,8 +16,10 @@ constexpr float kRadians = std::numbers::pi_v<float> / 180;
 }  // namespace
 
 void BossHomingRocket::Describe(Fields& f) {
-  f("m_spine", m_spine)("m_effectExplosion", m_effectExplosion)("m_rigidbody2D", m_rigidbody2D)("m_effectTrailBullet",
-                                                                                                m_effectTrailBullet);
+  f.Required("m_spine", m_spine)
+      .Required("m_effectExplosion", m_effectExplosion)
+      .Required("m_rigidbody2D", m_rigidbody2D)
+      .Required("m_effectTrailBullet", m_effectTrailBullet);
 }
 
 void BossHomingRocket::Init(int damage, float bulletSpeed, Vec2 shootPoint, Vec2 pointTarget, bool soundDefault) {

@@ -14,7 +14,7 @@ class ObjectBossTrail : public Component {
   static constexpr float kPuffInterval = 0.1f;  // seconds
   static constexpr float kLinger = 1;           // seconds after the last puff
 
-  void Describe(Fields& f) override { f("m_boss", m_boss)("_dusts", _dusts); }
+  void Describe(Fields& f) override { f.Required("m_boss", m_boss).Required("_dusts", _dusts); }
   /// A puff of the row touched `other`.
   void OnDustTouch(const Collider& other);
 
@@ -35,7 +35,7 @@ class ObjectBossDust : public Component {
   /// Its look, started again each time it comes out; optional.
   static constexpr std::string_view kBurstClip = "burst";
 
-  void Describe(Fields& f) override { f("_collider", _collider)("_spine", _spine); }
+  void Describe(Fields& f) override { f.Required("_collider", _collider).Optional("_spine", _spine); }
 
  private:
   void OnEnable() override;

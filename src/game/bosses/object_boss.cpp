@@ -28,8 +28,11 @@ void ObjectBoss::Describe(Fields& f) {
   ObjectBase::Describe(f);
   f("bossDamage", bossDamage)("timeStun", timeStun)("beginZoom", beginZoom)("timeZoom", timeZoom)("baseZoom", baseZoom)(
       "slowMotionRatio", slowMotionRatio)("durationSlowMotion", durationSlowMotion)("animIdle", animIdle)(
-      "animWin", animWin)("keyExecute", keyExecute)("itemDamage", itemDamage)("itemHealth", itemHealth)(
-      "virtualCamera", virtualCamera)("avatar", avatar)("effectStun", effectStun)("effectDead", effectDead);
+      "animWin", animWin)("keyExecute", keyExecute)("itemDamage", itemDamage)("itemHealth", itemHealth)
+      .Required("virtualCamera", virtualCamera)
+      .Required("avatar", avatar)
+      .Required("effectStun", effectStun)
+      .Required("effectDead", effectDead);
 }
 
 void ObjectBoss::OnCreate() {

@@ -13,8 +13,11 @@ constexpr std::string_view kSoundImpact = "rocket_impact";
 }  // namespace
 
 void ObjectBossBulletRocket::Describe(Fields& f) {
-  f("m_spine", m_spine)("m_effectTrail", m_effectTrail)("m_rigidbody", m_rigidbody)("m_collider", m_collider)(
-      "m_explosion", m_explosion);
+  f.Required("m_spine", m_spine)
+      .Required("m_effectTrail", m_effectTrail)
+      .Required("m_rigidbody", m_rigidbody)
+      .Required("m_collider", m_collider)
+      .Required("m_explosion", m_explosion);
 }
 
 void ObjectBossBulletRocket::Init(int damage) {

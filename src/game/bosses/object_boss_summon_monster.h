@@ -37,7 +37,7 @@ class ObjectBossSummonMonster : public Component {
   static constexpr float kGrowSeconds = 0.25f;
   static constexpr float kWakeAfter = 0.5f;  // seconds from showing to acting
 
-  void Describe(Fields& f) override { f("summonMonster", summonMonster)("m_effectSpawn", m_effectSpawn); }
+  void Describe(Fields& f) override { f("summonMonster", summonMonster).Required("m_effectSpawn", m_effectSpawn); }
   /// Complains about a group that asks for monsters and lists none: such a group is skipped.
   void Verify(FieldReader& report) override;
 

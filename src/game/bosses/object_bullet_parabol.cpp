@@ -18,8 +18,10 @@ constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 }  // namespace
 
 void ObjectBulletParabol::Describe(Fields& f) {
-  f("m_rigidbody", m_rigidbody)("m_spine", m_spine)("m_effectExplosion", m_effectExplosion)("m_effectTrailBullet",
-                                                                                            m_effectTrailBullet);
+  f.Required("m_rigidbody", m_rigidbody)
+      .Required("m_spine", m_spine)
+      .Required("m_effectExplosion", m_effectExplosion)
+      .Required("m_effectTrailBullet", m_effectTrailBullet);
 }
 
 void ObjectBulletParabol::OnStart() {

@@ -10,7 +10,7 @@ class AnimationText : public Component {
  public:
   static constexpr float kCharacterSeconds = 0.05f;
 
-  void Describe(Fields& f) override { f("m_textLabel", m_textLabel)("m_textData", m_textData); }
+  void Describe(Fields& f) override { f.Required("m_textLabel", m_textLabel)("m_textData", m_textData); }
 
   void WritingTextEffect();
 

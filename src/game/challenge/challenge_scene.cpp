@@ -48,8 +48,12 @@ using CC = ChallengeController;
 
 void ChallengeScene::Describe(Fields& f) {
   ModeScreen::Describe(f);
-  f("m_gun", m_gun)("m_progressBar", m_progressBar)("m_boostDamageBonus", m_boostDamageBonus)(
-      "m_textDamageBonus", m_textDamageBonus)("m_rectNewWave", m_rectNewWave)("m_colorProcess", m_colorProcess);
+  f.PlacedIn("mode-challenge")
+      .Required("m_gun", m_gun)
+      .Required("m_progressBar", m_progressBar)
+      .Required("m_boostDamageBonus", m_boostDamageBonus)
+      .Required("m_textDamageBonus", m_textDamageBonus)
+      .Required("m_rectNewWave", m_rectNewWave)("m_colorProcess", m_colorProcess);
 }
 
 void ChallengeScene::OnStart() {

@@ -13,7 +13,7 @@ const BoosterInfo* FindBoosterInfo(BoosterType type);
 /// A booster on a column of the gacha: its icon.
 class ItemBoosterChallenge : public Component {
  public:
-  void Describe(Fields& f) override { f("m_iconBooster", m_iconBooster); }
+  void Describe(Fields& f) override { f.Required("m_iconBooster", m_iconBooster); }
   void Initialized(BoosterType booster);
   BoosterType Booster() const { return m_booster; }
 
@@ -25,7 +25,7 @@ class ItemBoosterChallenge : public Component {
 /// A weapon on the gacha's weapon column: its picture and the light that marks the one won.
 class ItemWeaponChallenge : public Component {
  public:
-  void Describe(Fields& f) override { f("m_iconWeapon", m_iconWeapon)("m_light", m_light); }
+  void Describe(Fields& f) override { f.Required("m_iconWeapon", m_iconWeapon).Required("m_light", m_light); }
   void Initialized(int weapon);
   void ShowLight(bool on);
   int skin = 0;
@@ -38,7 +38,7 @@ class ItemWeaponChallenge : public Component {
 /// A line of the list of what was won: the booster's icon and its text with the amount in it.
 class ItemDetailChallenge : public Component {
  public:
-  void Describe(Fields& f) override { f("m_icon", m_icon)("m_textDetail", m_textDetail); }
+  void Describe(Fields& f) override { f.Required("m_icon", m_icon).Required("m_textDetail", m_textDetail); }
   void Initialized(BoosterType type, float percent);
   /// The table's text with "{0}" replaced by the amount in its shortest form (20, 12.5); heal on kill shows it
   /// unchanged.

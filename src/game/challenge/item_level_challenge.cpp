@@ -35,13 +35,24 @@ void Show(const Ref<Object>& object, bool shown) {
 }  // namespace
 
 void ItemLevelChallenge::Describe(Fields& f) {
-  f("m_avatarBoss", m_avatarBoss)("m_buttonPlay", m_buttonPlay)("m_textChallenge", m_textChallenge)(
-      "m_textName", m_textName)("m_textPassed", m_textPassed)("m_textUnlockLevel", m_textUnlockLevel)(
-      "m_slider", m_slider)("m_contentProgress", m_contentProgress)("m_contentStars", m_contentStars)(
-      "m_objectPassed", m_objectPassed)("m_objectStar", m_objectStar)("m_objectHandTutorial", m_objectHandTutorial)(
-      "m_objectLock", m_objectLock)("m_progressPassed", m_progressPassed)(
-      "m_completedFinishCoin", m_completedFinishCoin)("m_objectGrayScale", m_objectGrayScale)(
-      "m_spriteRewards", m_spriteRewards)("m_spriteStars", m_spriteStars)("m_colors", m_colors);
+  f.Required("m_avatarBoss", m_avatarBoss)
+      .Required("m_buttonPlay", m_buttonPlay)
+      .Required("m_textChallenge", m_textChallenge)
+      .Required("m_textName", m_textName)
+      .Required("m_textPassed", m_textPassed)
+      .Required("m_textUnlockLevel", m_textUnlockLevel)
+      .Required("m_slider", m_slider)
+      .Required("m_contentProgress", m_contentProgress)
+      .Required("m_contentStars", m_contentStars)
+      .Required("m_objectPassed", m_objectPassed)
+      .Required("m_objectStar", m_objectStar)
+      .Required("m_objectHandTutorial", m_objectHandTutorial)
+      .Required("m_objectLock", m_objectLock)
+      .Required("m_progressPassed", m_progressPassed)
+      .Required("m_completedFinishCoin", m_completedFinishCoin)
+      .Required("m_objectGrayScale", m_objectGrayScale)
+      .Required("m_spriteRewards", m_spriteRewards)
+      .Required("m_spriteStars", m_spriteStars)("m_colors", m_colors);
   f.Action("PlayOnclick", &ItemLevelChallenge::PlayOnclick);
 }
 

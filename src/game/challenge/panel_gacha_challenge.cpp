@@ -24,8 +24,12 @@ constexpr std::size_t kWeaponColumn = 2;
 }  // namespace
 
 void PanelGachaChallenge::Describe(Fields& f) {
-  f("m_mask", m_mask)("m_itemDetail", m_itemDetail)("m_contentGacha", m_contentGacha)(
-      "m_contentReslut", m_contentReslut)("m_buttonGetAll", m_buttonGetAll)("m_rollBoosters", m_rollBoosters);
+  f.Required("m_mask", m_mask)
+      .Required("m_itemDetail", m_itemDetail)
+      .Required("m_contentGacha", m_contentGacha)
+      .Required("m_contentReslut", m_contentReslut)
+      .Required("m_buttonGetAll", m_buttonGetAll)
+      .Required("m_rollBoosters", m_rollBoosters);
   f.Action("ClaimAllBoosterOnclick", &PanelGachaChallenge::ClaimAllBoosterOnclick);
 }
 

@@ -13,7 +13,7 @@ class PanelRiviveChallenge : public PanelRivive {
 
   void Describe(Fields& f) override {
     PanelRivive::Describe(f);
-    f("m_textCoin", m_textCoin);
+    f.Required("m_textCoin", m_textCoin);
     f.Action("RiviveCoinOnclick", &PanelRiviveChallenge::RiviveCoinOnclick);
   }
 

@@ -36,11 +36,22 @@ const Sprite* Pick(const std::vector<const Sprite*>& sprites, std::size_t index)
 }  // namespace
 
 void PopupResultChallenge::Describe(Fields& f) {
-  f("m_uiWin", m_uiWin)("m_uiLose", m_uiLose)("m_objectReward", m_objectReward)("m_textCoinReward", m_textCoinReward)(
-      "m_textCoin", m_textCoin)("m_progressPassed", m_progressPassed)("m_sliderProcess", m_sliderProcess)(
-      "m_contentProgressPassed", m_contentProgressPassed)("m_itemPassed", m_itemPassed)("m_buttonAds", m_buttonAds)(
-      "m_buttonReward", m_buttonReward)("m_buttonReplay", m_buttonReplay)("m_buttonNext", m_buttonNext)(
-      "m_buttonBack", m_buttonBack)("m_completedFinishCoin", m_completedFinishCoin)("m_sprites", m_sprites);
+  f.Required("m_uiWin", m_uiWin)
+      .Required("m_uiLose", m_uiLose)
+      .Required("m_objectReward", m_objectReward)
+      .Required("m_textCoinReward", m_textCoinReward)
+      .Required("m_textCoin", m_textCoin)
+      .Required("m_progressPassed", m_progressPassed)
+      .Required("m_sliderProcess", m_sliderProcess)
+      .Required("m_contentProgressPassed", m_contentProgressPassed)
+      .Required("m_itemPassed", m_itemPassed)
+      .Required("m_buttonAds", m_buttonAds)
+      .Required("m_buttonReward", m_buttonReward)
+      .Required("m_buttonReplay", m_buttonReplay)
+      .Required("m_buttonNext", m_buttonNext)
+      .Required("m_buttonBack", m_buttonBack)
+      .Required("m_completedFinishCoin", m_completedFinishCoin)
+      .Required("m_sprites", m_sprites);
   f.Action("GetRewardOnclick", &PopupResultChallenge::GetRewardOnclick)
       .Action("NextOnclick", &PopupResultChallenge::NextOnclick)
       .Action("ReplayOnclick", &PopupResultChallenge::ReplayOnclick)

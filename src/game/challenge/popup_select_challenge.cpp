@@ -28,8 +28,11 @@ constexpr std::string_view kCardPrefix = "card-";
 }  // namespace
 
 void PopupSelectChallenge::Describe(Fields& f) {
-  f("m_textCoin", m_textCoin)("m_textTimeReset", m_textTimeReset)("m_content", m_content)("m_item", m_item)(
-      "m_completedFinishCoin", m_completedFinishCoin);
+  f.Required("m_textCoin", m_textCoin)
+      .Required("m_textTimeReset", m_textTimeReset)
+      .Required("m_content", m_content)
+      .Required("m_item", m_item)
+      .Required("m_completedFinishCoin", m_completedFinishCoin);
   f.Action("CloseOnclick", &PopupSelectChallenge::CloseOnclick);
 }
 

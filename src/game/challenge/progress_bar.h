@@ -13,7 +13,9 @@ class ProgressBar : public Component {
   enum class WaveTye { Unknown = 0, Done = 1, Boss = 2 };
   static constexpr float kMarkDelay = 0.5f;  // real seconds
 
-  void Describe(Fields& f) override { f("m_itemWave", m_itemWave)("m_content", m_content)("m_sprites", m_sprites); }
+  void Describe(Fields& f) override {
+    f.Required("m_itemWave", m_itemWave).Required("m_content", m_content).Required("m_sprites", m_sprites);
+  }
 
   void OnInitProgressWave(int waves);
   void OnUpdateProgressWave(int wave);

@@ -30,10 +30,17 @@ using K = GameConstant;
 }  // namespace
 
 void RollBoosterChallenge::Describe(Fields& f) {
-  f("m_gachaWeapon", m_gachaWeapon)("m_panelGacha", m_panelGacha)("m_scrollRect", m_scrollRect)("m_list", m_list)(
-      "m_content", m_content)("m_objectIconGun", m_objectIconGun)("m_iconAds", m_iconAds)("m_iconCoin", m_iconCoin)(
-      "m_textNameBooster", m_textNameBooster)("m_buttonClaim", m_buttonClaim)("m_textClaim", m_textClaim)("m_boosters",
-                                                                                                          m_boosters);
+  f("m_gachaWeapon", m_gachaWeapon)
+      .Optional("m_panelGacha", m_panelGacha)
+      .Required("m_scrollRect", m_scrollRect)
+      .Required("m_list", m_list)
+      .Required("m_content", m_content)
+      .Required("m_objectIconGun", m_objectIconGun)
+      .Required("m_iconAds", m_iconAds)
+      .Required("m_iconCoin", m_iconCoin)
+      .Required("m_textNameBooster", m_textNameBooster)
+      .Required("m_buttonClaim", m_buttonClaim)
+      .Required("m_textClaim", m_textClaim)("m_boosters", m_boosters);
   f.Action("ClaimOnclick", &RollBoosterChallenge::ClaimOnclick);
 }
 

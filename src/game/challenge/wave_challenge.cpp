@@ -9,8 +9,10 @@
 REGISTER_COMPONENT(WaveChallenge);
 
 void WaveChallenge::Describe(Fields& f) {
-  f("m_wave", m_wave)("m_isEndWave", m_isEndWave)("m_keyDoorHome", m_keyDoorHome)(
-      "m_outDoorNextWave", m_outDoorNextWave)("m_virtualCamera", m_virtualCamera)("m_members", m_members);
+  f("m_wave", m_wave)("m_isEndWave", m_isEndWave)("m_keyDoorHome", m_keyDoorHome)
+      .Optional("m_outDoorNextWave", m_outDoorNextWave)
+      .Required("m_virtualCamera", m_virtualCamera)
+      .Optional("m_members", m_members);
 }
 
 void WaveChallenge::OnCreate() {

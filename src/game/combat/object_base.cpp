@@ -15,9 +15,13 @@ constexpr std::string_view kWhiteBar = "hp-progress-white";
 }  // namespace
 
 void ObjectBase::Describe(Fields& f) {
-  f("health", health)("coin", coin)("isBigObject", isBigObject)("center", center)("healthProgress", healthProgress)(
-      "spine", spine)("coinEffect", coinEffect)("m_effectBlood", m_effectBlood)("m_effectDamage", m_effectDamage)(
-      "lockHurt", lockHurt)("ignoreHit", ignoreHit);
+  f("health", health)("coin", coin)("isBigObject", isBigObject)
+      .Required("center", center)
+      .Optional("healthProgress", healthProgress)
+      .Required("spine", spine)
+      .Optional("coinEffect", coinEffect)
+      .Required("m_effectBlood", m_effectBlood)
+      .Required("m_effectDamage", m_effectDamage)("lockHurt", lockHurt)("ignoreHit", ignoreHit);
 }
 
 Object* ObjectBase::BarObject() const { return healthProgress ? healthProgress->object().Parent() : nullptr; }

@@ -6,8 +6,10 @@ REGISTER_COMPONENT(AnimationHandler);
 
 void AnimationHandler::OnCreate() {
   if (m_animator) {
-    m_animator->onStateEntered.Subscribe(
-        this, [this](const AnimatorState& state, int layer) { PlayAnimationForState(state.name, layer); });
+    m_animator->onStateEntered.Subscribe(this,
+                                         [handler = StateMachineHandler{this}](const AnimatorState& state, int layer) {
+                                           handler.OnStateEnter(state, layer);
+                                         });
   }
 }
 

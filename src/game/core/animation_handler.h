@@ -7,6 +7,23 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton_animation.h"
 
+/// The animator parameters that the characters' code sets; every character's animator defines them.
+struct StateParam {
+  static constexpr std::string_view SPEED_X = "SpeedX";
+  static constexpr std::string_view SPEED_Y = "SpeedY";
+  static constexpr std::string_view IS_GROUNDED = "IsGrounded";
+  static constexpr std::string_view IS_PUSH = "IsPush";
+  static constexpr std::string_view JUMP = "Jump";  // a trigger
+  static constexpr std::string_view IS_FIRE = "IsFire";
+  static constexpr std::string_view IS_RELOAD = "IsReload";
+  static constexpr std::string_view HIT = "Hit";  // a trigger
+  static constexpr std::string_view IS_DEAD = "IsDead";
+  static constexpr std::string_view IS_MAGNET = "IsMagnet";
+  static constexpr std::string_view IS_FINISH = "IsFinish";
+  static constexpr std::string_view OPEN_DOOR = "OpenDoor";   // a trigger
+  static constexpr std::string_view PARACHUTE = "Parachute";  // a trigger
+};
+
 /// Plays the clips that stand for the animator's states: the base of the characters. A state may list several clips,
 /// one picked at random each time, and a pair of clips may have an in-between clip played once.
 class AnimationHandler : public Component {
@@ -25,8 +42,9 @@ class AnimationHandler : public Component {
   };
 
   void Describe(Fields& f) override {
-    f("m_spine", m_spine)("m_animator", m_animator)("m_statesAndAnimations", m_statesAndAnimations)(
-        "m_stateTransitions", m_stateTransitions);
+    f.Required("m_spine", m_spine)
+        .Required("m_animator", m_animator)("m_statesAndAnimations", m_statesAndAnimations)("m_stateTransitions",
+                                                                                            m_stateTransitions);
   }
 
   void PlayAnimationForState(std::string_view stateName, int layerIndex);
@@ -42,6 +60,14 @@ class AnimationHandler : public Component {
 
   /// Listens to the animator's states; a subclass that has its own `OnCreate` calls this one.
   void OnCreate() override;
+
+  /// Hears the animator enter a state and has the handler play that state's clips.
+  struct StateMachineHandler {
+    AnimationHandler* m_animationHandler;
+    void OnStateEnter(const AnimatorState& state, int layerIndex) const {
+      m_animationHandler->PlayAnimationForState(state.name, layerIndex);
+    }
+  };
 
   Ref<SkeletonAnimation> m_spine;
   Ref<Animator> m_animator;

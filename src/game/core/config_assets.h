@@ -155,7 +155,10 @@ struct WeaponOrderConfigObject {
 /// Holds the tables for the whole run, on a kept object of the loading scene.
 class ConfigLoader : public Component {
  public:
-  void Describe(Fields& f) override { f("weaponOrder", weaponOrder); }
+  void Describe(Fields& f) override {
+    f.PlacedIn("scene-Loading");
+    f("weaponOrder", weaponOrder);
+  }
 
   static inline ConfigLoader* instance = nullptr;
 

@@ -15,6 +15,8 @@ enum class LeaderBoard { Level = 0, Coin = 1, Skin = 2 };
 enum class ChallengeType { Easy = 0, Medium = 1, Hard = 2 };
 enum class HandTutorialPos { None = 0, Right = 1, Left = 2, Jump = 3, Shoot = 4, Team = 5 };
 enum class SwapButton { p1 = 0, p2 = 1 };
+/// A captive's look: the skin of that number.
+enum class SkinType { Skin_1 = 1, Skin_2 = 2, Skin_3 = 3, Skin_4 = 4, Skin_5 = 5, Skin_6 = 6 };
 
 enum class PopupType {
   Store = 0,

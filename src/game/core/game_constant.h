@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/scene/tag_name.h"
 #include "game/core/enums.h"
 
 /// The names and numbers that several parts of the game share: tags, store keys, sound and animation names.
@@ -23,27 +24,29 @@ struct GameConstant {
 
   static constexpr std::string_view MESSAGE_NO_ADS = "No Video ads are available at the moment";
 
-  // Tags
-  static constexpr std::string_view TAG_PLAYER = "Player";
-  static constexpr std::string_view TAG_COIN = "coin";
-  static constexpr std::string_view TAG_STAR = "star";
-  static constexpr std::string_view TAG_GROUND = "ground";
-  static constexpr std::string_view TAG_OBJECT_BOX = "object-box";
-  static constexpr std::string_view TAG_WALL = "wall";
-  static constexpr std::string_view TAG_MONSTER_MOVE_GROUND = "monster-move-ground";
-  static constexpr std::string_view TAG_MAGNET = "magnet";
-  static constexpr std::string_view TAG_CLOUD = "cloud";
-  static constexpr std::string_view TAG_ELEVATOR = "elevator";
-  static constexpr std::string_view TAG_WEAPON = "weapon";
-  static constexpr std::string_view TAG_PET = "pet";
-  static constexpr std::string_view TAG_GROUND_HIDDEN = "ground-hidden";
-  static constexpr std::string_view TAG_WOOD = "wood";
-  static constexpr std::string_view TAG_KEY_SPECIAL = "key-special";
-  static constexpr std::string_view TAG_PLAYER_BULLET = "player-bullet";
-  static constexpr std::string_view TAG_DOOR_HEALTH = "door-health";
-  static constexpr std::string_view TAG_TRANSFER_PORT = "transfer-port";
-  static constexpr std::string_view TAG_ITEM_GACHA = "item-gacha";
-  static constexpr std::string_view TAG_EFFECT_INGAME = "effect";
+  // Tags: each one that no shipped content carries says why.
+  static inline const TagName TAG_PLAYER{"Player"};
+  static inline const TagName TAG_COIN{"coin"};
+  static inline const TagName TAG_STAR{"star"};
+  static inline const TagName TAG_GROUND{"ground"};
+  static inline const TagName TAG_OBJECT_BOX{"object-box"};
+  static inline const TagName TAG_WALL{"wall"};
+  static inline const TagName TAG_MONSTER_MOVE_GROUND{"monster-move-ground"};
+  static inline const TagName TAG_MAGNET{"magnet"};
+  static inline const TagName TAG_CLOUD{"cloud"};
+  static inline const TagName TAG_ELEVATOR{"elevator"};
+  static inline const TagName TAG_WEAPON{
+      "weapon", "no shipped weapon strikes by touch: the hero's shots are bullets, which the simplest flyer ignores"};
+  static inline const TagName TAG_PET{"pet"};
+  static inline const TagName TAG_GROUND_HIDDEN{"ground-hidden"};
+  static inline const TagName TAG_WOOD{"wood"};
+  static inline const TagName TAG_KEY_SPECIAL{"key-special"};
+  static inline const TagName TAG_PLAYER_BULLET{"player-bullet"};
+  static inline const TagName TAG_DOOR_HEALTH{"door-health"};
+  static inline const TagName TAG_TRANSFER_PORT{"transfer-port"};
+  static inline const TagName TAG_ITEM_GACHA{
+      "item-gacha", "nothing tests it: the hero finds an arena's gacha booster by its component"};
+  static inline const TagName TAG_EFFECT_INGAME{"effect"};
 
   // Keys of the settings store
   static constexpr std::string_view PLAYER_PREF_MAP_LEVEL = "map-level";

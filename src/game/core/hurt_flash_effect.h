@@ -8,7 +8,7 @@ class HurtFlashEffect : public Component {
  public:
   static constexpr int DefaultFlashCount = 3;
 
-  void Describe(Fields& f) override { f("flashCount", flashCount)("interval", interval)("m_spine", m_spine); }
+  void Describe(Fields& f) override { f("flashCount", flashCount)("interval", interval).Required("m_spine", m_spine); }
 
   void Flash() { Run(IFlash()); }
   void Fade(float time) { Run(IFade(time)); }

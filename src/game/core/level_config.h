@@ -9,7 +9,10 @@
 /// The normal levels in play order, and the wrap-around from the ever-growing map level onto that list.
 class LevelConfig : public Component {
  public:
-  void Describe(Fields& f) override { f("levels", levels)("levelStart", levelStart)("loadFromCache", loadFromCache); }
+  void Describe(Fields& f) override {
+    f.PlacedIn("scene-Loading");
+    f("levels", levels)("levelStart", levelStart)("loadFromCache", loadFromCache);
+  }
 
   static inline LevelConfig* instance = nullptr;
 

@@ -11,7 +11,7 @@
 /// On every sound object: starts its source and removes the object when a one-shot has finished.
 class AudioHelper : public Component {
  public:
-  void Describe(Fields& f) override { f("m_source", m_source); }
+  void Describe(Fields& f) override { f.Required("m_source", m_source); }
 
   void Play(const AudioClipPtr& clip, bool loop);
   void Play3D(const AudioClipPtr& clip, float distance, bool loop, Vec2 position);
@@ -27,7 +27,10 @@ class AudioHelper : public Component {
 /// ends with its scene. Music and effects each have an on/off setting that mutes without stopping.
 class SoundManager : public Component {
  public:
-  void Describe(Fields& f) override { f("m_audioTemplate", m_audioTemplate)("m_clips", m_clips); }
+  void Describe(Fields& f) override {
+    f.PlacedIn("sound-manager");
+    f.Required("m_audioTemplate", m_audioTemplate)("m_clips", m_clips);
+  }
 
   static inline Ref<SoundManager> s_api;
 

@@ -13,6 +13,7 @@
 class GameAssetManager : public Component {
  public:
   void Describe(Fields& f) override {
+    f.PlacedIn("scene-Loading");
     f("m_assetSound", m_assetSound)("m_assetSceneHome", m_assetSceneHome)("m_assetSceneGame", m_assetSceneGame)(
         "m_assetWeapons", m_assetWeapons)("m_assetChallenges", m_assetChallenges)(
         "m_assetDailyReaward", m_assetDailyReaward)("m_assetWeaponOrder", m_assetWeaponOrder);

@@ -15,7 +15,8 @@ class LoadingScene : public Component {
   static constexpr double kShortestShow = 5;
 
   void Describe(Fields& f) override {
-    f("m_process", m_process)("m_storeConfig", m_storeConfig)("m_petConfig", m_petConfig);
+    f.PlacedIn("scene-Loading");
+    f.Required("m_process", m_process)("m_storeConfig", m_storeConfig)("m_petConfig", m_petConfig);
   }
 
   /// Kills the bar's running tween and fills it linearly to `target` over `time` game seconds.

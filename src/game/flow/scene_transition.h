@@ -24,8 +24,15 @@ class SceneTransition : public Component {
   static constexpr float kLetterboxEndSeconds = 0.5f;
 
   void Describe(Fields& f) override {
-    f("m_canvas", m_canvas)("m_maskObject", m_maskObject)("m_mask", m_mask)("m_cover", m_cover)("m_topMask", m_topMask)(
-        "m_botMask", m_botMask)("m_maskTransferPort", m_maskTransferPort)("m_lockInput", m_lockInput);
+    f.PlacedIn("scene-Game");
+    f.Required("m_canvas", m_canvas)
+        .Required("m_maskObject", m_maskObject)
+        .Required("m_mask", m_mask)
+        .Required("m_cover", m_cover)
+        .Required("m_topMask", m_topMask)
+        .Required("m_botMask", m_botMask)
+        .Required("m_maskTransferPort", m_maskTransferPort)
+        .Required("m_lockInput", m_lockInput);
   }
 
   void OnMaskSceneIn(Vec2 position, GameConstant::GameCallback callback);

@@ -9,7 +9,7 @@
 class VideoCard : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_countdown", m_countdown)("m_ring", m_ring);
+    f.Required("m_countdown", m_countdown).Required("m_ring", m_ring);
     f.Action("CloseOnclick", &VideoCard::CloseOnclick);
   }
 

@@ -19,8 +19,11 @@ class CameraMovement : public Component {
   static constexpr float kRiseToFollow = 4;
 
   void Describe(Fields& f) override {
-    f("m_scale", m_scale)("m_smoothTime", m_smoothTime)("m_cameraFollowTarget", m_cameraFollowTarget)(
-        "m_camera", m_camera)("m_shaker", m_shaker)("m_shakeLoopCurve", m_shakeLoopCurve)("borders", borders);
+    f("m_scale", m_scale)("m_smoothTime", m_smoothTime)
+        .Required("m_cameraFollowTarget", m_cameraFollowTarget)
+        .Required("m_camera", m_camera)
+        .Required("m_shaker", m_shaker)("m_shakeLoopCurve", m_shakeLoopCurve)
+        .Optional("borders", borders);
   }
 
   void OnVirtualCameraActive(VirtualCamera* to, VirtualCamera* from);

@@ -15,7 +15,7 @@ using GC = GameController;
 
 void GamePlayScene::Describe(Fields& f) {
   ModeScreen::Describe(f);
-  f("m_hiddenCutSceneUI", m_hiddenCutSceneUI);
+  f.Required("m_hiddenCutSceneUI", m_hiddenCutSceneUI).PlacedIn("mode-normal");
 }
 
 void GamePlayScene::Subscribe() {

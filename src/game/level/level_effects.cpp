@@ -73,7 +73,7 @@ void EffectRedScreen::OnCreate() { GameController::updateHealthEvent.Subscribe(t
 void EffectRedScreen::Active(float healthPercent, bool /*isPlus*/) {
   const bool low = healthPercent < kLow;
   if (_img) {
-    _img->object().SetActive(low);
+    _img->SetEnabled(low);
     if (low) _img->SetSprite(healthPercent >= kCritical ? _spriteBloodLight : _spriteBloodStrong);
   }
   if (!_anim) return;

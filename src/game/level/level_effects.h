@@ -27,7 +27,7 @@ class CoinEffect : public CoinPopup {
 /// "-30" that drifts away from the player's side of a hit enemy.
 class DamageEffect : public DamageNumber {
  public:
-  void Describe(Fields& f) override { f("m_textDamage", m_textDamage); }
+  void Describe(Fields& f) override { f.Required("m_textDamage", m_textDamage); }
   void Init(int damge, Object* parent);
   void Init(int damage, Object& parent) override { Init(damage, &parent); }
 
@@ -43,14 +43,19 @@ class DamageEffect : public DamageNumber {
   Ref<Object> m_player;
 };
 
-/// A red edge on the level screen while health is low: light below 40%, strong below 10%.
+/// A red edge on the level screen while health is low: light below 40%, strong below 10%. It listens from the level's
+/// start and shows or hides its image, so its own object stays active.
 class EffectRedScreen : public Component {
  public:
   static constexpr float kLow = 0.4f;
   static constexpr float kCritical = 0.1f;
 
   void Describe(Fields& f) override {
-    f("_img", _img)("_anim", _anim)("_spriteBloodLight", _spriteBloodLight)("_spriteBloodStrong", _spriteBloodStrong);
+    f.Required("_img", _img)
+        .Required("_anim", _anim)
+        .Required("_spriteBloodLight", _spriteBloodLight)
+        .Required("_spriteBloodStrong", _spriteBloodStrong)
+        .ListensFromCreation();
   }
   void Active(float healthPercent, bool isPlus);
 

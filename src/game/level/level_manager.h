@@ -10,6 +10,10 @@
 /// it records the progress; when it goes, the level and its bundle go with it.
 class LevelManager : public Component {
  public:
+  /// Every mode's root loads its level through one.
+  void Describe(Fields& f) override {
+    f.PlacedIn("mode-normal").PlacedIn("mode-challenge").PlacedIn("mode-helicopter").PlacedIn("mode-moto");
+  }
   static constexpr std::string_view kLevelPrefix = "level-";
   static constexpr std::string_view kChallengePrefix = "level-challenge-";
 

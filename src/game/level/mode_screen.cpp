@@ -21,7 +21,7 @@ using GC = GameController;
 
 void ModeScreen::Describe(Fields& f) {
   ModeScreenHud::Describe(f);
-  f("m_panelRivive", m_panelRivive);
+  f.Required("m_panelRivive", m_panelRivive);
 }
 
 void ModeScreen::OnStart() {

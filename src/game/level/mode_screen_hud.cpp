@@ -63,13 +63,29 @@ void SetLabel(Object* object, const std::string& text) {
 }  // namespace
 
 void ModeScreenHud::Describe(Fields& f) {
-  f("m_playerBar", m_playerBar)("m_progress", m_progress)("m_progressWhite", m_progressWhite)("m_point", m_point)(
-      "m_boardCoin", m_boardCoin)("m_textCoin", m_textCoin)("m_keyTarget", m_keyTarget)("m_effectKey", m_effectKey)(
-      "m_objectTreasureKeys", m_objectTreasureKeys)("m_spriteKeys", m_spriteKeys)("m_noVideoAds", m_noVideoAds)(
-      "m_bossBar", m_bossBar)("m_power", m_power)("m_effectPower", m_effectPower)("m_warningBoss", m_warningBoss)(
-      "m_panelBoostItems", m_panelBoostItems)("m_buttonPause", m_buttonPause)("m_panelPause", m_panelPause)(
-      "m_buttonSkip", m_buttonSkip)("m_rectButtonSpin", m_rectButtonSpin)("m_panelSpin", m_panelSpin)(
-      "m_boostHealOnKill", m_boostHealOnKill)("coinsInRealTime", coinsInRealTime)("heartsInRealTime", heartsInRealTime);
+  f.Required("m_playerBar", m_playerBar)
+      .Required("m_progress", m_progress)
+      .Required("m_progressWhite", m_progressWhite)
+      .Required("m_point", m_point)
+      .Required("m_boardCoin", m_boardCoin)
+      .Required("m_textCoin", m_textCoin)
+      .Required("m_keyTarget", m_keyTarget)
+      .Required("m_effectKey", m_effectKey)
+      .Required("m_objectTreasureKeys", m_objectTreasureKeys)
+      .Required("m_spriteKeys", m_spriteKeys)
+      .Required("m_noVideoAds", m_noVideoAds)
+      .Optional("m_bossBar", m_bossBar)
+      .Optional("m_power", m_power)
+      .Optional("m_effectPower", m_effectPower)
+      .Optional("m_warningBoss", m_warningBoss)
+      .Optional("m_panelBoostItems", m_panelBoostItems)
+      .Required("m_buttonPause", m_buttonPause)
+      .Required("m_panelPause", m_panelPause)
+      .Required("m_buttonSkip", m_buttonSkip)
+      .Optional("m_rectButtonSpin", m_rectButtonSpin)
+      .Optional("m_panelSpin", m_panelSpin)
+      .Optional("m_boostHealOnKill", m_boostHealOnKill)("coinsInRealTime", coinsInRealTime)("heartsInRealTime",
+                                                                                            heartsInRealTime);
   f.Action("ShowPanelPauseOnclick", &ModeScreenHud::ShowPanelPauseOnclick)
       .Action("ShowPannelSpinOnclick", &ModeScreenHud::ShowPannelSpinOnclick);
 }

@@ -12,7 +12,7 @@ class OnOffUI : public Component {
   static constexpr std::string_view kStoreKey = "key_ui_show";
   static constexpr std::string_view kKey = "F2";
 
-  void Describe(Fields& f) override { f("m_canvasGroup", m_canvasGroup); }
+  void Describe(Fields& f) override { f.Required("m_canvasGroup", m_canvasGroup); }
 
  private:
   void OnStart() override;

@@ -9,7 +9,10 @@
 class PanelPause : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_music", m_music)("m_sound", m_sound)("m_vibration", m_vibration)("m_buttonSkip", m_buttonSkip);
+    f.Required("m_music", m_music)
+        .Required("m_sound", m_sound)
+        .Required("m_vibration", m_vibration)
+        .Required("m_buttonSkip", m_buttonSkip);
     f.Action("RestartOnclick", &PanelPause::RestartOnclick)
         .Action("HomeOnclick", &PanelPause::HomeOnclick)
         .Action("CloseOnclick", &PanelPause::CloseOnclick)

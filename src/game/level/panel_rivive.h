@@ -12,7 +12,7 @@ class PanelRivive : public Component {
   static constexpr float kQuitDelay = 0.5f;  // real seconds between giving up and leaving
 
   void Describe(Fields& f) override {
-    f("m_textTime", m_textTime);
+    f.Required("m_textTime", m_textTime);
     f.Action("RiviveOnclick", &PanelRivive::RiviveOnclick).Action("CloseOnclick", &PanelRivive::CloseOnclick);
   }
 

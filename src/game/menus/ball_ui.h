@@ -8,7 +8,7 @@
 /// Keeps a character on the home screen busy: it idles, and every few seconds plays one of its show-off clips once.
 class BallUi : public Component {
  public:
-  void Describe(Fields& f) override { f("m_spine", m_spine); }
+  void Describe(Fields& f) override { f.Required("m_spine", m_spine); }
 
   /// Plays one clip in a loop for good, in place of the idle cycle.
   void SetAnimation(const std::string& animation);

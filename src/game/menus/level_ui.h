@@ -8,7 +8,7 @@
 class LevelUI : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_sizeFitter", m_sizeFitter)("m_horizontal", m_horizontal)("m_nodes", m_nodes);
+    f.Required("m_sizeFitter", m_sizeFitter).Required("m_horizontal", m_horizontal).Required("m_nodes", m_nodes);
   }
 
   /// Lays the row out now for the nodes it holds, and freezes it again.

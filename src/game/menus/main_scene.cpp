@@ -65,17 +65,43 @@ Graphic* GraphicOf(Object& object) { return object.Get<Graphic>(); }
 }  // namespace
 
 void MainScene::Describe(Fields& f) {
-  f("m_maskObject", m_maskObject)("m_mask", m_mask)("m_blockInput", m_blockInput)("m_mainPanel", m_mainPanel)(
-      "m_objComplete", m_objComplete)("m_objFail", m_objFail)("m_buttonPlay", m_buttonPlay)(
-      "m_noInternet", m_noInternet)("m_noVideoAds", m_noVideoAds)("m_textCoin", m_textCoin)("m_textHeart", m_textHeart)(
-      "m_textLevel", m_textLevel)("m_playerName", m_playerName)("m_charName1", m_charName1)("m_charName2", m_charName2)(
-      "m_avatar", m_avatar)("m_player", m_player)("m_character1", m_character1)("m_character2", m_character2)(
-      "m_coinCompletePos", m_coinCompletePos)("m_coinCompleteHolder", m_coinCompleteHolder)(
-      "m_coinCompleteFinishPos", m_coinCompleteFinishPos)("m_bonusHeart", m_bonusHeart)("m_bonusCoin", m_bonusCoin)(
-      "m_bonusSkin", m_bonusSkin)("m_bonusWeaponPuzzle", m_bonusWeaponPuzzle)("m_layerEffect", m_layerEffect)(
-      "m_effectWin", m_effectWin)("m_buttonWeapon", m_buttonWeapon)("m_buttonChallenge", m_buttonChallenge)(
-      "m_buttonDecor", m_buttonDecor)("m_iconChallenge", m_iconChallenge)("m_trySkinUi", m_trySkinUi)(
-      "m_levelProgress", m_levelProgress)("m_spriteLevels", m_spriteLevels)("m_levelUI", m_levelUI)
+  f.PlacedIn("scene-Home")
+      .Required("m_maskObject", m_maskObject)
+      .Required("m_mask", m_mask)
+      .Required("m_blockInput", m_blockInput)
+      .Required("m_mainPanel", m_mainPanel)
+      .Required("m_objComplete", m_objComplete)
+      .Required("m_objFail", m_objFail)
+      .Required("m_buttonPlay", m_buttonPlay)
+      .Required("m_noInternet", m_noInternet)
+      .Required("m_noVideoAds", m_noVideoAds)
+      .Required("m_textCoin", m_textCoin)
+      .Required("m_textHeart", m_textHeart)
+      .Required("m_textLevel", m_textLevel)
+      .Required("m_playerName", m_playerName)
+      .Optional("m_charName1", m_charName1)
+      .Optional("m_charName2", m_charName2)
+      .Required("m_avatar", m_avatar)
+      .Required("m_player", m_player)
+      .Optional("m_character1", m_character1)
+      .Optional("m_character2", m_character2)
+      .Required("m_coinCompletePos", m_coinCompletePos)
+      .Required("m_coinCompleteHolder", m_coinCompleteHolder)
+      .Required("m_coinCompleteFinishPos", m_coinCompleteFinishPos)
+      .Required("m_bonusHeart", m_bonusHeart)
+      .Required("m_bonusCoin", m_bonusCoin)
+      .Optional("m_bonusSkin", m_bonusSkin)
+      .Required("m_bonusWeaponPuzzle", m_bonusWeaponPuzzle)
+      .Required("m_layerEffect", m_layerEffect)
+      .Required("m_effectWin", m_effectWin)
+      .Required("m_buttonWeapon", m_buttonWeapon)
+      .Required("m_buttonChallenge", m_buttonChallenge)
+      .Required("m_buttonDecor", m_buttonDecor)
+      .Required("m_iconChallenge", m_iconChallenge)
+      .Required("m_trySkinUi", m_trySkinUi)
+      .Required("m_levelProgress", m_levelProgress)
+      .Required("m_spriteLevels", m_spriteLevels)
+      .Required("m_levelUI", m_levelUI)
       .Action("PlayOnclick", &MainScene::PlayOnclick)
       .Action("X2LevelRewardOnclick", &MainScene::X2LevelRewardOnclick)
       .Action("X2FreeLevelRewardOnclick", &MainScene::X2FreeLevelRewardOnclick)

@@ -45,9 +45,14 @@ void PlayIcon(Object* button, const char* clip) {
 }  // namespace
 
 void MainScene::DescribeTimers(Fields& f) {
-  f("m_buttonChest", m_buttonChest)("m_textTimeLuckySpin", m_textTimeLuckySpin)("m_buttonLuckySpin", m_buttonLuckySpin)(
-      "m_buttonShop", m_buttonShop)("m_bossAvatar", m_bossAvatar)("m_iconNoticeStore", m_iconNoticeStore)(
-      "m_objectKeys", m_objectKeys)("m_spriteKeys", m_spriteKeys)
+  f.Required("m_buttonChest", m_buttonChest)
+      .Required("m_textTimeLuckySpin", m_textTimeLuckySpin)
+      .Required("m_buttonLuckySpin", m_buttonLuckySpin)
+      .Required("m_buttonShop", m_buttonShop)
+      .Required("m_bossAvatar", m_bossAvatar)
+      .Optional("m_iconNoticeStore", m_iconNoticeStore)
+      .Required("m_objectKeys", m_objectKeys)
+      .Required("m_spriteKeys", m_spriteKeys)
       .Action("LuckySpinOnclick", &MainScene::LuckySpinOnclick)
       .Action("OpenSelectChallengeLevel", &MainScene::OpenSelectChallengeLevel)
       .Action("HeartAdsOnclick", &MainScene::HeartAdsOnclick)

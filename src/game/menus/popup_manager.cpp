@@ -29,14 +29,27 @@ bool Holds(const std::vector<PopupType>& list, PopupType type) {
 }  // namespace
 
 void PopupManager::Describe(Fields& f) {
-  f("m_store", m_popups[P::Store])("m_dailyReward", m_popups[P::DailyReward])("m_rateUs", m_popups[P::RateUs])(
-      "m_luckySpin", m_popups[P::LuckySpin])("m_unlockSkin", m_popups[P::UnlockSkin])(
-      "m_treasure", m_popups[P::Treasure])("m_shop", m_popups[P::Shop])("m_watchAds", m_popups[P::WatchAds])(
-      "m_leaderBoard", m_popups[P::LeaderBoard])("m_pet", m_popups[P::Pet])("m_chest", m_popups[P::Chest])(
-      "m_cheat", m_cheat)("m_weapon", m_popups[P::Weapon])("m_unlockNewSkins", m_popups[P::UnlockNewSkin])(
-      "m_selectLevelChallenge", m_popups[P::SelectLevelChallenge])("m_resultChallenge", m_popups[P::ResultChallenge])(
-      "m_unlockNewMode", m_popups[P::UnlockNewMode])("m_team", m_popups[P::Team])("m_worldMap", m_popups[P::WorldMap])(
-      "m_layer", m_layer)
+  f.PlacedIn("scene-Home")
+      .Optional("m_store", m_popups[P::Store])
+      .Optional("m_dailyReward", m_popups[P::DailyReward])
+      .Optional("m_rateUs", m_popups[P::RateUs])
+      .Optional("m_luckySpin", m_popups[P::LuckySpin])
+      .Optional("m_unlockSkin", m_popups[P::UnlockSkin])
+      .Optional("m_treasure", m_popups[P::Treasure])
+      .Optional("m_shop", m_popups[P::Shop])
+      .Optional("m_watchAds", m_popups[P::WatchAds])
+      .Optional("m_leaderBoard", m_popups[P::LeaderBoard])
+      .Optional("m_pet", m_popups[P::Pet])
+      .Optional("m_chest", m_popups[P::Chest])
+      .Required("m_cheat", m_cheat)
+      .Optional("m_weapon", m_popups[P::Weapon])
+      .Optional("m_unlockNewSkins", m_popups[P::UnlockNewSkin])
+      .Optional("m_selectLevelChallenge", m_popups[P::SelectLevelChallenge])
+      .Optional("m_resultChallenge", m_popups[P::ResultChallenge])
+      .Optional("m_unlockNewMode", m_popups[P::UnlockNewMode])
+      .Optional("m_team", m_popups[P::Team])
+      .Optional("m_worldMap", m_popups[P::WorldMap])
+      .Required("m_layer", m_layer)
       .Action("CheatLeftOnclick", &PopupManager::CheatLeftOnclick)
       .Action("CheatCenterOnclick", &PopupManager::CheatCenterOnclick)
       .Action("CheatRightOnclick", &PopupManager::CheatRightOnclick);
@@ -168,7 +181,9 @@ Routine PopupManager::DelayResetCheat() {
 }
 
 void PopupCheat::Describe(Fields& f) {
-  f("m_input", m_input).Action("OkOnclick", &PopupCheat::OkOnclick).Action("CloseOnlick", &PopupCheat::CloseOnlick);
+  f.Required("m_input", m_input)
+      .Action("OkOnclick", &PopupCheat::OkOnclick)
+      .Action("CloseOnlick", &PopupCheat::CloseOnlick);
 }
 
 void PopupCheat::OkOnclick() {

@@ -11,8 +11,11 @@ REGISTER_COMPONENT(ObjectMonsterFollow);
 void ObjectMonsterFollow::Describe(Fields& f) {
   ObjectBase::Describe(f);
   f("m_force", m_force)("m_healthReduce", m_healthReduce)("m_timeWaitToHit", m_timeWaitToHit)("m_coin", m_coin)(
-      "m_playerLayer", m_playerLayer)("m_collider", m_collider)("m_rigidbody", m_rigidbody)("m_body", m_body)(
-      "m_effectDead", m_effectDead);
+      "m_playerLayer", m_playerLayer)
+      .Required("m_collider", m_collider)
+      .Required("m_rigidbody", m_rigidbody)
+      .Required("m_body", m_body)
+      .Required("m_effectDead", m_effectDead);
 }
 
 void ObjectMonsterFollow::OnStart() {

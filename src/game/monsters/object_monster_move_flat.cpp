@@ -12,8 +12,12 @@ REGISTER_COMPONENT(ObjectMonsterMoveFlat);
 void ObjectMonsterMoveFlat::Describe(Fields& f) {
   ObjectBase::Describe(f);
   f("m_healthReduce", m_healthReduce)("m_speed", m_speed)("m_direction", m_direction)("m_wallLayer", m_wallLayer)(
-      "m_scaleEffectDead", m_scaleEffectDead)("m_rigidbody", m_rigidbody)("m_collider", m_collider)("m_body", m_body)(
-      "m_effectDead", m_effectDead)("m_dropCoinMonster", m_dropCoinMonster)("m_baseScale", m_baseScale);
+      "m_scaleEffectDead", m_scaleEffectDead)
+      .Required("m_rigidbody", m_rigidbody)
+      .Required("m_collider", m_collider)
+      .Required("m_body", m_body)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_dropCoinMonster", m_dropCoinMonster)("m_baseScale", m_baseScale);
   f.Action("InitPower", &ObjectMonsterMoveFlat::InitPower)
       .Action("InitScale", &ObjectMonsterMoveFlat::InitScale)
       .Action("InitSpineScale", &ObjectMonsterMoveFlat::InitSpineScale)

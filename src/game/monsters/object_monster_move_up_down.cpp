@@ -5,8 +5,10 @@
 REGISTER_COMPONENT(ObjectMonsterMoveUpDown);
 
 void ObjectMonsterMoveUpDown::Describe(Fields& f) {
-  f("m_range", m_range)("m_moveTime", m_moveTime)("m_healthReduce", m_healthReduce)("m_monster", m_monster)(
-      "m_line", m_line)("m_lineHead", m_lineHead);
+  f("m_range", m_range)("m_moveTime", m_moveTime)("m_healthReduce", m_healthReduce)
+      .Required("m_monster", m_monster)
+      .Required("m_line", m_line)
+      .Required("m_lineHead", m_lineHead);
 }
 
 void ObjectMonsterMoveUpDown::OnStart() {

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(ObjectMonsterMoveUpDownChild);
 
 void ObjectMonsterMoveUpDownChild::Describe(Fields& f) {
   ObjectBase::Describe(f);
-  f("m_body", m_body)("m_effectDead", m_effectDead);
+  f.Optional("m_body", m_body).Required("m_effectDead", m_effectDead);
 }
 
 void ObjectMonsterMoveUpDownChild::OnCreate() {

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(ObjectMonsterStatic);
 
 void ObjectMonsterStatic::Describe(Fields& f) {
   ObjectBase::Describe(f);
-  f("m_healthReduce", m_healthReduce)("m_ballHitTimes", m_ballHitTimes)("m_effectDead", m_effectDead);
+  f("m_healthReduce", m_healthReduce)("m_ballHitTimes", m_ballHitTimes).Required("m_effectDead", m_effectDead);
 }
 
 void ObjectMonsterStatic::OnTriggerEnter(Collider& other) {

@@ -10,8 +10,9 @@
 class ObjectMonsterSummon : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_quantity", m_quantity)("m_scale", m_scale)("m_powerRatio", m_powerRatio)(
-        "m_rebornAnimation", m_rebornAnimation)("m_effectSummon", m_effectSummon);
+    f("m_quantity", m_quantity)("m_scale", m_scale)("m_powerRatio", m_powerRatio)("m_rebornAnimation",
+                                                                                  m_rebornAnimation)
+        .Required("m_effectSummon", m_effectSummon);
   }
 
   void OnInitSummon(int maximum, Object* sender);

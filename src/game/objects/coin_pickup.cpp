@@ -12,7 +12,9 @@ constexpr int kShownPerUnit = 5;
 }
 
 void CoinPickup::Describe(Fields& f) {
-  f("m_effect", m_effect)("m_text", m_text)("m_quantity", m_quantity).Action("OnActive", &CoinPickup::OnActive);
+  f.Required("m_effect", m_effect)
+      .Required("m_text", m_text)("m_quantity", m_quantity)
+      .Action("OnActive", &CoinPickup::OnActive);
 }
 
 void CoinPickup::OnCreate() { GameController::activeCoinEvent.Subscribe(this, &CoinPickup::OnActive); }

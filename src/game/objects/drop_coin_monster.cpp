@@ -9,7 +9,7 @@
 class DropCoinMonster : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_objectCoin", m_objectCoin)("m_piece", m_piece)("m_coins", m_coins)
+    f.Required("m_objectCoin", m_objectCoin)("m_piece", m_piece)("m_coins", m_coins)
         .Action("Drop", &DropCoinMonster::Drop)
         .Action("OnInit", &DropCoinMonster::OnInit);
   }

@@ -8,7 +8,7 @@
 /// On the chest: throws its coins up or down, and collects each of them itself a moment later.
 class DropCoins : public Component {
  public:
-  void Describe(Fields& f) override { f("m_objectCoin", m_objectCoin)("m_pushUp", m_pushUp); }
+  void Describe(Fields& f) override { f.Required("m_objectCoin", m_objectCoin)("m_pushUp", m_pushUp); }
 
   /// Throws `coin` units as pickups of `piece` each (a remainder is not thrown). Only the first call counts.
   void Drop(int coin, int piece) {

@@ -8,7 +8,9 @@
 class DropShards : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_effect", m_effect)("m_text", m_text)("m_quantity", m_quantity).Action("SetTime", &DropShards::SetTime);
+    f.Required("m_effect", m_effect)
+        .Required("m_text", m_text)("m_quantity", m_quantity)
+        .Action("SetTime", &DropShards::SetTime);
   }
 
   void SetTime(float time) {

@@ -20,7 +20,9 @@ struct ExitGoals {
   Ref<Object> starIcon;
   Ref<Object> ballIcon;
 
-  void Describe(Fields& f) { f("m_textStar", text)("m_starIcon", starIcon)("m_ballIcon", ballIcon); }
+  void Describe(Fields& f) {
+    f.Required("m_textStar", text).Required("m_starIcon", starIcon).Required("m_ballIcon", ballIcon);
+  }
   void Count(int left) const {
     if (text) text->text = std::to_string(left);
   }

@@ -7,7 +7,8 @@
 class ItemExtension : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_active", m_active)("m_value", m_value)("m_force", m_force)("m_item", m_item)
+    f("m_active", m_active)("m_value", m_value)("m_force", m_force)
+        .Required("m_item", m_item)
         .Action("Stop", &ItemExtension::Stop);
   }
 

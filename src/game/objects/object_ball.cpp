@@ -10,7 +10,10 @@
 class ObjectBall : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_body", m_body)("m_top", m_top)("m_effector", m_effector)("m_spine", m_spine);
+    f.Required("m_body", m_body)
+        .Required("m_top", m_top)
+        .Required("m_effector", m_effector)
+        .Required("m_spine", m_spine);
   }
 
   bool m_dead = false;

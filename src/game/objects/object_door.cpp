@@ -8,8 +8,10 @@
 class ObjectDoor : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_key", m_key)("m_time", m_time)("m_distance", m_distance)("m_maskInteraction", m_maskInteraction)(
-        "m_door", m_door)("m_collider", m_collider)("m_sprite", m_sprite);
+    f("m_key", m_key)("m_time", m_time)("m_distance", m_distance)("m_maskInteraction", m_maskInteraction)
+        .Required("m_door", m_door)
+        .Required("m_collider", m_collider)
+        .Required("m_sprite", m_sprite);
   }
 
   void Open() {

@@ -9,8 +9,12 @@
 class ObjectDoorKey : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_key", m_key)("m_top", m_top)("m_bot", m_bot)("m_topCollider", m_topCollider)("m_botCollider", m_botCollider)(
-        "m_wallCollider", m_wallCollider);
+    f("m_key", m_key)
+        .Required("m_top", m_top)
+        .Required("m_bot", m_bot)
+        .Required("m_topCollider", m_topCollider)
+        .Required("m_botCollider", m_botCollider)
+        .Required("m_wallCollider", m_wallCollider);
   }
 
   void OnOpen(const std::string& key, bool /*state*/) {

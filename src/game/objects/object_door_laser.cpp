@@ -4,7 +4,9 @@
 /// A laser gate: its key switches the beam on and off, whatever the key's state.
 class ObjectDoorLaser : public Component {
  public:
-  void Describe(Fields& f) override { f("m_key", m_key)("m_isOn", m_isOn)("m_body", m_body)("m_spine", m_spine); }
+  void Describe(Fields& f) override {
+    f("m_key", m_key)("m_isOn", m_isOn).Required("m_body", m_body).Required("m_spine", m_spine);
+  }
 
   void Open() { Play("on", "on_idle", true); }
   void Close() { Play("off", "idle", false); }

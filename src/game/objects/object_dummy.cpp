@@ -8,7 +8,7 @@
 class ObjectDummy : public Component {
  public:
   void Describe(Fields& f) override {
-    f("dummyObject", dummyObject)("m_isDestroy", m_isDestroy).Action("Drop", &ObjectDummy::Drop);
+    f.Required("dummyObject", dummyObject)("m_isDestroy", m_isDestroy).Action("Drop", &ObjectDummy::Drop);
   }
 
   void Drop() {

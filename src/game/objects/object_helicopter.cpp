@@ -16,8 +16,10 @@ class ObjectHelicopter : public Component {
   static constexpr float SPEED_MOVE = 4.5f;  // units per second of the boarding walk
 
   void Describe(Fields& f) override {
-    f("m_hitBox", m_hitBox)("m_pathFinishPoint", m_pathFinishPoint)("m_spine", m_spine)("m_skeletonPartRenderer",
-                                                                                        m_skeletonPartRenderer);
+    f.Required("m_hitBox", m_hitBox)
+        .Required("m_pathFinishPoint", m_pathFinishPoint)
+        .Required("m_spine", m_spine)
+        .Required("m_skeletonPartRenderer", m_skeletonPartRenderer);
   }
 
   void OnArea(bool status) {

@@ -4,7 +4,7 @@
 /// A hint shown while the player stands in its zone, once the level has run for a while.
 class ObjectHint : public Component {
  public:
-  void Describe(Fields& f) override { f("m_time", m_time)("m_anim", m_anim); }
+  void Describe(Fields& f) override { f("m_time", m_time).Required("m_anim", m_anim); }
 
  private:
   void OnStart() override {

@@ -11,7 +11,10 @@ class ObjectHome : public Component {
 
   void Describe(Fields& f) override {
     m_goals.Describe(f);
-    f("m_hitBox", m_hitBox)("m_finishPoint", m_finishPoint)("m_startFinishPont", m_startFinishPont)("m_spine", m_spine);
+    f.Required("m_hitBox", m_hitBox)
+        .Required("m_finishPoint", m_finishPoint)
+        .Required("m_startFinishPont", m_startFinishPont)
+        .Required("m_spine", m_spine);
   }
 
   void OnArea(bool status) {

@@ -12,8 +12,10 @@
 class ObjectHome2 : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_key", m_key)("m_skin", m_skin)("m_startFinishPont", m_startFinishPont)("m_door", m_door)("m_skinSpine",
-                                                                                                  m_skinSpine);
+    f("m_key", m_key)("m_skin", m_skin)
+        .Required("m_startFinishPont", m_startFinishPont)
+        .Required("m_door", m_door)
+        .Required("m_skinSpine", m_skinSpine);
   }
 
   void OnStarUpdate(int value, GameController::Point, int) {
@@ -30,7 +32,7 @@ class ObjectHome2 : public Component {
     Open();
   }
   void UpdateSkin() {
-    if (m_skinSpine) GameExtension::SetSkin(*m_skinSpine, std::to_string(m_skin));
+    if (m_skinSpine) GameExtension::SetSkin(*m_skinSpine, std::to_string(static_cast<int>(m_skin)));
   }
 
   void Open() {
@@ -83,7 +85,7 @@ class ObjectHome2 : public Component {
   }
 
   std::string m_key;
-  int m_skin = 1;
+  SkinType m_skin = SkinType::Skin_1;
   Ref<Object> m_startFinishPont;
   Ref<SkeletonAnimation> m_door;
   Ref<SkeletonAnimation> m_skinSpine;

@@ -8,7 +8,7 @@ class ObjectHomeLight : public Component {
 
   void Describe(Fields& f) override {
     m_goals.Describe(f);
-    f("m_hitBox", m_hitBox);
+    f.Required("m_hitBox", m_hitBox);
   }
 
   void OnStarUpdate(int value, GameController::Point, int) {

@@ -10,7 +10,7 @@
 /// used, where it raises its own name.
 class ObjectKey : public Component {
  public:
-  void Describe(Fields& f) override { f("m_key", m_key)("m_effect", m_effect); }
+  void Describe(Fields& f) override { f("m_key", m_key).Required("m_effect", m_effect); }
 
   void OnActive(const std::string& key, Vec2 position) {
     if (key != m_key || m_active) return;

@@ -8,7 +8,7 @@
 /// The treasure key: counted towards the home screen's treasure, not a door key.
 class ObjectKeySpecial : public Component {
  public:
-  void Describe(Fields& f) override { f("m_effect", m_effect); }
+  void Describe(Fields& f) override { f.Optional("m_effect", m_effect); }
 
  private:
   static constexpr float kPulse = 0.15f;     // units of growth

@@ -5,7 +5,7 @@
 /// The level's sign: "Bonus", "Level N" or "Tutorial".
 class ObjectLevel : public Component {
  public:
-  void Describe(Fields& f) override { f("m_text", m_text); }
+  void Describe(Fields& f) override { f.Required("m_text", m_text); }
 
  private:
   void OnStart() override {

@@ -25,7 +25,9 @@ Vec2 SmoothDamp(Vec2 current, Vec2 goal, Vec2& velocity, float smoothTime, float
 }
 }  // namespace
 
-void ObjectPet::Describe(Fields& f) { f("m_spine", m_spine)("m_magnet", m_magnet)("m_smoothTime", m_smoothTime); }
+void ObjectPet::Describe(Fields& f) {
+  f.Required("m_spine", m_spine).Required("m_magnet", m_magnet)("m_smoothTime", m_smoothTime);
+}
 
 void ObjectPet::OnCreate() {
   GameController::updateTargetYCameraEvent.Subscribe(this, [this](float y) { m_targetY = y; });

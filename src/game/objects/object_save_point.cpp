@@ -6,7 +6,7 @@
 /// A flag that flips up the first time the player passes it; as a checkpoint it also becomes the revival point.
 class ObjectOnOff : public Component {
  public:
-  void Describe(Fields& f) override { f("m_isSound", m_isSound)("m_off", m_off)("m_on", m_on); }
+  void Describe(Fields& f) override { f("m_isSound", m_isSound).Required("m_off", m_off).Required("m_on", m_on); }
 
   bool m_saved = false;
 

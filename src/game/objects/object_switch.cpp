@@ -14,8 +14,9 @@ class ObjectSwitch : public Component {
   static inline Event<Object*> s_masterEvent;
 
   void Describe(Fields& f) override {
-    f("m_keys", m_keys)("m_syncKey", m_syncKey)("m_invert", m_invert)("m_switchJoin", m_switchJoin)("m_switchIcon",
-                                                                                                    m_switchIcon);
+    f("m_keys", m_keys)("m_syncKey", m_syncKey)("m_invert", m_invert)
+        .Required("m_switchJoin", m_switchJoin)
+        .Required("m_switchIcon", m_switchIcon);
   }
 
   void OnMaster(Object* other) { m_master = other == &object(); }

@@ -10,7 +10,7 @@
 /// A pressure plate: down while the player, a box or a walking monster stands on it.
 class ObjectSwitchPress : public Component {
  public:
-  void Describe(Fields& f) override { f("m_key", m_key)("m_button", m_button); }
+  void Describe(Fields& f) override { f("m_key", m_key).Required("m_button", m_button); }
 
   bool m_on = false;
 

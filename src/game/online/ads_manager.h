@@ -11,7 +11,10 @@ class AdsManager : public Component {
  public:
   using Action = std::function<void()>;
 
-  void Describe(Fields& f) override { f("m_androidAppKey", m_androidAppKey)("m_iOSAppKey", m_iOSAppKey); }
+  void Describe(Fields& f) override {
+    f.PlacedIn("scene-Loading");
+    f("m_androidAppKey", m_androidAppKey)("m_iOSAppKey", m_iOSAppKey);
+  }
 
   static inline Ref<AdsManager> api;
 

@@ -15,11 +15,11 @@ namespace {
 
 const std::vector<std::string> kJson{"Content-Type: application/json"};
 
-Data UserData() {
-  return Data::Map({{"level", MainModel::GetMapLevel()},
-                    {"point", 0},
-                    {"skin", static_cast<int>(MainModel::unlockSkins.size())},
-                    {"coin", MainModel::totalCoin}});
+UserDataInfo UserData() {
+  return {.level = MainModel::GetMapLevel(),
+          .point = 0,
+          .skin = static_cast<int>(MainModel::unlockSkins.size()),
+          .coin = MainModel::totalCoin};
 }
 
 std::string_view OrderBy(LeaderBoard type) {
@@ -95,6 +95,13 @@ void LeaderBoardManager::LoadBoard(LeaderBoard type) {
   if (m_login) Run(ILoadBoard(type));
 }
 
+Data UpdateDataRequest::ToData() const {
+  const UserDataInfo& c = total_criteria;
+  return Data::Map(
+      {{"user_id", user_id},
+       {"total_criteria", Data::Map({{"level", c.level}, {"point", c.point}, {"skin", c.skin}, {"coin", c.coin}})}});
+}
+
 void LeaderBoardManager::UpdateData() {
   if (m_login) Run(IUpdateData());
 }
@@ -125,7 +132,7 @@ void LeaderBoardManager::LoadData() {
 Routine LeaderBoardManager::ILogin() {
   while (true) {
     const std::string userId = m_user ? m_user->user_id : std::string();
-    const HttpRequest request = Http::Post(GetUrl("/user/login"), Data::Map({{"user_id", userId}}).ToJson(), kJson);
+    const HttpRequest request = Http::Post(GetUrl("/user/login"), LoginRequest{userId}.ToData().ToJson(), kJson);
     co_await request;
     if (request.Status() != 0) {
       const auto reply = ReadReply<LoginInfo>(request.Body());
@@ -147,7 +154,7 @@ Routine LeaderBoardManager::ILogin() {
 Routine LeaderBoardManager::IUpdateData() {
   if (!m_user) co_return;
   Log::Info("=========Leader Board - Start update data...");
-  const Data body = Data::Map({{"user_id", m_user->user_id}, {"total_criteria", UserData()}});
+  const Data body = UpdateDataRequest{m_user->user_id, UserData()}.ToData();
   const HttpRequest request = Http::Post(GetUrl("/leaderboard/update"), body.ToJson(), kJson);
   co_await request;
   if (request.Status() == 0) {
@@ -190,7 +197,7 @@ Routine LeaderBoardManager::ILoadBoard(LeaderBoard type) {
 Routine LeaderBoardManager::IUpdateInfo() {
   if (!m_user) co_return;
   Log::Info("=========Leader Board - Start update info...");
-  const Data body = Data::Map({{"user_id", m_user->user_id}, {"name", m_user->name}, {"avatar", m_user->avatar}});
+  const Data body = UpdateInfoRequest{m_user->user_id, m_user->name, m_user->avatar}.ToData();
   const HttpRequest request = Http::Post(GetUrl("/user/update"), body.ToJson(), kJson);
   co_await request;
   if (request.Status() == 0) {

@@ -24,6 +24,26 @@ struct UserDataInfo {
   void Describe(Fields& f) { f("level", level)("point", point)("skin", skin)("coin", coin); }
 };
 
+// What the client sends: JSON objects with these keys, in this order.
+
+struct LoginRequest {
+  std::string user_id;  // empty when no user was stored
+  Data ToData() const { return Data::Map({{"user_id", user_id}}); }
+};
+
+struct UpdateDataRequest {
+  std::string user_id;
+  UserDataInfo total_criteria;
+  Data ToData() const;
+};
+
+struct UpdateInfoRequest {
+  std::string user_id;
+  std::string name;
+  int avatar = 0;
+  Data ToData() const { return Data::Map({{"user_id", user_id}, {"name", name}, {"avatar", avatar}}); }
+};
+
 struct RankInfo {
   std::string name;
   std::string avatar;
@@ -61,6 +81,7 @@ std::optional<ResponseInfo<T>> ReadReply(std::string_view body);
 /// it stays logged out and sends nothing unless its login is started.
 class LeaderBoardManager : public Component {
  public:
+  void Describe(Fields& f) override { f.PlacedIn("scene-Loading"); }
   static constexpr std::string_view KEY_USER = "leader_board_user";
   static constexpr std::string_view KEY_READY = "leader_board_ready";
 

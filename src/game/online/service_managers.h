@@ -9,6 +9,7 @@
 class AttributionManager : public Component {
  public:
   void Describe(Fields& f) override {
+    f.PlacedIn("scene-Loading");
     f("devKey", devKey)("appID", appID)("isDebug", isDebug)("getConversionData", getConversionData);
   }
 
@@ -39,6 +40,7 @@ class BidderSdkManager : public Component {
 /// Schedules the daily reminder at six in the evening, once per install.
 class NotificationManager : public Component {
  public:
+  void Describe(Fields& f) override { f.PlacedIn("scene-Loading"); }
   static constexpr std::string_view CHANNEL_18H = "notification-18h";
   static constexpr int ID_18H = 1000;
 
@@ -52,6 +54,7 @@ class NotificationManager : public Component {
 /// Asks the store for a review, and falls back to the store page.
 class InAppReviewManager : public Component {
  public:
+  void Describe(Fields& f) override { f.PlacedIn("scene-Loading"); }
   static inline Ref<InAppReviewManager> instance;
 
   void Rate() { Run(IRate()); }

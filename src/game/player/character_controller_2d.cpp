@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
+#include "game/core/animation_handler.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
@@ -12,19 +13,15 @@ REGISTER_COMPONENT(CharacterController2D);
 
 namespace {
 
-constexpr std::string_view kSpeedX = "SpeedX";
-constexpr std::string_view kSpeedY = "SpeedY";
-constexpr std::string_view kIsGrounded = "IsGrounded";
-constexpr std::string_view kIsPush = "IsPush";
-constexpr std::string_view kJump = "Jump";
 constexpr float kSavePointLift = 0.5f;  // units above the ground's hit point
 
 }  // namespace
 
 void CharacterController2D::Describe(Fields& f) {
-  f("m_maxVelocity", m_maxVelocity)("m_maxForceVelocityY", m_maxForceVelocityY)("m_groundLayer", m_groundLayer)(
-      "m_collider", m_collider)("m_rigidbody2D", m_rigidbody2D)("m_friction0", m_friction0)("m_friction1", m_friction1)(
-      "m_animator", m_animator);
+  f("m_maxVelocity", m_maxVelocity)("m_maxForceVelocityY", m_maxForceVelocityY)("m_groundLayer", m_groundLayer)
+      .Required("m_collider", m_collider)
+      .Required("m_rigidbody2D", m_rigidbody2D)("m_friction0", m_friction0)("m_friction1", m_friction1)
+      .Required("m_animator", m_animator);
   f.Action("UpdatePhysicSimulation", &CharacterController2D::UpdatePhysicSimulation)
       .Action("ResetPhysicSimulation", &CharacterController2D::ResetPhysicSimulation);
 }
@@ -116,7 +113,7 @@ void CharacterController2D::OnJump(bool active) {
   m_lockJump = true;
   m_forceGrouned = false;
   isGrounded = false;
-  if (m_animator) m_animator->SetTrigger(kJump);
+  if (m_animator) m_animator->SetTrigger(StateParam::JUMP);
   m_rigidbody2D->SetVelocity({m_rigidbody2D->Velocity().x, m_maxForceVelocityY});
   m_lastY = Position().y;
   jumpEvent.Raise();
@@ -140,8 +137,8 @@ void CharacterController2D::OnPhysicsStep() {
     jumpEvent.Raise();
   }
   if (m_animator) {
-    m_animator->SetFloat(kSpeedX, std::abs(static_cast<float>(m_moveInputValue)));
-    m_animator->SetFloat(kSpeedY, m_rigidbody2D->Velocity().y);
+    m_animator->SetFloat(StateParam::SPEED_X, std::abs(static_cast<float>(m_moveInputValue)));
+    m_animator->SetFloat(StateParam::SPEED_Y, m_rigidbody2D->Velocity().y);
   }
 }
 
@@ -149,7 +146,7 @@ void CharacterController2D::CheckGround() {
   m_groundTag.clear();
   const bool wasGrounded = isGrounded;
   auto airborne = [this] {
-    if (m_animator) m_animator->SetBool(kIsGrounded, false);
+    if (m_animator) m_animator->SetBool(StateParam::IS_GROUNDED, false);
   };
   if (m_forceGrouned) {
     isGrounded = true;
@@ -187,7 +184,7 @@ void CharacterController2D::CheckGround() {
   GameController::UpdateTargetYCamera(m_rigidbody2D->Position().y);
   if (!m_activeMoveInput) SetFriction(m_friction1);
   if (!wasGrounded) groundEvent.Raise();
-  if (m_animator) m_animator->SetBool(kIsGrounded, true);
+  if (m_animator) m_animator->SetBool(StateParam::IS_GROUNDED, true);
 }
 
 void CharacterController2D::MoveHorizontal() {
@@ -206,8 +203,8 @@ void CharacterController2D::MoveHorizontal() {
   m_rigidbody2D->SetVelocity({vx + m_bonusVelocity.x, velocity.y + m_bonusVelocity.y});
   m_bonusVelocity = {};
   if (m_animator) {
-    m_animator->SetBool(kIsPush, tagAhead == GameConstant::TAG_OBJECT_BOX ||
-                                     (m_isWalled && m_groundTag == GameConstant::TAG_OBJECT_BOX));
+    m_animator->SetBool(StateParam::IS_PUSH, tagAhead == GameConstant::TAG_OBJECT_BOX ||
+                                                 (m_isWalled && m_groundTag == GameConstant::TAG_OBJECT_BOX));
   }
 }
 

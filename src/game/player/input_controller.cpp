@@ -36,11 +36,17 @@ constexpr std::array<std::string_view, 4> kTapKeys{"TAP_LEFT", "TAP_RIGHT", "TAP
 }  // namespace
 
 void InputController::Describe(Fields& f) {
-  f("m_buttonLeft", m_buttonLeft)("m_buttonRight", m_buttonRight)("m_buttonJump", m_buttonJump)(
-      "m_buttonShoot", m_buttonShoot)("m_buttonAuto", m_buttonAuto)("m_handTutorial", m_handTutorial)(
-      "m_textCountDownAmmo", m_textCountDownAmmo)("m_iconAuto", m_iconAuto)("m_fillReload", m_fillReload)(
-      "m_fillAutoReload", m_fillAutoReload)("timeStartAutoReload", timeStartAutoReload)("timeAutoReload",
-                                                                                        timeAutoReload);
+  f.Optional("m_buttonLeft", m_buttonLeft)
+      .Optional("m_buttonRight", m_buttonRight)
+      .Optional("m_buttonJump", m_buttonJump)
+      .Required("m_buttonShoot", m_buttonShoot)
+      .Optional("m_buttonAuto", m_buttonAuto)
+      .Optional("m_handTutorial", m_handTutorial)
+      .Optional("m_textCountDownAmmo", m_textCountDownAmmo)
+      .Optional("m_iconAuto", m_iconAuto)
+      .Optional("m_fillReload", m_fillReload)
+      .Optional("m_fillAutoReload", m_fillAutoReload)("timeStartAutoReload", timeStartAutoReload)("timeAutoReload",
+                                                                                                  timeAutoReload);
   f.Action("OnLeftPointerEnter", &InputController::OnLeftPointerEnter)
       .Action("OnLeftPointerExit", &InputController::OnLeftPointerExit)
       .Action("OnRightPointerEnter", &InputController::OnRightPointerEnter)

@@ -6,6 +6,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "game/core/animation_handler.h"
 #include "game/core/config_assets.h"
 #include "game/core/game_constant.h"
 #include "game/core/game_extension.h"
@@ -25,9 +26,6 @@ constexpr std::string_view kBoneCrosshair = "crosshair";
 constexpr std::string_view kBoneGun = "gun";
 constexpr std::string_view kBoneGunX = "gunx";
 constexpr std::string_view kBoneAim = "aim";
-constexpr std::string_view kParachute = "Parachute";
-constexpr std::string_view kOpenDoor = "OpenDoor";
-constexpr std::string_view kIsFire = "IsFire";
 // The level exits, searched in this order for the facing at the start.
 constexpr std::array<std::string_view, 3> kExits{"ObjectHome", "ObjectHome2", "ObjectHelicopter"};
 
@@ -35,14 +33,26 @@ constexpr std::array<std::string_view, 3> kExits{"ObjectHome", "ObjectHome2", "O
 
 void Player::Describe(Fields& f) {
   AnimationHandler::Describe(f);
-  f("m_immortalTime", m_immortalTime)("m_layerIgnoreHurt", m_layerIgnoreHurt)("m_gravityScale", m_gravityScale)(
-      "m_controller", m_controller)("m_aimAnim", m_aimAnim)("m_lineLaserGun", m_lineLaserGun)(
-      "m_bulletSample", m_bulletSample)("m_bulletEffects", m_bulletEffects)("m_effectDead", m_effectDead)(
-      "m_effectJum", m_effectJum)("m_effectRevival", m_effectRevival)("m_effectCloud", m_effectCloud)(
-      "m_magnet", m_magnet)("m_reload", m_reload)("m_effectBuffHp", m_effectBuffHp)(
-      "m_effectBoostDamage", m_effectBoostDamage)("m_effectBoostHealth", m_effectBoostHealth)(
-      "m_effectShield", m_effectShield)("m_effectDamageUp", m_effectDamageUp)("m_effectHealOnKill", m_effectHealOnKill)(
-      "m_effectHeal", m_effectHeal)("m_muzzleFlash", m_muzzleFlash)("animWin", animWin);
+  f("m_immortalTime", m_immortalTime)("m_layerIgnoreHurt", m_layerIgnoreHurt)("m_gravityScale", m_gravityScale)
+      .Required("m_controller", m_controller)
+      .Required("m_aimAnim", m_aimAnim)
+      .Optional("m_lineLaserGun", m_lineLaserGun)
+      .Required("m_bulletSample", m_bulletSample)
+      .Required("m_bulletEffects", m_bulletEffects)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_effectJum", m_effectJum)
+      .Required("m_effectRevival", m_effectRevival)
+      .Required("m_effectCloud", m_effectCloud)
+      .Required("m_magnet", m_magnet)
+      .Required("m_reload", m_reload)
+      .Required("m_effectBuffHp", m_effectBuffHp)
+      .Optional("m_effectBoostDamage", m_effectBoostDamage)
+      .Optional("m_effectBoostHealth", m_effectBoostHealth)
+      .Optional("m_effectShield", m_effectShield)
+      .Optional("m_effectDamageUp", m_effectDamageUp)
+      .Optional("m_effectHealOnKill", m_effectHealOnKill)
+      .Optional("m_effectHeal", m_effectHeal)
+      .Optional("m_muzzleFlash", m_muzzleFlash)("animWin", animWin);
   f.Action("OnDead", &Player::OnDead);
 }
 
@@ -138,7 +148,7 @@ void Player::Init() {
   }
   if (m_controller->IsFlying) {
     m_controller->UpdateGravityScale(m_gravityScale);
-    m_animator->SetTrigger(kParachute);
+    m_animator->SetTrigger(StateParam::PARACHUTE);
   }
 }
 
@@ -250,9 +260,9 @@ void Player::ResetPlayer() {
 
 float Player::OpenDoor() {
   m_lock = true;
-  m_animator->SetBool(kIsFire, false);
+  m_animator->SetBool(StateParam::IS_FIRE, false);
   m_activeFight = false;
-  m_animator->SetTrigger(kOpenDoor);
+  m_animator->SetTrigger(StateParam::OPEN_DOOR);
   m_controller->LockInput();
   Run(IOpenDoor());
   return kDoorAct;

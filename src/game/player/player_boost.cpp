@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/scene/templates.h"
+#include "game/core/animation_handler.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/challenge_controller.h"
 #include "game/core/hubs/game_controller.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kIsMagnet = "IsMagnet";
 // The boost panel's item kinds, as it names them when it hands one over.
 constexpr std::string_view kBoostDamage = "BoostDamageItem";
 constexpr std::string_view kBoostHealth = "BoostHealthItem";
@@ -137,7 +137,7 @@ void Player::OnActiveShield(bool active) {
 
 void Player::ActiveMagnet(bool active) {
   if (m_magnet) m_magnet->SetActive(active);
-  m_animator->SetBool(kIsMagnet, active);
+  m_animator->SetBool(StateParam::IS_MAGNET, active);
 }
 
 void Player::OnChangeSkin() {

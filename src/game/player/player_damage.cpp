@@ -3,20 +3,13 @@
 #include "engine/core/random.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/templates.h"
+#include "game/core/animation_handler.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/challenge_controller.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
 #include "game/core/sound_manager.h"
 #include "game/player/player.h"
-
-namespace {
-
-constexpr std::string_view kHit = "Hit";
-constexpr std::string_view kIsDead = "IsDead";
-constexpr std::string_view kIsMagnet = "IsMagnet";
-
-}  // namespace
 
 void Player::OnUpdateHp(float, bool isPlus) {
   if (MainModel::IsHelicopter()) return;
@@ -42,7 +35,7 @@ void Player::OnUpdateHp(float, bool isPlus) {
     return;
   }
   PlayHurtCry();
-  m_animator->SetTrigger(kHit);
+  m_animator->SetTrigger(StateParam::HIT);
   Run(OnImmortal(m_immortalTime));
 }
 
@@ -85,7 +78,7 @@ Routine Player::OnImmortal(float duration) {
 
 Routine Player::IDead() {
   m_controller->Stop(false);
-  m_animator->SetBool(kIsDead, true);
+  m_animator->SetBool(StateParam::IS_DEAD, true);
   co_await Seconds(kDeathWait);
   m_spine->visible = false;
   if (m_effectDead) {
@@ -107,10 +100,10 @@ Routine Player::IRestart() {
 }
 
 void Player::OnResetSavePoint(std::optional<Vec2> position) {
-  m_animator->SetBool(kIsDead, false);
+  m_animator->SetBool(StateParam::IS_DEAD, false);
   object().SetLocalRotation(0);
   if (position) SetPosition({position->x, position->y - kRespawnDrop});
-  if (m_magnet) m_magnet->SetActive(m_animator->GetBool(kIsMagnet));
+  if (m_magnet) m_magnet->SetActive(m_animator->GetBool(StateParam::IS_MAGNET));
   Run(IRevive());
   Spawn(m_effectRevival, object().Parent(), Position());
 }

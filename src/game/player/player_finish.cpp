@@ -1,18 +1,11 @@
 // The hero's walks at the level's end, the wait in the exit helicopter, and its side of the teleport.
 #include "engine/anim/ease.h"
+#include "game/core/animation_handler.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
 #include "game/core/sound_manager.h"
 #include "game/player/player.h"
-
-namespace {
-
-constexpr std::string_view kIsGrounded = "IsGrounded";
-constexpr std::string_view kIsMagnet = "IsMagnet";
-constexpr std::string_view kIsFinish = "IsFinish";
-
-}  // namespace
 
 void Player::OnDoorWin(Vec2 startFinishPoint, Vec2 finishPoint) {
   m_finishPoint = finishPoint;
@@ -20,7 +13,7 @@ void Player::OnDoorWin(Vec2 startFinishPoint, Vec2 finishPoint) {
 }
 
 Routine Player::IWalkToExit(Vec2 start) {
-  while (!m_animator->GetBool(kIsGrounded)) co_await NextFrame();
+  while (!m_animator->GetBool(StateParam::IS_GROUNDED)) co_await NextFrame();
   GameController::StopPlayer(true);
   m_controller->Stop(true);
   m_controller->FakeMove(Position().x < start.x ? 1 : -1);
@@ -48,8 +41,8 @@ Routine Player::IWin() {
     co_await Seconds(seconds);
   }
   if (MainModel::levelResult && MainModel::levelResult->isReplay) co_return;
-  m_animator->SetBool(kIsMagnet, false);
-  m_animator->SetBool(kIsFinish, true);
+  m_animator->SetBool(StateParam::IS_MAGNET, false);
+  m_animator->SetBool(StateParam::IS_FINISH, true);
   GameController::Finish(Position(), Position());
   GameController::CompleteLevel(CompleteAction::Home);
 }
@@ -58,8 +51,8 @@ void Player::OnHelicopterWin() { Run(IWaitingHelicopterFinish(kHelicopterWait, C
 
 Routine Player::IWaitingHelicopterFinish(float duration, CompleteAction action) {
   co_await Seconds(duration);
-  m_animator->SetBool(kIsMagnet, false);
-  m_animator->SetBool(kIsFinish, true);
+  m_animator->SetBool(StateParam::IS_MAGNET, false);
+  m_animator->SetBool(StateParam::IS_FINISH, true);
   GameController::Finish(Position(), Position());
   GameController::CompleteLevel(action);
 }

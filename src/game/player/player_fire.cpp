@@ -1,6 +1,7 @@
 // The hero's weapons: the fire control, the rate set from the weapon, one volley per "begin" of the firing clip, the
 // magazine and the changes of look.
 #include "engine/scene/templates.h"
+#include "game/core/animation_handler.h"
 #include "game/core/config_assets.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
@@ -11,10 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kIsFire = "IsFire";
-constexpr std::string_view kIsReload = "IsReload";
-constexpr std::string_view kIsDead = "IsDead";
-constexpr std::string_view kIsFinish = "IsFinish";
 constexpr std::string_view kBegin = "begin";
 constexpr std::string_view kEffectPrefix = "effect-bullet-";
 
@@ -26,9 +23,9 @@ std::optional<WeaponInfo> Weapon(int id) {
 }  // namespace
 
 void Player::OnFight(bool active) {
-  if (m_lock || m_animator->GetBool(kIsDead) || m_animator->GetBool(kIsFinish)) return;
-  if (active && m_animator->GetBool(kIsReload)) return;
-  if (!m_activeFight) m_animator->SetBool(kIsFire, active);
+  if (m_lock || m_animator->GetBool(StateParam::IS_DEAD) || m_animator->GetBool(StateParam::IS_FINISH)) return;
+  if (active && m_animator->GetBool(StateParam::IS_RELOAD)) return;
+  if (!m_activeFight) m_animator->SetBool(StateParam::IS_FIRE, active);
   m_activeFight = active;
 }
 
@@ -52,14 +49,14 @@ void Player::OnUpdateAmmoWeapon(int weapon, int ammo) {
 void Player::OnReloadAmmo() {
   if (MainModel::IsHelicopter()) return;
   if (m_reload) m_reload->SetActive(true);
-  m_animator->SetBool(kIsReload, true);
+  m_animator->SetBool(StateParam::IS_RELOAD, true);
   SoundManager::PlaySound3D(GameConstant::AUDIO_RELOAD_BULLET, kSoundFar, false, Position());
 }
 
 void Player::OnReaload(bool reload) {
   if (MainModel::IsHelicopter()) return;
   if (m_reload) m_reload->SetActive(reload);
-  m_animator->SetBool(kIsReload, reload);
+  m_animator->SetBool(StateParam::IS_RELOAD, reload);
 }
 
 void Player::OnReloadIcon(bool reload) {
@@ -84,7 +81,7 @@ void Player::OnAnimEvent(TrackEntry& entry, const RigEvent& event) {
   const float left = (entry.EndTime() - entry.ClipTime()) / entry.timeScale;
   m_fireTimer.Stop();
   m_fireTimer = After(left, [this] {
-    if (!m_activeFight) m_animator->SetBool(kIsFire, false);
+    if (!m_activeFight) m_animator->SetBool(StateParam::IS_FIRE, false);
   });
   CreateBullet(*weapon);
   if (!MainModel::IsHelicopter()) {
@@ -153,10 +150,10 @@ void Player::OnChangeCharacter(int skin, int weapon) {
   if (const auto info = Weapon(weapon)) {
     GameController::ChangeAmmoWeapon(info->id, info->totalAmmo);
     if (m_reload) m_reload->SetActive(false);
-    m_animator->SetBool(kIsReload, false);
+    m_animator->SetBool(StateParam::IS_RELOAD, false);
     if (MainModel::currentAmmoWeapon.Get(info->id) == 0) {
       if (m_reload) m_reload->SetActive(true);
-      m_animator->SetBool(kIsReload, true);
+      m_animator->SetBool(StateParam::IS_RELOAD, true);
     }
   }
   isChangeCharacter = true;

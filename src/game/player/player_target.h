@@ -18,7 +18,7 @@ class PlayerTarget : public Component {
   static constexpr int LL_MAX_SIZE = 100;
 
   void Describe(Fields& f) override {
-    f("player", player)("m_checkLayer", m_checkLayer)("m_groundLayer", m_groundLayer);
+    f.Required("player", player)("m_checkLayer", m_checkLayer)("m_groundLayer", m_groundLayer);
   }
 
   ObjectBase* Target() const;
@@ -44,14 +44,14 @@ class PlayerTarget : public Component {
 /// Marks a child collider of the hero, so that level objects can find the hero from what touches them.
 class PlayerChild : public Component {
  public:
-  void Describe(Fields& f) override { f("player", player); }
+  void Describe(Fields& f) override { f.Required("player", player); }
   Ref<Player> player;
 };
 
 /// The reload icon over the hero: it blinks while shown.
 class PlayerReloadBullet : public Component {
  public:
-  void Describe(Fields& f) override { f("m_reload", m_reload); }
+  void Describe(Fields& f) override { f.Required("m_reload", m_reload); }
 
  private:
   static constexpr float kBlink = 0.25f;  // seconds each way

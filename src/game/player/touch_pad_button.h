@@ -10,7 +10,7 @@
 class TouchPadButton : public Component, public PointerHandler {
  public:
   void Describe(Fields& f) override {
-    f("onEnter", m_onEnter)("onExit", m_onExit)("m_image", m_image)("m_pressed", m_pressed);
+    f("onEnter", m_onEnter)("onExit", m_onExit).Optional("m_image", m_image).Optional("m_pressed", m_pressed);
   }
 
  private:

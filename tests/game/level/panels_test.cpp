@@ -1,6 +1,8 @@
 #include "../core/game_fixture.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/clip_player.h"
+#include "engine/ui/image.h"
 #include "game/core/hubs/system_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/tracking_manager.h"
@@ -185,6 +187,40 @@ TEST_F(KeyIcon, AUsedKeyFliesFromTheScreensKeyIconToItsGate) {
   RunFrames(1);
   EXPECT_LT((key.Position() - from).Length(), (key.Position() - gate).Length())
       << "the flight begins at the icon, not where the key was found";
+}
+
+}  // namespace
+
+namespace {
+
+/// The normal mode's screen, for its red edge at low health.
+class RedScreen : public LevelTest {
+ protected:
+  RedScreen() {
+    config->levels = {"fixture"};
+    Make(R"({"tag": "Player"})");
+  }
+};
+
+TEST_F(RedScreen, ShowsWhileHealthIsBelowFortyAndHidesOnceHealedAbove) {
+  ASSERT_EQ(MountPackedContent(), "");
+  Object& screen = Instantiate(*Templates::Find("mode-normal"));
+  RunFrames(2);
+  Object* edge = screen.Find("hud/red-screen");
+  ASSERT_TRUE(edge);
+  Image& image = *edge->Require<Image>();
+  const auto shown = [&] { return edge->IsActive() && image.IsEnabled(); };
+  EXPECT_FALSE(shown()) << "full health shows no red";
+
+  // As the hub tells the level's health: what is left, out of one.
+  GameController::updateHealthEvent.Raise(0.39f, false);
+  RunFrames(1);
+  EXPECT_TRUE(shown()) << "39 health shows the red edge";
+  EXPECT_TRUE(edge->Require<ClipPlayer>()->IsPlaying()) << "and it pulses";
+
+  GameController::updateHealthEvent.Raise(0.4f, true);
+  RunFrames(1);
+  EXPECT_FALSE(shown()) << "40 health hides it again";
 }
 
 }  // namespace

@@ -25,10 +25,15 @@ constexpr std::string_view kEventAttack = "attack";
 void ObjectBoss1::Describe(Fields& f) {
   ObjectBoss::Describe(f);
   f("m_angryHpRatio", m_angryHpRatio)("m_bulletSpeed", m_bulletSpeed)("m_power", m_power)(
-      "m_damageBulletParabol", m_damageBulletParabol)("m_showDead", m_showDead)("m_collider", m_collider)(
-      "m_body", m_body)("m_trailLeft", m_trailLeft)("m_trailRight", m_trailRight)("m_bulletShoot", m_bulletShoot)(
-      "m_bulletRocket", m_bulletRocket)("m_bulletParabol", m_bulletParabol)("m_skeletonGhost", m_skeletonGhost)(
-      "m_audioGrowl", m_audioGrowl);
+      "m_damageBulletParabol", m_damageBulletParabol)("m_showDead", m_showDead)
+      .Required("m_collider", m_collider)
+      .Required("m_body", m_body)
+      .Required("m_trailLeft", m_trailLeft)
+      .Required("m_trailRight", m_trailRight)
+      .Required("m_bulletShoot", m_bulletShoot)
+      .Required("m_bulletRocket", m_bulletRocket)
+      .Required("m_bulletParabol", m_bulletParabol)
+      .Required("m_skeletonGhost", m_skeletonGhost)("m_audioGrowl", m_audioGrowl);
 }
 
 void ObjectBoss1::OnCreate() {

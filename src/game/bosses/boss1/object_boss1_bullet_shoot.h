@@ -15,7 +15,9 @@ class ObjectBoss1BulletShoot : public Component {
   static constexpr float kExplosionSeconds = 0.6666667f;
 
   void Describe(Fields& f) override {
-    f("m_spine", m_spine)("m_effectExplosion", m_effectExplosion)("m_effectMuzzle", m_effectMuzzle);
+    f.Required("m_spine", m_spine)
+        .Required("m_effectExplosion", m_effectExplosion)
+        .Optional("m_effectMuzzle", m_effectMuzzle);
   }
   /// Arms the shot at `shootPoint`; `parent` is the shooter's skeleton object, whose scale and its parent's give the
   /// way it flies (a positive x scale sends it toward -x).

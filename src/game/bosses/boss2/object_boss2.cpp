@@ -22,10 +22,16 @@ constexpr std::string_view kFistIdle = "attack_2_idle";
 void ObjectBoss2::Describe(Fields& f) {
   ObjectBoss::Describe(f);
   f("m_bulletSpeed", m_bulletSpeed)("m_angryHpRatio", m_angryHpRatio)("m_powerAngry", m_powerAngry)(
-      "m_trailDamage", m_trailDamage)("m_maxQuantityDust", m_maxQuantityDust)("m_collider", m_collider)(
-      "m_hand", m_hand)("m_body", m_body)("m_bulletRocket", m_bulletRocket)("m_trail", m_trail)("m_dust", m_dust)(
-      "m_summonMonster", m_summonMonster)("m_skeletonGhost", m_skeletonGhost)("m_audioExplode", m_audioExplode)(
-      "m_colorAttack", m_colorAttack)("m_colorAngry", m_colorAngry);
+      "m_trailDamage", m_trailDamage)("m_maxQuantityDust", m_maxQuantityDust)
+      .Required("m_collider", m_collider)
+      .Required("m_hand", m_hand)
+      .Required("m_body", m_body)
+      .Required("m_bulletRocket", m_bulletRocket)
+      .Required("m_trail", m_trail)
+      .Required("m_dust", m_dust)
+      .Optional("m_summonMonster", m_summonMonster)
+      .Required("m_skeletonGhost", m_skeletonGhost)("m_audioExplode", m_audioExplode)("m_colorAttack", m_colorAttack)(
+          "m_colorAngry", m_colorAngry);
 }
 
 void ObjectBoss2::OnDestroy() {

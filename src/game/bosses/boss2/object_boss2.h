@@ -129,7 +129,7 @@ class ObjectBoss2 : public ObjectBoss {
 /// A hitbox of the second boss, such as its fist: the hero touching it is hurt while the boss lives.
 class ObjectBoss2Child : public Component {
  public:
-  void Describe(Fields& f) override { f("m_boss", m_boss); }
+  void Describe(Fields& f) override { f.Optional("m_boss", m_boss); }
   void SetBoss(ObjectBoss2& boss) { m_boss = &boss; }
 
  private:
@@ -144,7 +144,7 @@ class ObjectBoss2Dust : public Component {
  public:
   static constexpr std::string_view kBurstClip = "burst";
 
-  void Describe(Fields& f) override { f("m_spine", m_spine); }
+  void Describe(Fields& f) override { f.Required("m_spine", m_spine); }
 
  private:
   void OnEnable() override {

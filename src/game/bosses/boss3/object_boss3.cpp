@@ -28,8 +28,13 @@ void ObjectBoss3::Describe(Fields& f) {
   ObjectBoss::Describe(f);
   f("m_angryHpRatio", m_angryHpRatio)("m_powerAngry", m_powerAngry)("m_maxFlowerBullet", m_maxFlowerBullet)(
       "m_maxFlowerBulletAngry", m_maxFlowerBulletAngry)("m_timeWaitAttackBullet", m_timeWaitAttackBullet)(
-      "m_damageRocket", m_damageRocket)("m_groundLayer", m_groundLayer)("m_collider", m_collider)("m_body", m_body)(
-      "m_hand", m_hand)("m_rocket", m_rocket)("m_summonMonster", m_summonMonster)("m_skeletonGhost", m_skeletonGhost);
+      "m_damageRocket", m_damageRocket)("m_groundLayer", m_groundLayer)
+      .Required("m_collider", m_collider)
+      .Required("m_body", m_body)
+      .Required("m_hand", m_hand)
+      .Required("m_rocket", m_rocket)
+      .Optional("m_summonMonster", m_summonMonster)
+      .Required("m_skeletonGhost", m_skeletonGhost);
 }
 
 void ObjectBoss3::OnCreate() {

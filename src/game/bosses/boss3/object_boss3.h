@@ -134,7 +134,9 @@ class ObjectBoss3Bullet : public Component {
   static constexpr std::string_view ANIM_DESTROY = "close";
   static constexpr int kDelayFrames = 3;
 
-  void Describe(Fields& f) override { f("m_boss", m_boss)("m_spine", m_spine)("m_boxCollider", m_boxCollider); }
+  void Describe(Fields& f) override {
+    f.Optional("m_boss", m_boss).Required("m_spine", m_spine).Required("m_boxCollider", m_boxCollider);
+  }
   void SetBoss(ObjectBoss3* boss) { m_boss = boss; }
 
  private:
@@ -152,7 +154,7 @@ class ObjectBoss3Bullet : public Component {
 /// A hitbox of the third boss: the hero touching it is hurt while the boss fights.
 class ObjectBoss3Child : public Component {
  public:
-  void Describe(Fields& f) override { f("m_boss", m_boss); }
+  void Describe(Fields& f) override { f.Optional("m_boss", m_boss); }
 
  private:
   void OnTriggerEnter(Collider& other) override;

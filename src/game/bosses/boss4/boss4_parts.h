@@ -6,7 +6,7 @@
 /// The fourth boss's fist: hurts the hero it touches while the punch's hitbox is on.
 class ObjectBoss4Hand : public Component {
  public:
-  void Describe(Fields& f) override { f("m_boss", m_boss); }
+  void Describe(Fields& f) override { f.Required("m_boss", m_boss); }
 
  private:
   void OnTriggerEnter(Collider& other) override;

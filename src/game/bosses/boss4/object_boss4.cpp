@@ -20,10 +20,16 @@ constexpr float kLandingHearing = 1;
 void ObjectBoss4::Describe(Fields& f) {
   ObjectBoss::Describe(f);
   f("m_angryHpRatio", m_angryHpRatio)("m_powerSummon", m_powerSummon)("m_speed", m_speed)(
-      "m_damageBullet", m_damageBullet)("m_rangeAttackAngry", m_rangeAttackAngry)("m_groundLayer", m_groundLayer)(
-      "m_collider", m_collider)("m_body", m_body)("m_boundingBoxHand", m_boundingBoxHand)("m_trailLeft", m_trailLeft)(
-      "m_trailRight", m_trailRight)("m_objectWarning", m_objectWarning)("m_bulletSample", m_bulletSample)(
-      "m_skeletonGhost", m_skeletonGhost)("m_summonMonster", m_summonMonster);
+      "m_damageBullet", m_damageBullet)("m_rangeAttackAngry", m_rangeAttackAngry)("m_groundLayer", m_groundLayer)
+      .Required("m_collider", m_collider)
+      .Required("m_body", m_body)
+      .Required("m_boundingBoxHand", m_boundingBoxHand)
+      .Required("m_trailLeft", m_trailLeft)
+      .Required("m_trailRight", m_trailRight)
+      .Required("m_objectWarning", m_objectWarning)
+      .Required("m_bulletSample", m_bulletSample)
+      .Required("m_skeletonGhost", m_skeletonGhost)
+      .Required("m_summonMonster", m_summonMonster);
 }
 
 void ObjectBoss4::OnCreate() {

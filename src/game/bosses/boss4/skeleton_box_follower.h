@@ -12,7 +12,7 @@
 /// Data: {"skeleton": "../skeleton", "box": "hand", "collider": "."}.
 class SkeletonBoxFollower : public Component {
  public:
-  void Describe(Fields& f) override { f("skeleton", skeleton)("box", box)("collider", collider); }
+  void Describe(Fields& f) override { f.Required("skeleton", skeleton)("box", box).Required("collider", collider); }
 
   /// Switches the collider on or off; it follows the box either way.
   void Switch(bool on);

@@ -21,13 +21,21 @@ void ObjectBoss5::Describe(Fields& f) {
   ObjectBoss::Describe(f);
   f("m_angryHpRatio", m_angryHpRatio)("m_powerAngry", m_powerAngry)("m_timeShoot", m_timeShoot)(
       "m_bulletDamage", m_bulletDamage)("m_bulletRocketDamage", m_bulletRocketDamage)("m_bulletSpeed", m_bulletSpeed)(
-      "m_forceJump", m_forceJump)("m_speedMove", m_speedMove)("m_timeWaitRocket", m_timeWaitRocket)(
-      "m_maxRocketAngry", m_maxRocketAngry)("m_rigidbody", m_rigidbody)("m_collider", m_collider)("m_bullet", m_bullet)(
-      "m_bulletRocket", m_bulletRocket)("m_pointJump", m_pointJump)("m_gunLeftTarget", m_gunLeftTarget)(
-      "m_gunRightTarget", m_gunRightTarget)("m_warning", m_warning)("m_trailLeft", m_trails.left)(
-      "m_trailRight", m_trails.right)("m_groundLayer", m_groundLayer)("m_ignoreLayer", m_ignoreLayer)(
-      "m_audioFire", m_audioFire)("m_audioExplode", m_trails.sound)("m_summonMonster", m_summonMonster)(
-      "m_skeletonGhost", m_skeletonGhost);
+      "m_forceJump", m_forceJump)("m_speedMove", m_speedMove)("m_timeWaitRocket", m_timeWaitRocket)("m_maxRocketAngry",
+                                                                                                    m_maxRocketAngry)
+      .Required("m_rigidbody", m_rigidbody)
+      .Required("m_collider", m_collider)
+      .Required("m_bullet", m_bullet)
+      .Required("m_bulletRocket", m_bulletRocket)
+      .Required("m_pointJump", m_pointJump)
+      .Required("m_gunLeftTarget", m_gunLeftTarget)
+      .Required("m_gunRightTarget", m_gunRightTarget)
+      .Required("m_warning", m_warning)
+      .Required("m_trailLeft", m_trails.left)
+      .Required("m_trailRight", m_trails.right)("m_groundLayer", m_groundLayer)("m_ignoreLayer", m_ignoreLayer)(
+          "m_audioFire", m_audioFire)("m_audioExplode", m_trails.sound)
+      .Required("m_summonMonster", m_summonMonster)
+      .Required("m_skeletonGhost", m_skeletonGhost);
   f.Action("OnTrailTriggerEnter", &ObjectBoss5::OnTrailTriggerEnter);
 }
 

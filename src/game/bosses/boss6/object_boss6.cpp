@@ -36,13 +36,20 @@ void ObjectBoss6::Describe(Fields& f) {
   ObjectBoss::Describe(f);
   f("m_timeMoveNormal", m_timeMoveNormal)("m_timeMoveAngry", m_timeMoveAngry)("m_timeBoom", m_timeBoom)(
       "m_timeBoomIdle", m_timeBoomIdle)("m_maxBoom", m_maxBoom)("m_flyY", m_flyY)("m_angryHpRatio", m_angryHpRatio)(
-      "m_powerSummon", m_powerSummon)("m_megaChaseDistance", m_megaChaseDistance)("m_chaseSpeed", m_chaseSpeed)(
-      "m_rigidbody", m_rigidbody)("m_collider", m_collider)("m_bullet", m_bullet)("m_effectBullet", m_effectBullet)(
-      "m_gunLeftTarget", m_gunLeftTarget)("m_gunRightTarget", m_gunRightTarget)("m_groundLayer", m_groundLayer)(
-      "m_playerLayer", m_playerLayer)("m_trailLeft", m_trails.left)("m_trailRight", m_trails.right)(
-      "m_ghosting", m_ghosting)("m_acidSpawner", m_acidSpawner)("m_acidShootSpawner", m_acidShootSpawner)(
-      "m_audioExplode", m_trails.sound)("m_audioLaser", m_audioLaser)("m_audioSpawn", m_audioSpawn)(
-      "m_audioShoots", m_audioShoots)("m_audioStomp", m_audioStomp);
+      "m_powerSummon", m_powerSummon)("m_megaChaseDistance", m_megaChaseDistance)("m_chaseSpeed", m_chaseSpeed)
+      .Required("m_rigidbody", m_rigidbody)
+      .Required("m_collider", m_collider)
+      .Required("m_bullet", m_bullet)
+      .Required("m_effectBullet", m_effectBullet)
+      .Required("m_gunLeftTarget", m_gunLeftTarget)
+      .Required("m_gunRightTarget", m_gunRightTarget)("m_groundLayer", m_groundLayer)("m_playerLayer", m_playerLayer)
+      .Required("m_trailLeft", m_trails.left)
+      .Required("m_trailRight", m_trails.right)
+      .Required("m_ghosting", m_ghosting)
+      .Required("m_acidSpawner", m_acidSpawner)
+      .Required("m_acidShootSpawner", m_acidShootSpawner)("m_audioExplode", m_trails.sound)(
+          "m_audioLaser", m_audioLaser)("m_audioSpawn", m_audioSpawn)("m_audioShoots", m_audioShoots)("m_audioStomp",
+                                                                                                      m_audioStomp);
   f.Action("OnTrailTriggerEnter", &ObjectBoss6::OnTrailTriggerEnter)
       .Action("SummonAcid", &ObjectBoss6::SummonAcid)
       .Action("SummonAcidShoot", &ObjectBoss6::SummonAcidShoot)

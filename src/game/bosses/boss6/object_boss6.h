@@ -166,7 +166,7 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
 /// gone bursts quietly on its own.
 class ObjectBoss6Bomb : public Component {
  public:
-  void Describe(Fields& f) override { f("m_boss", m_boss); }
+  void Describe(Fields& f) override { f.Optional("m_boss", m_boss); }
 
   /// The boss that dropped it; it answers as a `BossBombOwner`.
   Ref<ObjectBoss> m_boss;

@@ -75,7 +75,7 @@ class ObjectBossChallenge : public ObjectBoss {
 /// boss's parts hurt.
 class ObjectBossChallengePart : public Component {
  public:
-  void Describe(Fields& f) override { f("m_boss", m_boss); }
+  void Describe(Fields& f) override { f.Optional("m_boss", m_boss); }
 
   Ref<ObjectBossChallenge> m_boss;
 

@@ -13,7 +13,7 @@ using GC = GameController;
 
 void ObjectBossChallenge1::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
-  f("m_collider", m_collider)("m_body", m_body);
+  f.Required("m_collider", m_collider).Required("m_body", m_body);
 }
 
 void ObjectBossChallenge1::OnCreate() {

@@ -13,7 +13,7 @@ using GC = GameController;
 
 void ObjectBossChallenge2::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
-  f("m_collider", m_collider)("m_hand", m_hand)("m_body", m_body);
+  f.Required("m_collider", m_collider).Required("m_hand", m_hand).Required("m_body", m_body);
 }
 
 void ObjectBossChallenge2::OnDestroy() {

@@ -16,7 +16,7 @@ using GC = GameController;
 
 void ObjectBossChallenge3::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
-  f("m_collider", m_collider)("m_body", m_body)("m_hand", m_hand);
+  f.Required("m_collider", m_collider).Required("m_body", m_body).Required("m_hand", m_hand);
 }
 
 void ObjectBossChallenge3::OnDestroy() {

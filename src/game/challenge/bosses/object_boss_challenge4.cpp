@@ -16,8 +16,13 @@ using GC = GameController;
 
 void ObjectBossChallenge4::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
-  f("m_speed", m_speed)("m_collider", m_collider)("m_body", m_body)("m_boundingBoxHand", m_boundingBoxHand)(
-      "m_trailLeft", m_trailLeft)("m_trailRight", m_trailRight)("m_objectWarning", m_objectWarning);
+  f("m_speed", m_speed)
+      .Required("m_collider", m_collider)
+      .Required("m_body", m_body)
+      .Required("m_boundingBoxHand", m_boundingBoxHand)
+      .Required("m_trailLeft", m_trailLeft)
+      .Required("m_trailRight", m_trailRight)
+      .Required("m_objectWarning", m_objectWarning);
 }
 
 void ObjectBossChallenge4::OnCreate() {

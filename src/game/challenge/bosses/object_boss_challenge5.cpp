@@ -23,11 +23,17 @@ constexpr int kJumpSteps = 6;
 
 void ObjectBossChallenge5::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
-  f("m_timeStun", m_timeStun)("m_bulletDamage", m_bulletDamage)("m_bulletSpeed", m_bulletSpeed)(
-      "m_forceJump", m_forceJump)("m_rigidbody", m_rigidbody)("m_collider", m_collider)("m_bullet", m_bullet)(
-      "m_gunLeftTarget", m_gunLeftTarget)("m_gunRightTarget", m_gunRightTarget)("m_warning", m_warning)(
-      "m_trailLeft", m_trails.left)("m_trailRight", m_trails.right)("m_groundLayer", m_groundLayer)(
-      "m_audioFire", m_audioFire)("m_audioExplode", m_trails.sound);
+  f("m_timeStun", m_timeStun)("m_bulletDamage", m_bulletDamage)("m_bulletSpeed", m_bulletSpeed)("m_forceJump",
+                                                                                                m_forceJump)
+      .Required("m_rigidbody", m_rigidbody)
+      .Required("m_collider", m_collider)
+      .Required("m_bullet", m_bullet)
+      .Required("m_gunLeftTarget", m_gunLeftTarget)
+      .Required("m_gunRightTarget", m_gunRightTarget)
+      .Required("m_warning", m_warning)
+      .Required("m_trailLeft", m_trails.left)
+      .Required("m_trailRight", m_trails.right)("m_groundLayer", m_groundLayer)("m_audioFire", m_audioFire)(
+          "m_audioExplode", m_trails.sound);
   f.Action("OnTrailTriggerEnter", &ObjectBossChallenge5::OnTrailTriggerEnter);
 }
 

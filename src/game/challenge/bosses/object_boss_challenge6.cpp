@@ -36,10 +36,15 @@ void ObjectBossChallenge6::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
   f("m_timeMoveNormal", m_timeMoveNormal)("m_timeMoveAngry", m_timeMoveAngry)("m_timeBoom", m_timeBoom)(
       "m_timeBoomIdle", m_timeBoomIdle)("m_maxBoom", m_maxBoom)("m_timeStun", m_timeStun)("m_flyY", m_flyY)(
-      "m_angryHpRatio", m_angryHpRatio)("m_rigidbody", m_rigidbody)("m_collider", m_collider)("m_bullet", m_bullet)(
-      "m_effectBullet", m_effectBullet)("m_gunLeftTarget", m_gunLeftTarget)("m_gunRightTarget", m_gunRightTarget)(
-      "m_groundLayer", m_groundLayer)("m_playerLayer", m_playerLayer)("m_trailLeft", m_trails.left)(
-      "m_trailRight", m_trails.right)("m_audioExplode", m_trails.sound)("m_audioLaser", m_audioLaser);
+      "m_angryHpRatio", m_angryHpRatio)
+      .Required("m_rigidbody", m_rigidbody)
+      .Required("m_collider", m_collider)
+      .Required("m_bullet", m_bullet)
+      .Required("m_effectBullet", m_effectBullet)
+      .Required("m_gunLeftTarget", m_gunLeftTarget)
+      .Required("m_gunRightTarget", m_gunRightTarget)("m_groundLayer", m_groundLayer)("m_playerLayer", m_playerLayer)
+      .Required("m_trailLeft", m_trails.left)
+      .Required("m_trailRight", m_trails.right)("m_audioExplode", m_trails.sound)("m_audioLaser", m_audioLaser);
   f.Action("OnTrailTriggerEnter", &ObjectBossChallenge6::OnTrailTriggerEnter);
 }
 

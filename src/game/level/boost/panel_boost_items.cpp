@@ -33,7 +33,7 @@ T* ChildOf(Object* row, std::string_view path) {
 }  // namespace
 
 void PanelBoostItems::Describe(Fields& f) {
-  f("m_itemDamage", m_itemDamage)("m_itemHealth", m_itemHealth);
+  f.Required("m_itemDamage", m_itemDamage).Required("m_itemHealth", m_itemHealth);
   f.Action("Init", &PanelBoostItems::Init)
       .Action("Clear", &PanelBoostItems::Clear)
       .Action("BuyItemDamageOnclick", &PanelBoostItems::BuyItemDamageOnclick)

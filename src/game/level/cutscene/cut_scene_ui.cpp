@@ -15,9 +15,15 @@
 class CutSceneUI : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_board", m_board)("m_textMessage", m_textMessage)("m_textOk", m_textOk)("m_textCancel", m_textCancel)(
-        "m_iconAds", m_iconAds)("m_timeProgress", m_timeProgress)("m_buttonCancel", m_buttonCancel)(
-        "m_buttonOk", m_buttonOk)("m_messageBox", m_messageBox);
+    f.Required("m_board", m_board)
+        .Required("m_textMessage", m_textMessage)
+        .Required("m_textOk", m_textOk)
+        .Required("m_textCancel", m_textCancel)
+        .Required("m_iconAds", m_iconAds)
+        .Required("m_timeProgress", m_timeProgress)
+        .Required("m_buttonCancel", m_buttonCancel)
+        .Required("m_buttonOk", m_buttonOk)
+        .Required("m_messageBox", m_messageBox);
     f.Action("OnBoardOk", &CutSceneUI::OnBoardOk).Action("OnBoardCancel", &CutSceneUI::OnBoardCancel);
   }
 

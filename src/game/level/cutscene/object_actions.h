@@ -16,8 +16,9 @@ class ObjectActions : public Component {
 
   void Describe(Fields& f) override {
     f("triggerKey", triggerKey)("transitionDuration", transitionDuration)(
-        "activeBeginTransition", activeBeginTransition)("activeFinishTransition", activeFinishTransition)(
-        "stopMusic", stopMusic)("m_playable", m_playable);
+        "activeBeginTransition", activeBeginTransition)("activeFinishTransition", activeFinishTransition)("stopMusic",
+                                                                                                          stopMusic)
+        .Optional("m_playable", m_playable);
     f.Action("OnFinish", &ObjectActions::OnFinish);
   }
   /// A timeline that never calls `OnFinish` would hold the player for good.

@@ -37,8 +37,11 @@ Object* EffectFor(const std::vector<Ref<Object>>& effects, int weapon) {
 class PlayerDummy : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_skin", m_skin)("m_weapon", m_weapon)("m_sync", m_sync)("m_aim", m_aim)("m_spine", m_spine)(
-        "m_aimTarget", m_aimTarget)("m_bulletSample", m_bulletSample)("m_bulletEffects", m_bulletEffects);
+    f("m_skin", m_skin)("m_weapon", m_weapon)("m_sync", m_sync)("m_aim", m_aim)
+        .Required("m_spine", m_spine)
+        .Required("m_aimTarget", m_aimTarget)
+        .Required("m_bulletSample", m_bulletSample)
+        .Required("m_bulletEffects", m_bulletEffects);
   }
 
  private:
@@ -184,7 +187,9 @@ REGISTER_COMPONENT(PlayerDummy);
 /// Shows the impact effect of a weapon, the player's own or a set one, in a cut scene.
 class EffectBulletExplosionDummy : public Component {
  public:
-  void Describe(Fields& f) override { f("m_skin", m_skin)("m_sync", m_sync)("m_bulletEffects", m_bulletEffects); }
+  void Describe(Fields& f) override {
+    f("m_skin", m_skin)("m_sync", m_sync).Required("m_bulletEffects", m_bulletEffects);
+  }
 
   void OnInit() { UpdateEffect(); }
   void UpdateEffect() {

@@ -8,7 +8,9 @@
 class TutorialUI : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_panel", m_panel)("m_content", m_content)("m_buttonClose", m_buttonClose)("m_timeDelay", m_timeDelay);
+    f.Required("m_panel", m_panel)
+        .Required("m_content", m_content)
+        .Required("m_buttonClose", m_buttonClose)("m_timeDelay", m_timeDelay);
     f.Action("CloseOnclick", &TutorialUI::CloseOnclick);
   }
 

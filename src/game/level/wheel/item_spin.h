@@ -11,7 +11,9 @@ class ItemSpin : public Component {
   static constexpr int kMostPieces = 2;
 
   void Describe(Fields& f) override {
-    f("config", config)("pieceWeapon", pieceWeapon)("m_iconWeapon", m_iconWeapon)("m_textPuzzle", m_textPuzzle);
+    f("config", config)("pieceWeapon", pieceWeapon)
+        .Required("m_iconWeapon", m_iconWeapon)
+        .Required("m_textPuzzle", m_textPuzzle);
   }
 
   /// Shows the weapon and draws its pieces afresh.

@@ -27,11 +27,21 @@ std::string PiecesText(int held, int needed) { return std::to_string(held) + "/"
 }  // namespace
 
 void LuckyWheel::DescribeWheel(Fields& f) {
-  f("m_spin", m_spin)("m_buttonSpin", m_buttonSpin)("m_buttonSpinAds", m_buttonSpinAds)("m_arrow", m_arrow)(
-      "m_result", m_result)("m_textResult", m_textResult)("m_buttonX2Reward", m_buttonX2Reward)(
-      "m_buttonNoThanks", m_buttonNoThanks)("m_buttonBack", m_buttonBack)("m_pieceWeapon", m_pieceWeapon)(
-      "m_itemPuzzleWeapon", m_itemPuzzleWeapon)("m_completePuzzleWeapon", m_completePuzzleWeapon)(
-      "m_textCoin", m_textCoin)("m_textHeart", m_textHeart)("m_textPieceWeapon", m_textPieceWeapon);
+  f.Required("m_spin", m_spin)
+      .Required("m_buttonSpin", m_buttonSpin)
+      .Required("m_buttonSpinAds", m_buttonSpinAds)
+      .Required("m_arrow", m_arrow)
+      .Required("m_result", m_result)
+      .Required("m_textResult", m_textResult)
+      .Required("m_buttonX2Reward", m_buttonX2Reward)
+      .Required("m_buttonNoThanks", m_buttonNoThanks)
+      .Required("m_buttonBack", m_buttonBack)
+      .Required("m_pieceWeapon", m_pieceWeapon)
+      .Required("m_itemPuzzleWeapon", m_itemPuzzleWeapon)
+      .Required("m_completePuzzleWeapon", m_completePuzzleWeapon)
+      .Required("m_textCoin", m_textCoin)
+      .Required("m_textHeart", m_textHeart)
+      .Required("m_textPieceWeapon", m_textPieceWeapon);
 }
 
 int LuckyWheel::PickSlot(const std::vector<Ref<Rect>>& slots, Rect& arrow) {

@@ -23,7 +23,8 @@ constexpr const char* kIconSkin = "skin/icon-skin";
 
 void PanelSpin::Describe(Fields& f) {
   DescribeWheel(f);
-  f("m_animation", m_animation)("m_rewards", m_rewards)
+  f.Required("m_animation", m_animation)
+      .Required("m_rewards", m_rewards)
       .Action("SpinOnclick", &PanelSpin::SpinOnclick)
       .Action("SpinAdsOnclick", &PanelSpin::SpinAdsOnclick)
       .Action("GotOnclick", &PanelSpin::GotOnclick)

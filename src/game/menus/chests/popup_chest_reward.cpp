@@ -23,9 +23,12 @@ Object* LabelObject(Label* label) { return label ? &label->object() : nullptr; }
 }  // namespace
 
 void PopupChestReward::Describe(Fields& f) {
-  f("m_textCoin", m_textCoin)("m_textTimeNextClaim", m_textTimeNextClaim)("m_buttonClose", m_buttonClose)(
-      "m_buttonNothank", m_buttonNothank)("m_buttonClaimChest", m_buttonClaimChest)("m_buttonClaimNow",
-                                                                                    m_buttonClaimNow)
+  f.Required("m_textCoin", m_textCoin)
+      .Required("m_textTimeNextClaim", m_textTimeNextClaim)
+      .Required("m_buttonClose", m_buttonClose)
+      .Required("m_buttonNothank", m_buttonNothank)
+      .Required("m_buttonClaimChest", m_buttonClaimChest)
+      .Required("m_buttonClaimNow", m_buttonClaimNow)
       .Action("ClaimX3Onclick", &PopupChestReward::ClaimX3Onclick)
       .Action("ClaimOnclick", &PopupChestReward::ClaimOnclick)
       .Action("ClaimIdleChestNowOnclick", &PopupChestReward::ClaimIdleChestNowOnclick)

@@ -87,10 +87,17 @@ void PopupTreasureItem::OnComplete(const std::string& clip) {
 // The room
 
 void PopupTreasure::Describe(Fields& f) {
-  f("m_weaponSpine", m_weaponSpine)("m_buttonGet", m_buttonGet)("m_buttonBack", m_buttonBack)(
-      "m_objectItems", m_objectItems)("m_imageKeys", m_imageKeys)("m_spriteKeys", m_spriteKeys)(
-      "m_spriteGifts", m_spriteGifts)("m_effectHitSkin", m_effectHitSkin)("m_gunHead", m_gunHead)(
-      "m_effectTrail", m_effectTrail)("m_bullet", m_bullet)
+  f.Required("m_weaponSpine", m_weaponSpine)
+      .Required("m_buttonGet", m_buttonGet)
+      .Required("m_buttonBack", m_buttonBack)
+      .Required("m_objectItems", m_objectItems)
+      .Required("m_imageKeys", m_imageKeys)
+      .Required("m_spriteKeys", m_spriteKeys)
+      .Required("m_spriteGifts", m_spriteGifts)
+      .Required("m_effectHitSkin", m_effectHitSkin)
+      .Required("m_gunHead", m_gunHead)
+      .Required("m_effectTrail", m_effectTrail)
+      .Required("m_bullet", m_bullet)
       .Action("ItemOnclick", &PopupTreasure::ItemOnclick)
       .Action("GetKeyOnclick", &PopupTreasure::GetKeyOnclick)
       .Action("BackOnclick", &PopupTreasure::BackOnclick);

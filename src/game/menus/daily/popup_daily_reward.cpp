@@ -31,9 +31,14 @@ bool Contains(const std::vector<int>& list, int value) { return std::ranges::fin
 }  // namespace
 
 void ItemDayReward::Describe(Fields& f) {
-  f("m_textDay", m_textDay)("m_textDescription", m_textDescription)("m_textPuzzle", m_textPuzzle)(
-      "m_iconReward", m_iconReward)("m_glow", m_glow)("m_check", m_check)("m_puzzleWeapon", m_puzzleWeapon)("m_sprites",
-                                                                                                            m_sprites);
+  f.Required("m_textDay", m_textDay)
+      .Required("m_textDescription", m_textDescription)
+      .Required("m_textPuzzle", m_textPuzzle)
+      .Required("m_iconReward", m_iconReward)
+      .Required("m_glow", m_glow)
+      .Required("m_check", m_check)
+      .Required("m_puzzleWeapon", m_puzzleWeapon)
+      .Required("m_sprites", m_sprites);
 }
 
 void ItemDayReward::Initialized(int day, const DayRewardConfig& config, int indexWeapon) {
@@ -114,7 +119,9 @@ void ItemDayReward::ClaimReward(int ratio) {
 }
 
 void PopupDailyReward::Describe(Fields& f) {
-  f("m_days", m_days)("m_buttonClaim", m_buttonClaim)("m_buttonClaimX2", m_buttonClaimX2)
+  f.Required("m_days", m_days)
+      .Required("m_buttonClaim", m_buttonClaim)
+      .Required("m_buttonClaimX2", m_buttonClaimX2)
       .Action("ClaimOnclick", &PopupDailyReward::ClaimOnclick)
       .Action("ClaimX2Onclick", &PopupDailyReward::ClaimX2Onclick)
       .Action("CloseOnclick", &PopupDailyReward::CloseOnclick);

@@ -38,7 +38,10 @@ int LevelsAt(int checkpoint) {
 // A checkpoint
 
 void Checkpoint::Describe(Fields& f) {
-  f("textProgress", textProgress)("selectImage", selectImage)("completeImage", completeImage)("lockIcon", lockIcon)
+  f.Required("textProgress", textProgress)
+      .Required("selectImage", selectImage)
+      .Required("completeImage", completeImage)
+      .Required("lockIcon", lockIcon)
       .Action("OnClick", &Checkpoint::OnClick);
 }
 
@@ -64,7 +67,9 @@ void Checkpoint::OnClick() {
 
 // A page
 
-void Map::Describe(Fields& f) { f("checkpoints", checkpoints)("mapName", mapName)("map", map)("avatar", avatar); }
+void Map::Describe(Fields& f) {
+  f.Required("checkpoints", checkpoints).Required("mapName", mapName)("map", map).Required("avatar", avatar);
+}
 
 void Map::Init(int shown, int checkpoint, int progress) {
   if (!firstInit) return;
@@ -117,7 +122,8 @@ void Map::MoveAvatar(Vec2 pos) {
 // The map
 
 void PopupWorldMap::Describe(Fields& f) {
-  f("maps", maps)("buttonText", buttonText)
+  f.Required("maps", maps)
+      .Required("buttonText", buttonText)
       .Action("PlayOnClick", &PopupWorldMap::PlayOnClick)
       .Action("ChangePageOnClick", &PopupWorldMap::ChangePageOnClick)
       .Action("PreviousPageOnclick", &PopupWorldMap::PreviousPageOnclick)

@@ -66,9 +66,15 @@ void SetPetSkin(SkeletonAnimation& spine, int skin) {
 }  // namespace
 
 void PopupPet::Describe(Fields& f) {
-  f("m_textTotalCoin", m_textTotalCoin)("m_textMiningCoin", m_textMiningCoin)("m_petSpine", m_petSpine)(
-      "m_skinContent", m_skinContent)("m_skillContent", m_skillContent)("m_skinSelected", m_skinSelected)(
-      "m_skillSelected", m_skillSelected)("m_tabSkill", m_tabSkill)("m_boxCoin", m_boxCoin)
+  f.Required("m_textTotalCoin", m_textTotalCoin)
+      .Required("m_textMiningCoin", m_textMiningCoin)
+      .Required("m_petSpine", m_petSpine)
+      .Required("m_skinContent", m_skinContent)
+      .Required("m_skillContent", m_skillContent)
+      .Required("m_skinSelected", m_skinSelected)
+      .Required("m_skillSelected", m_skillSelected)
+      .Required("m_tabSkill", m_tabSkill)
+      .Required("m_boxCoin", m_boxCoin)
       .Action("TabSkillOnclick", &PopupPet::TabSkillOnclick)
       .Action("TabSkinOnclick", &PopupPet::TabSkinOnclick)
       .Action("SelectSkinOnclick", &PopupPet::SelectSkinOnclick)

@@ -27,9 +27,17 @@ void Paint(Object& row, std::string_view path, std::string text, Color color) {
 }  // namespace
 
 void PopupLeaderBoard::Describe(Fields& f) {
-  f("m_tabLevel", m_tabLevel)("m_tabCoin", m_tabCoin)("m_levelContainer", m_levelContainer)("m_levelItem", m_levelItem)(
-      "m_coinContainer", m_coinContainer)("m_coinItem", m_coinItem)("m_toggleLevel", m_toggleLevel)(
-      "m_toggleCoin", m_toggleCoin)("m_myRank", m_myRank)("m_myValue", m_myValue)("m_loading", m_loading)
+  f.Required("m_tabLevel", m_tabLevel)
+      .Required("m_tabCoin", m_tabCoin)
+      .Required("m_levelContainer", m_levelContainer)
+      .Required("m_levelItem", m_levelItem)
+      .Required("m_coinContainer", m_coinContainer)
+      .Required("m_coinItem", m_coinItem)
+      .Required("m_toggleLevel", m_toggleLevel)
+      .Required("m_toggleCoin", m_toggleCoin)
+      .Required("m_myRank", m_myRank)
+      .Required("m_myValue", m_myValue)
+      .Required("m_loading", m_loading)
       .Action("LevelOnclick", &PopupLeaderBoard::LevelOnclick)
       .Action("CoinOnclick", &PopupLeaderBoard::CoinOnclick)
       .Action("CloseOnclick", &PopupLeaderBoard::CloseOnclick);

@@ -104,14 +104,28 @@ std::vector<std::string> ThemeUI::Split(const std::string& text) {
 }
 
 void ThemeUI::Describe(Fields& f) {
-  f("m_configText", m_configText)("m_container", m_container)("m_notice", m_notice)("m_control", m_control)(
-      "m_panelItems", m_panelItems)("m_showItemArrow", m_showItemArrow)("m_panelItemsDetail", m_panelItemsDetail)(
-      "m_showItemDetailArrow", m_showItemDetailArrow)("m_itemsDetailContent", m_itemsDetailContent)(
-      "m_buttonNothing", m_buttonNothing)("m_hideWhileEditing", m_hideWhileEditing)("m_buttonDecor", m_buttonDecor)(
-      "m_decoObjects", m_decoObjects)("m_items", m_items)("m_itemsTemplate", m_itemsTemplate)(
-      "m_spritesBed", m_spritesBed)("m_spritesWall", m_spritesWall)("m_spritesCurtains", m_spritesCurtains)(
-      "m_spritesDeco", m_spritesDeco)("m_spritesDecoLeft", m_spritesDecoLeft)("m_spritesDecoRight", m_spritesDecoRight)(
-      "m_spritesPaint", m_spritesPaint)
+  f("m_configText", m_configText)
+      .Required("m_container", m_container)
+      .Required("m_notice", m_notice)
+      .Required("m_control", m_control)
+      .Required("m_panelItems", m_panelItems)
+      .Required("m_showItemArrow", m_showItemArrow)
+      .Required("m_panelItemsDetail", m_panelItemsDetail)
+      .Required("m_showItemDetailArrow", m_showItemDetailArrow)
+      .Required("m_itemsDetailContent", m_itemsDetailContent)
+      .Required("m_buttonNothing", m_buttonNothing)
+      .Required("m_hideWhileEditing", m_hideWhileEditing)
+      .Required("m_buttonDecor", m_buttonDecor)
+      .Required("m_decoObjects", m_decoObjects)
+      .Required("m_items", m_items)
+      .Required("m_itemsTemplate", m_itemsTemplate)
+      .Required("m_spritesBed", m_spritesBed)
+      .Required("m_spritesWall", m_spritesWall)
+      .Required("m_spritesCurtains", m_spritesCurtains)
+      .Required("m_spritesDeco", m_spritesDeco)
+      .Required("m_spritesDecoLeft", m_spritesDecoLeft)
+      .Required("m_spritesDecoRight", m_spritesDecoRight)
+      .Required("m_spritesPaint", m_spritesPaint)
       .Action("EditOnclick", &ThemeUI::EditOnclick)
       .Action("ExitOnclick", &ThemeUI::ExitOnclick)
       .Action("ItemOnclick", &ThemeUI::ItemOnclick)

@@ -16,7 +16,9 @@ constexpr const char* kAndroid = "android";
 }  // namespace
 
 void PopupRateUs::Describe(Fields& f) {
-  f("m_content1", m_content1)("m_content2", m_content2)("m_stars", m_stars)
+  f.Required("m_content1", m_content1)
+      .Required("m_content2", m_content2)
+      .Required("m_stars", m_stars)
       .Action("Star1Onclick", &PopupRateUs::Star1Onclick)
       .Action("Star2Onclick", &PopupRateUs::Star2Onclick)
       .Action("Star3Onclick", &PopupRateUs::Star3Onclick)

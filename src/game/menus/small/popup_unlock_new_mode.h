@@ -6,7 +6,7 @@
 class PopupUnlockNewMode : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_fxFire", m_fxFire).Action("CloseOnclick", &PopupUnlockNewMode::CloseOnclick);
+    f.Required("m_fxFire", m_fxFire).Action("CloseOnclick", &PopupUnlockNewMode::CloseOnclick);
   }
 
   void CloseOnclick();

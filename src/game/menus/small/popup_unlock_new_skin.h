@@ -7,7 +7,7 @@
 class PopupUnlockNewSkin : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_skeletonGraphic", m_skeletonGraphic)
+    f.Required("m_skeletonGraphic", m_skeletonGraphic)
         .Action("OpenStoreOnclick", &PopupUnlockNewSkin::OpenStoreOnclick)
         .Action("CloseOnclick", &PopupUnlockNewSkin::CloseOnclick);
   }

@@ -10,8 +10,11 @@
 REGISTER_COMPONENT(PopupUnlockSkin);
 
 void PopupUnlockSkin::Describe(Fields& f) {
-  f("m_skin", m_skin)("m_buttonBack", m_buttonBack)("m_buttonNoThanks", m_buttonNoThanks)(
-      "m_buttonGetFree", m_buttonGetFree)("m_buttonSelect", m_buttonSelect)
+  f.Required("m_skin", m_skin)
+      .Required("m_buttonBack", m_buttonBack)
+      .Required("m_buttonNoThanks", m_buttonNoThanks)
+      .Required("m_buttonGetFree", m_buttonGetFree)
+      .Required("m_buttonSelect", m_buttonSelect)
       .Action("GetFreeOnclick", &PopupUnlockSkin::GetFreeOnclick)
       .Action("SelectSkinOnClick", &PopupUnlockSkin::SelectSkinOnClick)
       .Action("NothankOnclick", &PopupUnlockSkin::NothankOnclick)

@@ -8,7 +8,9 @@
 /// Keeps a character of the store screens alive: it idles, and after each idle spell plays one of its clips once.
 class BallStoreUi : public Component {
  public:
-  void Describe(Fields& f) override { f("m_idleTime", m_idleTime)("m_spine", m_spine)("m_animations", m_animations); }
+  void Describe(Fields& f) override {
+    f("m_idleTime", m_idleTime).Required("m_spine", m_spine)("m_animations", m_animations);
+  }
 
   const std::vector<std::string>& Animations() const { return m_animsHome; }
 

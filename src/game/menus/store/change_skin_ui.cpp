@@ -25,8 +25,12 @@ bool Owned(int skin) { return std::ranges::find(M::unlockSkins, skin) != M::unlo
 // Panels
 
 void TrySkinPanel::Describe(Fields& f) {
-  f("m_buttonSelect", m_buttonSelect)("m_buttonBuy", m_buttonBuy)("m_buttonTry", m_buttonTry)(
-      "m_buttonGetFree", m_buttonGetFree)("m_textPrice", m_textPrice)("m_textUnlock", m_textUnlock)
+  f.Required("m_buttonSelect", m_buttonSelect)
+      .Optional("m_buttonBuy", m_buttonBuy)
+      .Required("m_buttonTry", m_buttonTry)
+      .Optional("m_buttonGetFree", m_buttonGetFree)
+      .Optional("m_textPrice", m_textPrice)
+      .Optional("m_textUnlock", m_textUnlock)
       .Action("OnclickSelect", &TrySkinPanel::OnclickSelect)
       .Action("OnclickTry", &TrySkinPanel::OnclickTry)
       .Action("OnclickAds", &TrySkinPanel::OnclickAds)
@@ -98,7 +102,9 @@ void TrySkinPanel::OnClickGetFree() {
 // Carousel
 
 void ChangeSkinUI::Describe(Fields& f) {
-  f("m_premium", m_premium)("m_coin", m_coin)("m_rescue", m_rescue)
+  f.Required("m_premium", m_premium)
+      .Required("m_coin", m_coin)
+      .Required("m_rescue", m_rescue)
       .Action("LeftOnclick", &ChangeSkinUI::LeftOnclick)
       .Action("RightOnclick", &ChangeSkinUI::RightOnclick);
 }

@@ -20,9 +20,13 @@ using C = MainController;
 }  // namespace
 
 void PopupShopSpecial::Describe(Fields& f) {
-  f("m_textTotalCoin", m_textTotalCoin)("m_iconItem1", m_iconItem1)("m_textItem2", m_textItem2)(
-      "m_priceItem3", m_priceItem3)("m_buttonItem1", m_buttonItem1)("m_buttonItem2", m_buttonItem2)("m_buttonItem3",
-                                                                                                    m_buttonItem3)
+  f.Required("m_textTotalCoin", m_textTotalCoin)
+      .Required("m_iconItem1", m_iconItem1)
+      .Required("m_textItem2", m_textItem2)
+      .Required("m_priceItem3", m_priceItem3)
+      .Required("m_buttonItem1", m_buttonItem1)
+      .Required("m_buttonItem2", m_buttonItem2)
+      .Required("m_buttonItem3", m_buttonItem3)
       .Action("Item1Onclick", &PopupShopSpecial::Item1Onclick)
       .Action("Item2Onclick", &PopupShopSpecial::Item2Onclick)
       .Action("Item3Onclick", &PopupShopSpecial::Item3Onclick)

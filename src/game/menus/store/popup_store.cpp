@@ -5,10 +5,13 @@
 REGISTER_COMPONENT(PopupStore);
 
 void PopupStore::Describe(Fields& f) {
-  f("m_tabPremiumSkins", m_tabPremiumSkins)("m_tabCoinSkins", m_tabCoinSkins)("m_tabRescueSkin", m_tabRescueSkin)(
-      "m_textPremiumSkins", m_textPremiumSkins)("m_textCoinSkins", m_textCoinSkins)(
-      "m_textRescueSkins", m_textRescueSkins)("m_textCoin", m_textCoin)("m_activeColor", m_activeColor)(
-      "m_deactiveColor", m_deactiveColor)
+  f.Required("m_tabPremiumSkins", m_tabPremiumSkins)
+      .Required("m_tabCoinSkins", m_tabCoinSkins)
+      .Required("m_tabRescueSkin", m_tabRescueSkin)
+      .Required("m_textPremiumSkins", m_textPremiumSkins)
+      .Required("m_textCoinSkins", m_textCoinSkins)
+      .Required("m_textRescueSkins", m_textRescueSkins)
+      .Required("m_textCoin", m_textCoin)("m_activeColor", m_activeColor)("m_deactiveColor", m_deactiveColor)
       .Action("TabPremiumSkinOnclick", &PopupStore::TabPremiumSkinOnclick)
       .Action("TabCoinSkinOnclick", &PopupStore::TabCoinSkinOnclick)
       .Action("TabRescueSkinOnclick", &PopupStore::TabRescueSkinOnclick)

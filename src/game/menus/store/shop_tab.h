@@ -15,8 +15,12 @@ template <class Cell>
 class ShopTab : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_item", m_item)("m_content", m_content)("m_buttonSelect", m_buttonSelect)("m_buttonBuy", m_buttonBuy)(
-        "m_buttonTry", m_buttonTry)("m_buttonAds", m_buttonAds);
+    f.Required("m_item", m_item)
+        .Required("m_content", m_content)
+        .Required("m_buttonSelect", m_buttonSelect)
+        .Optional("m_buttonBuy", m_buttonBuy)
+        .Optional("m_buttonTry", m_buttonTry)
+        .Required("m_buttonAds", m_buttonAds);
   }
 
   Cell* Selected() const { return m_selected.Get(); }

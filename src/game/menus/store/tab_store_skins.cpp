@@ -35,7 +35,11 @@ Color Brightness(bool full) {
 // Cells
 
 void StoreSkinItem::Describe(Fields& f) {
-  f("m_avatar", m_avatar)("m_check", m_check)("m_lock", m_lock)("m_noti", m_noti)("m_textUnlock", m_textUnlock)
+  f.Required("m_avatar", m_avatar)
+      .Required("m_check", m_check)
+      .Required("m_lock", m_lock)
+      .Optional("m_noti", m_noti)
+      .Optional("m_textUnlock", m_textUnlock)
       .Action("OnClick", &StoreSkinItem::OnClick);
 }
 
@@ -91,7 +95,8 @@ void StoreSkinItem::OnClick() {
 
 void TabStoreSkins::Describe(Fields& f) {
   ShopTab::Describe(f);
-  f("m_buttonGetFree", m_buttonGetFree)("m_spine", m_spine)
+  f.Optional("m_buttonGetFree", m_buttonGetFree)
+      .Optional("m_spine", m_spine)
       .Action("OnclickSelect", &TabStoreSkins::OnclickSelect)
       .Action("OnClickBuy", &TabStoreSkins::OnClickBuy)
       .Action("OnclickTry", &TabStoreSkins::OnclickTry)

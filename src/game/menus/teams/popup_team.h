@@ -7,7 +7,9 @@
 /// The teams popup: the teams list and the coin counter.
 class PopupTeam : public Component {
  public:
-  void Describe(Fields& f) override { f("m_textCoin", m_textCoin).Action("CloseOnclick", &PopupTeam::CloseOnclick); }
+  void Describe(Fields& f) override {
+    f.Required("m_textCoin", m_textCoin).Action("CloseOnclick", &PopupTeam::CloseOnclick);
+  }
 
   void CloseOnclick();
 

@@ -30,7 +30,10 @@ void Dress(const Ref<SkeletonAnimation>& spine, int skin, int weapon) {
 
 void TabTeamUI::Describe(Fields& f) {
   ShopTab::Describe(f);
-  f("m_spine1", m_spine1)("m_spine2", m_spine2)("m_name1", m_name1)("m_name2", m_name2)
+  f.Required("m_spine1", m_spine1)
+      .Required("m_spine2", m_spine2)
+      .Required("m_name1", m_name1)
+      .Required("m_name2", m_name2)
       .Action("OnClickBuy", &TabTeamUI::OnClickBuy)
       .Action("OnclickTry", &TabTeamUI::OnclickTry)
       .Action("OnclickAds", &TabTeamUI::OnclickAds)

@@ -9,8 +9,13 @@
 REGISTER_COMPONENT(TeamItem);
 
 void TeamItem::Describe(Fields& f) {
-  f("m_avatar", m_avatar)("m_check", m_check)("m_lock", m_lock)("m_noti", m_noti)("m_textUnlock", m_textUnlock)(
-      "frameVipLock", frameVipLock)("frameVipUnlock", frameVipUnlock)
+  f.Required("m_avatar", m_avatar)
+      .Required("m_check", m_check)
+      .Required("m_lock", m_lock)
+      .Required("m_noti", m_noti)
+      .Required("m_textUnlock", m_textUnlock)
+      .Required("frameVipLock", frameVipLock)
+      .Required("frameVipUnlock", frameVipUnlock)
       .Action("OnClick", &TeamItem::OnClick);
 }
 

@@ -28,9 +28,13 @@ constexpr float kMuzzle = 1;
 }  // namespace
 
 void PopupWeapon::Describe(Fields& f) {
-  f("m_tabCoinWeapons", m_tabCoinWeapons)("m_tabCoinSkins", m_tabCoinSkins)("m_textCoinWeapons", m_textCoinWeapons)(
-      "m_textCoinSkins", m_textCoinSkins)("m_activeColor", m_activeColor)("m_deactiveColor", m_deactiveColor)(
-      "m_textCoin", m_textCoin)("m_spine", m_spine)("m_skinName", m_skinName)
+  f.Required("m_tabCoinWeapons", m_tabCoinWeapons)
+      .Required("m_tabCoinSkins", m_tabCoinSkins)
+      .Required("m_textCoinWeapons", m_textCoinWeapons)
+      .Required("m_textCoinSkins", m_textCoinSkins)("m_activeColor", m_activeColor)("m_deactiveColor", m_deactiveColor)
+      .Required("m_textCoin", m_textCoin)
+      .Required("m_spine", m_spine)
+      .Required("m_skinName", m_skinName)
       .Action("TabCoinWeaponsOnclick", &PopupWeapon::TabCoinWeaponsOnclick)
       .Action("TabCoinSKinOnClick", &PopupWeapon::TabCoinSKinOnClick)
       .Action("CloseOnclick", &PopupWeapon::CloseOnclick);

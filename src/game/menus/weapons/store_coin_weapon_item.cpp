@@ -23,8 +23,13 @@ bool CanUnlock(const CoinWeaponConfig& config) {
 }  // namespace
 
 void StoreCoinWeaponItem::Describe(Fields& f) {
-  f("m_avatar", m_avatar)("m_check", m_check)("m_notice", m_notice)("m_buttonGet", m_buttonGet)(
-      "m_boardCollection", m_boardCollection)("m_textCollection", m_textCollection)("m_lockIcon", m_lockIcon)
+  f.Required("m_avatar", m_avatar)
+      .Required("m_check", m_check)
+      .Required("m_notice", m_notice)
+      .Required("m_buttonGet", m_buttonGet)
+      .Required("m_boardCollection", m_boardCollection)
+      .Required("m_textCollection", m_textCollection)
+      .Required("m_lockIcon", m_lockIcon)
       .Action("OnClick", &StoreCoinWeaponItem::OnClick)
       .Action("GetOnclick", &StoreCoinWeaponItem::GetOnclick);
 }

@@ -25,7 +25,10 @@ bool Owned(int weapon) { return std::ranges::find(M::unlockWeapons, weapon) != M
 
 void TabStoreCoinWeapons::Describe(Fields& f) {
   ShopTab::Describe(f);
-  f("m_textDamage", m_textDamage)("m_textName", m_textName)("m_textLevel", m_textLevel)("m_textSpeed", m_textSpeed)
+  f.Required("m_textDamage", m_textDamage)
+      .Required("m_textName", m_textName)
+      .Required("m_textLevel", m_textLevel)
+      .Required("m_textSpeed", m_textSpeed)
       .Action("OnClickBuy", &TabStoreCoinWeapons::OnClickBuy)
       .Action("OnclickTry", &TabStoreCoinWeapons::OnclickTry)
       .Action("OnclickAds", &TabStoreCoinWeapons::OnclickAds)

@@ -9,7 +9,10 @@
 class WeaponTabUI : public Component {
  public:
   void Describe(Fields& f) override {
-    f("nameTab", nameTab)("spriteOn", spriteOn)("spriteOff", spriteOff).Action("OnClick", &WeaponTabUI::OnClick);
+    f("nameTab", nameTab)
+        .Required("spriteOn", spriteOn)
+        .Required("spriteOff", spriteOff)
+        .Action("OnClick", &WeaponTabUI::OnClick);
   }
 
   void OnClick();

@@ -59,9 +59,15 @@ std::string MegaText() { return std::to_string(M::currentMegaSpin % 2) + "/2"; }
 
 void PopupLuckySpin::Describe(Fields& f) {
   DescribeWheel(f);
-  f("m_rewards", m_rewards)("m_megaRewards", m_megaRewards)("m_buttonGot", m_buttonGot)(
-      "m_effectHitReward", m_effectHitReward)("m_coins", m_coins)("m_lives", m_lives)(
-      "m_textValueSpin", m_textValueSpin)("m_animationMega", m_animationMega)("m_avatar", m_avatar)
+  f.Required("m_rewards", m_rewards)
+      .Required("m_megaRewards", m_megaRewards)
+      .Required("m_buttonGot", m_buttonGot)
+      .Required("m_effectHitReward", m_effectHitReward)
+      .Required("m_coins", m_coins)
+      .Required("m_lives", m_lives)
+      .Required("m_textValueSpin", m_textValueSpin)
+      .Required("m_animationMega", m_animationMega)
+      .Required("m_avatar", m_avatar)
       .Action("SpinOnclick", &PopupLuckySpin::SpinOnclick)
       .Action("SpinAdsOnclick", &PopupLuckySpin::SpinAdsOnclick)
       .Action("X2RewardOnclick", &PopupLuckySpin::X2RewardOnclick)

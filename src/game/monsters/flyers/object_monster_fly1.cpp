@@ -18,8 +18,12 @@ constexpr std::string_view kImpactSound = "weapon_impact_success";
 }  // namespace
 
 void ObjectMonsterFly1::Describe(Fields& f) {
-  f("m_path", m_path)("m_moveTime", m_moveTime)("m_healthReduce", m_healthReduce)("m_body", m_body)("m_spine", m_spine)(
-      "m_effectDead", m_effectDead)("m_rigidbody", m_rigidbody)("m_effectBlood", m_effectBlood);
+  f("m_path", m_path)("m_moveTime", m_moveTime)("m_healthReduce", m_healthReduce)
+      .Required("m_body", m_body)
+      .Required("m_spine", m_spine)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_rigidbody", m_rigidbody)
+      .Required("m_effectBlood", m_effectBlood);
 }
 
 void ObjectMonsterFly1::OnStart() {

@@ -20,11 +20,15 @@ constexpr float kBiteHearing = 30;  // units
 
 void ObjectMonsterFly2::Describe(Fields& f) {
   ObjectBase::Describe(f);
-  f("m_path", m_path)("m_colliderRange", m_colliderRange)("m_moveTime", m_moveTime)("m_healthReduce", m_healthReduce)(
-      "m_ignoreFlip", m_ignoreFlip)("m_scaleEffectDead", m_scaleEffectDead)("m_body", m_body)(
-      "m_effectDead", m_effectDead)("m_rigidbody", m_rigidbody)("m_isFollowPlayer", m_isFollowPlayer)(
-      "m_range", m_range)("m_speedFollowPlayer", m_speedFollowPlayer)("m_dropCoinMonster", m_dropCoinMonster)(
-      "m_rangeFollow", m_rangeFollow);
+  f("m_path", m_path)
+      .Required("m_colliderRange", m_colliderRange)("m_moveTime", m_moveTime)("m_healthReduce", m_healthReduce)(
+          "m_ignoreFlip", m_ignoreFlip)("m_scaleEffectDead", m_scaleEffectDead)
+      .Required("m_body", m_body)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_rigidbody", m_rigidbody)("m_isFollowPlayer", m_isFollowPlayer)("m_range", m_range)(
+          "m_speedFollowPlayer", m_speedFollowPlayer)
+      .Required("m_dropCoinMonster", m_dropCoinMonster)
+      .Required("m_rangeFollow", m_rangeFollow);
   f.Action("OnAttackTriggerEnter", &ObjectMonsterFly2::OnAttackTriggerEnter)
       .Action("OnAttackTriggerExit", &ObjectMonsterFly2::OnAttackTriggerExit);
 }

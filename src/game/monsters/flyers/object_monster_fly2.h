@@ -75,7 +75,7 @@ class ObjectMonsterFly2 : public ObjectBase {
 /// On the biting flyer's body: touching it hurts the player.
 class ObjectMonsterFly2Body : public Component {
  public:
-  void Describe(Fields& f) override { f("_monster", _monster); }
+  void Describe(Fields& f) override { f.Required("_monster", _monster); }
 
  private:
   void OnTriggerEnter(Collider& other) override;
@@ -87,7 +87,7 @@ class ObjectMonsterFly2Body : public Component {
 /// player has died.
 class ObjectMonsterFly2Range : public Component {
  public:
-  void Describe(Fields& f) override { f("_monster", _monster); }
+  void Describe(Fields& f) override { f.Required("_monster", _monster); }
 
  private:
   void OnCreate() override;

@@ -14,8 +14,11 @@ void ShootingPathFlyer::Describe(Fields& f) {
   ObjectBase::Describe(f);
   f("m_path", m_path)("m_moveTime", m_moveTime)("m_healthReduce", m_healthReduce)("m_bulletSpeed", m_bulletSpeed)(
       "m_timeShoot", m_timeShoot)("m_damage", m_damage)("m_ignoreFlip", m_ignoreFlip)(
-      "m_scaleEffectDead", m_scaleEffectDead)("m_direction", m_direction)("m_body", m_body)(
-      "m_effectDead", m_effectDead)("m_bullet", m_bullet)("m_dropCoinMonster", m_dropCoinMonster);
+      "m_scaleEffectDead", m_scaleEffectDead)("m_direction", m_direction)
+      .Required("m_body", m_body)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_bullet", m_bullet)
+      .Required("m_dropCoinMonster", m_dropCoinMonster);
 }
 
 void ShootingPathFlyer::OnCreate() {
@@ -75,7 +78,7 @@ void ShootingPathFlyer::DoResumeSpeed() {
 
 void ObjectMonsterFly3::Describe(Fields& f) {
   ShootingPathFlyer::Describe(f);
-  f("m_objectDummy", m_objectDummy);
+  f.Optional("m_objectDummy", m_objectDummy);
 }
 
 void ObjectMonsterFly3::DropExtra() {

@@ -17,17 +17,18 @@ REGISTER_COMPONENT(ObjectMonsterFlyFunRange);
 
 void GunFlyer::Describe(Fields& f) {
   ObjectBase::Describe(f);
-  f("m_colliderRange", m_colliderRange)("m_healthReduce", m_healthReduce)("m_path", m_path)(
-      "m_bulletSpeed", m_bulletSpeed)("m_bulletDamage", m_bulletDamage)("m_timeShoot", m_timeShoot)(
-      "m_ignoreFlip", m_ignoreFlip)("m_scaleEffectDead", m_scaleEffectDead)("m_direction", m_direction)(
-      "m_effectDead", m_effectDead)("m_bullet", m_bullet)("m_rigidbody", m_rigidbody)(
-      "m_isFollowPlayer", m_isFollowPlayer)("m_range", m_range)("m_speedFollowPlayer", m_speedFollowPlayer)(
-      "m_speedFly", m_speedFly);
+  f.Required("m_colliderRange", m_colliderRange)("m_healthReduce", m_healthReduce)("m_path", m_path)(
+       "m_bulletSpeed", m_bulletSpeed)("m_bulletDamage", m_bulletDamage)("m_timeShoot", m_timeShoot)(
+       "m_ignoreFlip", m_ignoreFlip)("m_scaleEffectDead", m_scaleEffectDead)("m_direction", m_direction)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_bullet", m_bullet)
+      .Required("m_rigidbody", m_rigidbody)("m_isFollowPlayer", m_isFollowPlayer)("m_range", m_range)(
+          "m_speedFollowPlayer", m_speedFollowPlayer)("m_speedFly", m_speedFly);
 }
 
 void ObjectMonsterFlyBigGun::Describe(Fields& f) {
   GunFlyer::Describe(f);
-  f("m_moveSpeed", m_moveSpeed)("m_body", m_body);
+  f("m_moveSpeed", m_moveSpeed).Required("m_body", m_body);
 }
 
 void ObjectMonsterFlyFun::Describe(Fields& f) {

@@ -113,7 +113,7 @@ class ObjectMonsterFlyFun : public GunFlyer {
 /// On a gun flyer's body: touching it costs the player the owner's contact damage.
 class GunFlyerBody : public Component {
  public:
-  void Describe(Fields& f) override { f("m_monster", m_monster); }
+  void Describe(Fields& f) override { f.Required("m_monster", m_monster); }
 
  private:
   void OnTriggerEnter(Collider& other) override;
@@ -125,7 +125,7 @@ class GunFlyerBody : public Component {
 /// speed, slower while the player is inside the circle.
 class GunFlyerRange : public Component {
  public:
-  void Describe(Fields& f) override { f("m_monster", m_monster); }
+  void Describe(Fields& f) override { f.Required("m_monster", m_monster); }
 
   bool m_isInRange = true;
   bool m_following = false;

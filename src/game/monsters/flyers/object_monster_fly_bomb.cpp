@@ -29,11 +29,14 @@ bool IsRider(const Object& target) {
 
 void ObjectMonsterFlyBomb::Describe(Fields& f) {
   ObjectBase::Describe(f);
-  f("m_colliderRangeFollow", m_colliderRangeFollow)("m_colliderRangeBomb", m_colliderRangeBomb)(
-      "m_healthReduce", m_healthReduce)("m_ignoreFlip", m_ignoreFlip)("m_scaleEffectDead", m_scaleEffectDead)(
-      "m_body", m_body)("m_effectDead", m_effectDead)("m_rigidbody", m_rigidbody)("m_isFollowPlayer", m_isFollowPlayer)(
-      "m_rangeBomb", m_rangeBomb)("m_rangeFollow", m_rangeFollow)("m_speedFollowPlayer", m_speedFollowPlayer)(
-      "m_bombExplosion", m_bombExplosion);
+  f.Required("m_colliderRangeFollow", m_colliderRangeFollow)
+      .Required("m_colliderRangeBomb", m_colliderRangeBomb)("m_healthReduce", m_healthReduce)(
+          "m_ignoreFlip", m_ignoreFlip)("m_scaleEffectDead", m_scaleEffectDead)
+      .Required("m_body", m_body)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_rigidbody", m_rigidbody)("m_isFollowPlayer", m_isFollowPlayer)("m_rangeBomb", m_rangeBomb)(
+          "m_rangeFollow", m_rangeFollow)("m_speedFollowPlayer", m_speedFollowPlayer)
+      .Required("m_bombExplosion", m_bombExplosion);
 }
 
 void ObjectMonsterFlyBomb::OnCreate() {

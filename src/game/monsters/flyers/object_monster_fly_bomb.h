@@ -71,7 +71,7 @@ class ObjectMonsterFlyBomb : public ObjectBase {
 /// until that target has died.
 class ObjectMonsterFlyBombRange : public Component {
  public:
-  void Describe(Fields& f) override { f("m_monster", m_monster); }
+  void Describe(Fields& f) override { f.Required("m_monster", m_monster); }
   bool DetectMoto(Collider& other);
   bool DetectHelicopter(Collider& other);
 
@@ -87,7 +87,7 @@ class ObjectMonsterFlyBombRange : public Component {
 /// On the flying bomb's detonation circle: the player touching it lights the fuse, once a life.
 class ObjectMonsterFlyBombBody : public Component {
  public:
-  void Describe(Fields& f) override { f("m_monster", m_monster); }
+  void Describe(Fields& f) override { f.Required("m_monster", m_monster); }
 
  private:
   void OnStart() override { m_isVision = false; }
@@ -102,7 +102,7 @@ class ObjectMonsterFlyBombBody : public Component {
 /// The flying bomb's blast: shown for half a second, it hurts the player caught in it once.
 class ObjectMonsterFlyBombExplosion : public Component {
  public:
-  void Describe(Fields& f) override { f("m_effectExplosion", m_effectExplosion); }
+  void Describe(Fields& f) override { f.Required("m_effectExplosion", m_effectExplosion); }
   void Init(int damage);
 
  private:

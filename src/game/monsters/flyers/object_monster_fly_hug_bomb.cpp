@@ -14,8 +14,10 @@ void ObjectMonsterFlyHugBomb::Describe(Fields& f) {
   ObjectBase::Describe(f);
   f("m_path", m_path)("m_moveSpeed", m_moveSpeed)("m_healthReduce", m_healthReduce)("m_bulletSpeed", m_bulletSpeed)(
       "m_timeShoot", m_timeShoot)("m_damage", m_damage)("m_ignoreFlip", m_ignoreFlip)(
-      "m_scaleEffectDead", m_scaleEffectDead)("m_direction", m_direction)("m_body", m_body)(
-      "m_effectDead", m_effectDead)("m_bullet", m_bullet);
+      "m_scaleEffectDead", m_scaleEffectDead)("m_direction", m_direction)
+      .Required("m_body", m_body)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_bullet", m_bullet);
 }
 
 void ObjectMonsterFlyHugBomb::OnCreate() {

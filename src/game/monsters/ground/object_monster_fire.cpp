@@ -16,9 +16,12 @@ constexpr std::string_view kShotType = "fire";
 void ObjectMonsterFire::Describe(Fields& f) {
   ObjectBase::Describe(f);
   f("healthReducee", healthReducee)("m_damageBullet", m_damageBullet)("m_bulletSpeed", m_bulletSpeed)(
-      "m_timeShoot", m_timeShoot)("m_scaleEffectDead", m_scaleEffectDead)("m_bullet", m_bullet)(
-      "m_effectDead", m_effectDead)("m_body", m_body)("m_rigidbody", m_rigidbody)("m_dropCoinMonster",
-                                                                                  m_dropCoinMonster);
+      "m_timeShoot", m_timeShoot)("m_scaleEffectDead", m_scaleEffectDead)
+      .Required("m_bullet", m_bullet)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_body", m_body)
+      .Optional("m_rigidbody", m_rigidbody)
+      .Required("m_dropCoinMonster", m_dropCoinMonster);
 }
 
 void ObjectMonsterFire::OnEnable() { Run(IDelayStart()); }

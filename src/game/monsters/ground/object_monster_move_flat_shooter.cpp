@@ -18,10 +18,15 @@ void ObjectMonsterMoveFlatShooter::Describe(Fields& f) {
   ObjectBase::Describe(f);
   f("m_path", m_path)("m_coin", m_coin)("m_healthReduce", m_healthReduce)("m_damageBullet", m_damageBullet)(
       "m_speedRun", m_speedRun)("m_speedWalk", m_speedWalk)("m_bulletSpeed", m_bulletSpeed)("m_timeShoot", m_timeShoot)(
-      "m_direction", m_direction)("m_wallLayer", m_wallLayer)("m_scaleEffectDead", m_scaleEffectDead)(
-      "m_rigidbody", m_rigidbody)("m_collider", m_collider)("m_body", m_body)("m_effectDead", m_effectDead)(
-      "m_bullet", m_bullet)("m_rangeFollow", m_rangeFollow)("m_rangeShoot", m_rangeShoot)("m_dropCoinMonster",
-                                                                                          m_dropCoinMonster);
+      "m_direction", m_direction)("m_wallLayer", m_wallLayer)("m_scaleEffectDead", m_scaleEffectDead)
+      .Required("m_rigidbody", m_rigidbody)
+      .Required("m_collider", m_collider)
+      .Required("m_body", m_body)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_bullet", m_bullet)
+      .Required("m_rangeFollow", m_rangeFollow)
+      .Required("m_rangeShoot", m_rangeShoot)
+      .Required("m_dropCoinMonster", m_dropCoinMonster);
   f.Action("OnFollowTriggerStay2D", &ObjectMonsterMoveFlatShooter::OnFollowTriggerStay2D)
       .Action("OnFollowTriggerExit2D", &ObjectMonsterMoveFlatShooter::OnFollowTriggerExit2D)
       .Action("OnShootTriggerEnter2D", &ObjectMonsterMoveFlatShooter::OnShootTriggerEnter2D)

@@ -17,8 +17,10 @@ constexpr float kPercent = 100;
 
 void ObjectMonsterMoveFlatSummon::Describe(Fields& f) {
   ObjectMonsterMoveFlat::Describe(f);
-  f("m_percentReduceSizeSummon", m_percentReduceSizeSummon)("m_maximumSummon", m_maximumSummon)(
-      "m_timeNextSummon", m_timeNextSummon)("m_ghost", m_ghost)("m_range", m_range);
+  f("m_percentReduceSizeSummon", m_percentReduceSizeSummon)("m_maximumSummon", m_maximumSummon)("m_timeNextSummon",
+                                                                                                m_timeNextSummon)
+      .Required("m_ghost", m_ghost)
+      .Required("m_range", m_range);
   f.Action("InitRange", &ObjectMonsterMoveFlatSummon::InitRange)
       .Action("InitSummon", &ObjectMonsterMoveFlatSummon::InitSummon);
 }

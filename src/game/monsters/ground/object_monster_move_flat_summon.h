@@ -65,7 +65,7 @@ class ObjectMonsterMoveFlatSummon : public ObjectMonsterMoveFlat {
 /// The summon range: armed two seconds after it is shown, it asks its walker for a summon while the hero stays in it.
 class ObjectMonsterMoveFlatSummonRange : public Component {
  public:
-  void Describe(Fields& f) override { f("m_monster", m_monster); }
+  void Describe(Fields& f) override { f.Required("m_monster", m_monster); }
 
  private:
   static constexpr float kArming = 2;  // seconds

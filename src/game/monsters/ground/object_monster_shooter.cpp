@@ -25,8 +25,13 @@ void ObjectMonsterShooter::Describe(Fields& f) {
   ObjectBase::Describe(f);
   f("m_healthReduce", m_healthReduce)("m_bulletDamage", m_bulletDamage)("m_bulletSpeed", m_bulletSpeed)(
       "m_timeShoot", m_timeShoot)("m_ignoreFlip", m_ignoreFlip)("m_direction", m_direction)("m_range", m_range)(
-      "m_scaleEffectDead", m_scaleEffectDead)("m_rigidbody", m_rigidbody)("m_collider", m_collider)(
-      "m_colliderRange", m_colliderRange)("m_body", m_body)("m_effectDead", m_effectDead)("m_bullet", m_bullet);
+      "m_scaleEffectDead", m_scaleEffectDead)
+      .Optional("m_rigidbody", m_rigidbody)
+      .Required("m_collider", m_collider)
+      .Required("m_colliderRange", m_colliderRange)
+      .Required("m_body", m_body)
+      .Required("m_effectDead", m_effectDead)
+      .Required("m_bullet", m_bullet);
   f.Action("OnShootTriggerEnter2D", &ObjectMonsterShooter::OnShootTriggerEnter2D)
       .Action("OnShootTriggerExit2D", &ObjectMonsterShooter::OnShootTriggerExit2D);
 }

@@ -120,7 +120,7 @@ class ObjectMonsterShooterRobot : public ObjectMonsterShooter {
 /// A turret's body: the hero touching it loses the turret's contact damage.
 class ObjectMonsterShooterBody : public Component {
  public:
-  void Describe(Fields& f) override { f("m_monster", m_monster); }
+  void Describe(Fields& f) override { f.Required("m_monster", m_monster); }
 
  private:
   void OnTriggerEnter(Collider& other) override;

@@ -30,8 +30,12 @@ constexpr float kTrackMix = 0.1f;  // seconds
 void ObjectStick::Describe(Fields& f) {
   ObjectBase::Describe(f);
   f("m_healthReduce", m_healthReduce)("m_moveSpeed", m_moveSpeed)("m_rangeMoveAuto", m_rangeMoveAuto)(
-      "m_rangeFollow", m_rangeFollow)("m_rangeAttack", m_rangeAttack)("m_effectDead", m_effectDead)(
-      "m_rigidbody", m_rigidbody)("m_body", m_body)("m_boxFollow", m_boxFollow)("m_boxAttack", m_boxAttack);
+      "m_rangeFollow", m_rangeFollow)("m_rangeAttack", m_rangeAttack)
+      .Optional("m_effectDead", m_effectDead)
+      .Required("m_rigidbody", m_rigidbody)
+      .Required("m_body", m_body)
+      .Required("m_boxFollow", m_boxFollow)
+      .Required("m_boxAttack", m_boxAttack);
 }
 
 void ObjectStick::OnCreate() {
@@ -142,7 +146,7 @@ Routine ObjectStick::IFade(float time) {
 
 void ObjectStick1::Describe(Fields& f) {
   ObjectStick::Describe(f);
-  f("m_timeAttack", m_timeAttack)("m_boundingBoxFollower", m_boundingBoxFollower);
+  f("m_timeAttack", m_timeAttack).Required("m_boundingBoxFollower", m_boundingBoxFollower);
 }
 
 void ObjectStick1::OnStart() {
@@ -209,8 +213,10 @@ void ObjectStick1::AfterDeath(float length) {
 
 void ObjectStick2::Describe(Fields& f) {
   ObjectStick::Describe(f);
-  f("m_bulletSpeed", m_bulletSpeed)("m_timeShoot", m_timeShoot)("m_multipleBullet", m_multipleBullet)(
-      "m_bulletName", m_bulletName)("m_shootPoint", m_shootPoint)("m_bullet", m_bullet);
+  f("m_bulletSpeed", m_bulletSpeed)("m_timeShoot", m_timeShoot)("m_multipleBullet", m_multipleBullet)("m_bulletName",
+                                                                                                      m_bulletName)
+      .Required("m_shootPoint", m_shootPoint)
+      .Required("m_bullet", m_bullet);
 }
 
 void ObjectStick2::OnStart() {

@@ -154,7 +154,7 @@ class ObjectStick2 : public ObjectStick {
 /// The box in which a stick fighter sees the hero and runs at them.
 class ObjectStickRange : public Component {
  public:
-  void Describe(Fields& f) override { f("m_monster", m_monster); }
+  void Describe(Fields& f) override { f.Required("m_monster", m_monster); }
 
  private:
   void OnTriggerStay(Collider& other) override;
@@ -166,7 +166,7 @@ class ObjectStickRange : public Component {
 /// The box in which a stick fighter attacks.
 class ObjectStickAttackRange : public Component {
  public:
-  void Describe(Fields& f) override { f("m_monster", m_monster); }
+  void Describe(Fields& f) override { f.Required("m_monster", m_monster); }
 
  private:
   void OnTriggerEnter(Collider& other) override;
@@ -178,7 +178,7 @@ class ObjectStickAttackRange : public Component {
 /// The staff: the hero it meets while the fighter lives loses the fighter's contact damage.
 class ObjectStick1Weapon : public Component {
  public:
-  void Describe(Fields& f) override { f("m_monster", m_monster); }
+  void Describe(Fields& f) override { f.Required("m_monster", m_monster); }
 
  private:
   void OnTriggerEnter(Collider& other) override;

@@ -5,8 +5,10 @@
 #include "game/core/sound_manager.h"
 
 void MonsterShot::Describe(Fields& f) {
-  f("m_shootPoint", m_shootPoint)("m_spine", m_spine)("m_effectExplosion", m_effectExplosion)("_rigidBody", _rigidBody)(
-      "_force", _force);
+  f.Required("m_shootPoint", m_shootPoint)
+      .Required("m_spine", m_spine)
+      .Required("m_effectExplosion", m_effectExplosion)
+      .Optional("_rigidBody", _rigidBody)("_force", _force);
 }
 
 void MonsterShot::OnStart() {

@@ -12,7 +12,7 @@ class ObjectMonsterBullet : public Component {
   /// How far a shot flies before it is gone, in units.
   static constexpr float kReach = 100;
 
-  void Describe(Fields& f) override { f("m_effect", m_effect)("m_audio", m_audio); }
+  void Describe(Fields& f) override { f.Required("m_effect", m_effect)("m_audio", m_audio); }
 
   /// Arms the shot where it stands and sends it along `direction` at `speed` units a second (positive).
   void Init(int damage, Vec2 direction, float speed);

@@ -7,7 +7,7 @@
 /// on the hero (who loses its damage), on solid ground, walls, boxes and player bullets. Other things it passes.
 class ObjectMonsterShootBullet : public Component {
  public:
-  void Describe(Fields& f) override { f("m_spine", m_spine)("m_effect", m_effect); }
+  void Describe(Fields& f) override { f.Required("m_spine", m_spine).Required("m_effect", m_effect); }
 
   /// Arms a round just placed at its muzzle and turns it along `direction`.
   void Init(int damage, Vec2 direction, float speed);

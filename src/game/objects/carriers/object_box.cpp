@@ -7,7 +7,7 @@ REGISTER_COMPONENT(ObjectBox);
 REGISTER_COMPONENT(ObjectBoxChild);
 
 void ObjectBoxChild::Describe(Fields& f) {
-  f("m_box", m_box)("m_rigidbody", m_rigidbody)("m_collider", m_collider);
+  f.Required("m_box", m_box).Required("m_rigidbody", m_rigidbody).Required("m_collider", m_collider);
   f.Action("Reset", &ObjectBoxChild::Reset);
 }
 

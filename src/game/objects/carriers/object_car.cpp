@@ -6,8 +6,11 @@
 class ObjectCar : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_startPoint", m_startPoint)("m_endPoint", m_endPoint)("m_startPointObj", m_startPointObj)(
-        "m_endPointObj", m_endPointObj)("m_line", m_line)("m_truckle", m_truckle);
+    f("m_startPoint", m_startPoint)("m_endPoint", m_endPoint)
+        .Required("m_startPointObj", m_startPointObj)
+        .Required("m_endPointObj", m_endPointObj)
+        .Required("m_line", m_line)
+        .Required("m_truckle", m_truckle);
   }
 
   /// Lays the markers and the drawn rail out between the two points; run when the map is loaded.

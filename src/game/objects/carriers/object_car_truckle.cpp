@@ -10,7 +10,10 @@
 class ObjectCarTruckle : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_truckle", m_truckle)("m_line", m_line)("m_wheelLeft", m_wheelLeft)("m_wheelRight", m_wheelRight);
+    f.Optional("m_truckle", m_truckle)
+        .Required("m_line", m_line)
+        .Required("m_wheelLeft", m_wheelLeft)
+        .Required("m_wheelRight", m_wheelRight);
   }
 
   void RegMove() {

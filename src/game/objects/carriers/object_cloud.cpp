@@ -92,7 +92,7 @@ REGISTER_COMPONENT(ObjectCloud);
 /// The trigger above a cloud: tells the cloud what rests on it.
 class ObjectCloudTop : public Component {
  public:
-  void Describe(Fields& f) override { f("cloud", cloud); }
+  void Describe(Fields& f) override { f.Required("cloud", cloud); }
   Ref<ObjectCloud> cloud;
 
  private:

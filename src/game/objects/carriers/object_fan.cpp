@@ -6,7 +6,7 @@
 class ObjectFan : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_collider", m_collider)("m_wind", m_wind)("m_height", m_height)("m_lift", m_lift);
+    f.Required("m_collider", m_collider).Required("m_wind", m_wind)("m_height", m_height)("m_lift", m_lift);
   }
 
   /// Fits the column, its wind and its lift to `m_height`; run when the map is loaded.

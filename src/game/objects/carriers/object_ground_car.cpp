@@ -12,8 +12,10 @@
 class ObjectGroundCar : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_speed", m_speed)("m_rigidbody", m_rigidbody)("m_spine", m_spine)("m_collider", m_collider)("m_layerWall",
-                                                                                                    m_layerWall);
+    f("m_speed", m_speed)
+        .Required("m_rigidbody", m_rigidbody)
+        .Required("m_spine", m_spine)
+        .Required("m_collider", m_collider)("m_layerWall", m_layerWall);
     f.Action("OnLeftEnter", &ObjectGroundCar::OnLeftEnter)
         .Action("OnLeftExit", &ObjectGroundCar::OnZoneExit)
         .Action("OnRightEnter", &ObjectGroundCar::OnRightEnter)

@@ -7,7 +7,7 @@
 /// holds back.
 class ObjectSprings : public Component {
  public:
-  void Describe(Fields& f) override { f("m_force", m_force)("m_animator", m_animator); }
+  void Describe(Fields& f) override { f("m_force", m_force).Required("m_animator", m_animator); }
 
  private:
   static constexpr float kHearing = 5;

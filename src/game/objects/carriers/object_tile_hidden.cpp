@@ -6,7 +6,7 @@
 /// Tiles over a hidden passage: they fade out while the hero is inside, and the hero's shots pass them meanwhile.
 class ObjectTileHidden : public Component, public HiddenPassage {
  public:
-  void Describe(Fields& f) override { f("m_tile", m_tile); }
+  void Describe(Fields& f) override { f.Required("m_tile", m_tile); }
   bool Open() const override { return active; }
 
   /// The hero is inside the passage.

@@ -5,7 +5,8 @@
 class ObjectWood : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_spriteRenderer", m_spriteRenderer)("m_boxCollider", m_boxCollider)("m_width", m_width)("m_height", m_height);
+    f.Required("m_spriteRenderer", m_spriteRenderer)
+        .Required("m_boxCollider", m_boxCollider)("m_width", m_width)("m_height", m_height);
   }
 
   void UpdateDrawSize() {
@@ -28,7 +29,9 @@ REGISTER_COMPONENT(ObjectWood);
 class ObjectTileGround : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_width", m_width)("m_height", m_height)("m_spriteRenderer", m_spriteRenderer)("m_boxCollider", m_boxCollider);
+    f("m_width", m_width)("m_height", m_height)
+        .Required("m_spriteRenderer", m_spriteRenderer)
+        .Required("m_boxCollider", m_boxCollider);
   }
 
   void UpdateTileGround() {

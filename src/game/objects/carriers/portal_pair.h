@@ -14,8 +14,10 @@ template <class Self>
 class PortalPair : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_privateKey", m_privateKey)("m_publicKey", m_publicKey)("m_showPoint", m_showPoint)(
-        "m_startShowPoint", m_startShowPoint)("m_safeZone", m_safeZone);
+    f("m_privateKey", m_privateKey)("m_publicKey", m_publicKey)
+        .Required("m_showPoint", m_showPoint)
+        .Required("m_startShowPoint", m_startShowPoint)
+        .Required("m_safeZone", m_safeZone);
   }
 
   void RemoveIgnore(Object* traveller) { Portal::Remove(m_ignoreObj, traveller); }
@@ -85,7 +87,7 @@ class PortalPair : public Component {
 template <class Port>
 class PortalZone : public Component {
  public:
-  void Describe(Fields& f) override { f("m_teleport", m_teleport); }
+  void Describe(Fields& f) override { f.Required("m_teleport", m_teleport); }
 
  private:
   void OnTriggerExit(Collider& other) override {

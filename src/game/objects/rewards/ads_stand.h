@@ -10,7 +10,7 @@
 /// takes the reward and the stand goes.
 class AdsStand : public Component {
  public:
-  void Describe(Fields& f) override { f("m_background", m_background); }
+  void Describe(Fields& f) override { f.Required("m_background", m_background); }
 
  protected:
   /// Shows the screen's picture and starts its loop.

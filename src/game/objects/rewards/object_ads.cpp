@@ -12,8 +12,11 @@ class ObjectAds : public AdsStand {
 
   void Describe(Fields& f) override {
     AdsStand::Describe(f);
-    f("m_spriteType", m_spriteType)("m_quantity", m_quantity)("m_sprite", m_sprite)("m_text", m_text)(
-        "m_sprites", m_sprites)("m_textCointEffect", m_textCointEffect);
+    f("m_spriteType", m_spriteType)("m_quantity", m_quantity)
+        .Required("m_sprite", m_sprite)
+        .Required("m_text", m_text)
+        .Required("m_sprites", m_sprites)
+        .Required("m_textCointEffect", m_textCointEffect);
   }
 
   /// Shows the icon of its kind and its label.

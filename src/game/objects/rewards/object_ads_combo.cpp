@@ -10,7 +10,7 @@ class ObjectAdsCombo : public AdsStand {
  public:
   void Describe(Fields& f) override {
     AdsStand::Describe(f);
-    f("m_skin", m_skin)("m_weapon", m_weapon)("m_spine", m_spine)("m_text", m_text);
+    f("m_skin", m_skin)("m_weapon", m_weapon).Required("m_spine", m_spine).Required("m_text", m_text);
   }
 
  private:

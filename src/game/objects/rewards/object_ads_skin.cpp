@@ -8,7 +8,7 @@ class ObjectAdsSkin : public AdsStand {
  public:
   void Describe(Fields& f) override {
     AdsStand::Describe(f);
-    f("m_skin", m_skin)("m_spine", m_spine);
+    f("m_skin", m_skin).Required("m_spine", m_spine);
   }
 
  private:

@@ -9,7 +9,7 @@ class ObjectAdsTeam : public AdsStand {
 
   void Describe(Fields& f) override {
     AdsStand::Describe(f);
-    f("type", type)("spine1", spine1)("spine2", spine2);
+    f("type", type).Required("spine1", spine1).Required("spine2", spine2);
   }
 
  private:

@@ -10,7 +10,10 @@ class ObjectAdsWeapon : public AdsStand {
  public:
   void Describe(Fields& f) override {
     AdsStand::Describe(f);
-    f("m_skin", m_skin)("m_showDemo", m_showDemo)("m_demoWeapon", m_demoWeapon)("m_spine", m_spine)("m_text", m_text);
+    f("m_skin", m_skin)("m_showDemo", m_showDemo)
+        .Required("m_demoWeapon", m_demoWeapon)
+        .Required("m_spine", m_spine)
+        .Required("m_text", m_text);
   }
 
  private:

@@ -20,8 +20,11 @@ class ObjectChest : public ObjectBase {
   void Describe(Fields& f) override {
     ObjectBase::Describe(f);
     f("m_typeChest", m_typeChest)("m_skin", m_skin)("m_quantity", m_quantity)("m_pieceCoin", m_pieceCoin)(
-        "m_health", m_health)("timeDelay", timeDelay)("m_rigidbody2D", m_rigidbody2D)("m_boxCollider", m_boxCollider)(
-        "m_objectSkin", m_objectSkin)("m_objectShard", m_objectShard)("m_audioOpen", m_audioOpen);
+        "m_health", m_health)("timeDelay", timeDelay)
+        .Required("m_rigidbody2D", m_rigidbody2D)
+        .Required("m_boxCollider", m_boxCollider)
+        .Required("m_objectSkin", m_objectSkin)
+        .Required("m_objectShard", m_objectShard)("m_audioOpen", m_audioOpen);
   }
 
   void Dead() override {

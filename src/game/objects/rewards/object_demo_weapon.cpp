@@ -11,8 +11,12 @@
 REGISTER_COMPONENT(ObjectDemoWeapon);
 
 void ObjectDemoWeapon::Describe(Fields& f) {
-  f("m_skin", m_skin)("m_distance", m_distance)("m_duration", m_duration)("m_spine", m_spine)("m_gunHead", m_gunHead)(
-      "m_flyCam", m_flyCam)("m_boxGun", m_boxGun)("m_boxCollider", m_boxCollider)("m_clearColor", m_clearColor);
+  f("m_skin", m_skin)("m_distance", m_distance)("m_duration", m_duration)
+      .Required("m_spine", m_spine)
+      .Required("m_gunHead", m_gunHead)
+      .Required("m_flyCam", m_flyCam)
+      .Required("m_boxGun", m_boxGun)
+      .Required("m_boxCollider", m_boxCollider)("m_clearColor", m_clearColor);
 }
 
 void ObjectDemoWeapon::UpdateSkin(int skin) {

@@ -13,8 +13,11 @@ class ObjectDoorHealth : public Component {
   static constexpr float MAX_WIDTH_PROGRESS = 0.78125f;
 
   void Describe(Fields& f) override {
-    f("_health", _health)("_healthProgress", _healthProgress)("_healthBlack", _healthBlack)("_spine", _spine)(
-        "_collider", _collider)("m_audio", m_audio)
+    f("_health", _health)
+        .Required("_healthProgress", _healthProgress)
+        .Required("_healthBlack", _healthBlack)
+        .Required("_spine", _spine)
+        .Required("_collider", _collider)("m_audio", m_audio)
         .Action("Broken", &ObjectDoorHealth::Broken);
   }
 

@@ -6,8 +6,10 @@
 REGISTER_COMPONENT(ObjectFlax);
 
 void ObjectFlax::Describe(Fields& f) {
-  f("m_healthReduce", m_healthReduce)("m_width", m_width)("m_forceMagnitude", m_forceMagnitude)("m_left", m_left)(
-      "m_right", m_right)("m_item", m_item);
+  f("m_healthReduce", m_healthReduce)("m_width", m_width)("m_forceMagnitude", m_forceMagnitude)
+      .Required("m_left", m_left)
+      .Required("m_right", m_right)
+      .Required("m_item", m_item);
 }
 
 void ObjectFlax::ResizeWidth() {

@@ -8,8 +8,10 @@
 REGISTER_COMPONENT(ObjectFlaxFall);
 
 void ObjectFlaxFall::Describe(Fields& f) {
-  f("m_healthReduce", m_healthReduce)("m_timeDelay", m_timeDelay)("m_bodyRigid", m_bodyRigid)("m_bodyBox", m_bodyBox)(
-      "m_bodyRender", m_bodyRender)("m_layerGround", m_layerGround);
+  f("m_healthReduce", m_healthReduce)("m_timeDelay", m_timeDelay)
+      .Required("m_bodyRigid", m_bodyRigid)
+      .Required("m_bodyBox", m_bodyBox)
+      .Required("m_bodyRender", m_bodyRender)("m_layerGround", m_layerGround);
 }
 
 void ObjectFlaxFall::OnStart() {
@@ -39,7 +41,7 @@ void ObjectFlaxFall::OnTriggerEnter(Collider& other) {
 /// player.
 class ObjectFlaxFallChild : public Component {
  public:
-  void Describe(Fields& f) override { f("m_flax", m_flax)("m_effectDead", m_effectDead); }
+  void Describe(Fields& f) override { f.Required("m_flax", m_flax).Required("m_effectDead", m_effectDead); }
 
  private:
   static constexpr float kHearing = 10;

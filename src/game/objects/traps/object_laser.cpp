@@ -15,10 +15,13 @@ constexpr float kFullTurn = 360;  // degrees
 
 void ObjectLaser::Describe(Fields& f) {
   f("m_timeRotate", m_timeRotate)("m_useLimits", m_useLimits)("m_minAngle", m_minAngle)("m_maxAngle", m_maxAngle)(
-      "m_clockwise", m_clockwise)("m_lines", m_lines)("m_startPoint", m_startPoint)("m_endPoints", m_endPoints)(
-      "m_layerMask", m_layerMask)("m_fx", m_fx)("m_lockRotate", m_lockRotate)("m_switchState", m_switchState)(
-      "m_timeSwitchState", m_timeSwitchState)("m_timeStateOn", m_timeStateOn)("m_timeStateOff", m_timeStateOff)(
-      "m_keyTrigger", m_keyTrigger);
+      "m_clockwise", m_clockwise)
+      .Required("m_lines", m_lines)
+      .Required("m_startPoint", m_startPoint)
+      .Required("m_endPoints", m_endPoints)("m_layerMask", m_layerMask)
+      .Required("m_fx", m_fx)("m_lockRotate", m_lockRotate)("m_switchState", m_switchState)(
+          "m_timeSwitchState", m_timeSwitchState)("m_timeStateOn", m_timeStateOn)("m_timeStateOff", m_timeStateOff)(
+          "m_keyTrigger", m_keyTrigger);
 }
 
 void ObjectLaser::OnCreate() { GameController::triggerEvent.Subscribe(this, &ObjectLaser::OnTrigger); }

@@ -14,8 +14,11 @@ constexpr std::string_view kIdleClip = "idle";
 }  // namespace
 
 void ObjectMace::Describe(Fields& f) {
-  f("m_timeWaitStart", m_timeWaitStart)("m_timeMove", m_timeMove)("m_timeWaitEnd", m_timeWaitEnd)(
-      "m_healthReduce", m_healthReduce)("m_body", m_body)("m_line", m_line)("m_layer", m_layer)("m_spine", m_spine);
+  f("m_timeWaitStart", m_timeWaitStart)("m_timeMove", m_timeMove)("m_timeWaitEnd", m_timeWaitEnd)("m_healthReduce",
+                                                                                                  m_healthReduce)
+      .Required("m_body", m_body)
+      .Required("m_line", m_line)("m_layer", m_layer)
+      .Required("m_spine", m_spine);
 }
 
 void ObjectMace::OnStart() {
@@ -114,7 +117,7 @@ void ObjectMace::StopChainSound() {
 /// The mace's head: it hurts the player it lands on or swings into.
 class ObjectMaceChild : public Component {
  public:
-  void Describe(Fields& f) override { f("m_parent", m_parent); }
+  void Describe(Fields& f) override { f.Required("m_parent", m_parent); }
 
  private:
   void OnTriggerEnter(Collider& other) override {

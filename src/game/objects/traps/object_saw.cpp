@@ -8,8 +8,9 @@
 class ObjectSaw : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_path", m_path)("m_isLoop", m_isLoop)("m_moveTime", m_moveTime)("m_healthReduce", m_healthReduce)(
-        "m_distance", m_distance)("m_saw", m_saw)("m_audioSaw", m_audioSaw);
+    f("m_path", m_path)("m_isLoop", m_isLoop)("m_moveTime", m_moveTime)("m_healthReduce", m_healthReduce)("m_distance",
+                                                                                                          m_distance)
+        .Required("m_saw", m_saw)("m_audioSaw", m_audioSaw);
   }
 
   int GetDamage() const { return m_healthReduce; }
@@ -61,7 +62,7 @@ REGISTER_COMPONENT(ObjectSaw);
 /// The blade's own trigger: it hurts the player by its saw's damage.
 class ObjectSawChild : public Component {
  public:
-  void Describe(Fields& f) override { f("m_object", m_object); }
+  void Describe(Fields& f) override { f.Required("m_object", m_object); }
 
  private:
   void OnTriggerEnter(Collider& other) override {

@@ -15,8 +15,9 @@ bool Exists(const MonsterSpawned& entry) { return static_cast<bool>(entry.object
 }  // namespace
 
 void ObjectSpawnMonster::Describe(Fields& f) {
-  f("_radius", _radius)("m_keyTrigger", m_keyTrigger)("_monsters", _monsters)("_collider", _collider)("m_effectSpawn",
-                                                                                                      m_effectSpawn)
+  f("_radius", _radius)("m_keyTrigger", m_keyTrigger)("_monsters", _monsters)
+      .Required("_collider", _collider)
+      .Required("m_effectSpawn", m_effectSpawn)
       .Action("Init", &ObjectSpawnMonster::Init)
       .Action("Active", &ObjectSpawnMonster::Active);
 }

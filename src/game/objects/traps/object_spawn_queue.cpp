@@ -6,7 +6,7 @@
 /// all gone, and after the last the queue raises its key and goes.
 class ObjectSpawnQueue : public Component {
  public:
-  void Describe(Fields& f) override { f("m_keyTrigger", m_keyTrigger)("m_queue", m_queue); }
+  void Describe(Fields& f) override { f("m_keyTrigger", m_keyTrigger).Optional("m_queue", m_queue); }
 
  private:
   void OnCreate() override {

@@ -8,8 +8,8 @@
 class ObjectCameraPath : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_virtualCamera", m_virtualCamera)("m_shakeTimer", m_shakeTimer)("m_shakeTimerTotal", m_shakeTimerTotal)(
-        "m_startingIntensity", m_startingIntensity);
+    f.Required("m_virtualCamera", m_virtualCamera)("m_shakeTimer", m_shakeTimer)(
+        "m_shakeTimerTotal", m_shakeTimerTotal)("m_startingIntensity", m_startingIntensity);
   }
 
  private:

@@ -16,11 +16,12 @@ class ObjectTriggerVirtualCamera : public Component {
   enum class StateActive { Loop = 0, Counter = 1 };
 
   void Describe(Fields& f) override {
-    f("m_virtualState", m_virtualState)("m_boxCollider2D", m_boxCollider2D)("m_keyTrigger", m_keyTrigger)(
-        "m_timeMove", m_timeMove)("m_positionCamera", m_positionCamera)("m_activeState", m_activeState)(
-        "m_loopCounter", m_loopCounter)("m_isRevertCameraMain", m_isRevertCameraMain)(
-        "m_timeDelayRevertCameraMain", m_timeDelayRevertCameraMain)("m_objectVirtualCamera", m_objectVirtualCamera)(
-        "m_target", m_target)("m_audioClip", m_audioClip)("m_loop", m_loop);
+    f("m_virtualState", m_virtualState)
+        .Required("m_boxCollider2D", m_boxCollider2D)("m_keyTrigger", m_keyTrigger)("m_timeMove", m_timeMove)(
+            "m_positionCamera", m_positionCamera)("m_activeState", m_activeState)("m_loopCounter", m_loopCounter)(
+            "m_isRevertCameraMain", m_isRevertCameraMain)("m_timeDelayRevertCameraMain", m_timeDelayRevertCameraMain)
+        .Required("m_objectVirtualCamera", m_objectVirtualCamera)
+        .Required("m_target", m_target)("m_audioClip", m_audioClip)("m_loop", m_loop);
   }
 
   void Verify(FieldReader& report) override {

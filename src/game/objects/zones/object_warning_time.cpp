@@ -7,7 +7,7 @@
 class ObjectWarningTime : public Component {
  public:
   void Describe(Fields& f) override {
-    f("m_time", m_time)("m_boxCollider", m_boxCollider)("m_objectWarning", m_objectWarning);
+    f("m_time", m_time).Required("m_boxCollider", m_boxCollider).Required("m_objectWarning", m_objectWarning);
   }
 
  private:

@@ -11,8 +11,10 @@
 class ChangePlayer : public Component {
  public:
   void Describe(Fields& f) override {
-    f("type", type)("avatar", avatar)("countdownImage", countdownImage)("fx", fx)("swapSound", swapSound)("countdown",
-                                                                                                          countdown);
+    f("type", type)
+        .Required("avatar", avatar)
+        .Required("countdownImage", countdownImage)
+        .Optional("fx", fx)("swapSound", swapSound)("countdown", countdown);
     f.Action("SwapOnClick", &ChangePlayer::SwapOnClick);
   }
 

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(ObjectTriggerHandTutorial);
 REGISTER_COMPONENT(HandTutorialUI);
 
 void ObjectLineLaserGun::Describe(Fields& f) {
-  f("m_distance", m_distance)("m_direction", m_direction)("m_line", m_line);
+  f("m_distance", m_distance)("m_direction", m_direction).Required("m_line", m_line);
 }
 
 void ObjectLineLaserGun::OnCreate() {
@@ -36,7 +36,8 @@ void ObjectTriggerHandTutorial::OnTriggerEnter(Collider& other) {
 }
 
 void HandTutorialUI::Describe(Fields& f) {
-  f("m_boxCollider", m_boxCollider)("m_handRect", m_handRect)("m_moveTime", m_moveTime)("m_path", m_path);
+  f.Required("m_boxCollider", m_boxCollider)
+      .Required("m_handRect", m_handRect)("m_moveTime", m_moveTime)("m_path", m_path);
 }
 
 void HandTutorialUI::OnCreate() {

@@ -24,12 +24,17 @@ constexpr float kSmokeHealth = 0.35f;  // share of full health below which the e
 }  // namespace
 
 void HelicopterPlayer::Describe(Fields& f) {
-  f("speed", speed)("totalTime", totalTime)("m_timeDelay", m_timeDelay)("m_path", m_path)(
-      "m_localPlayerFinish", m_localPlayerFinish)("m_localPlayerBegin", m_localPlayerBegin)(
-      "m_helicopterFinish", m_helicopterFinish)("m_meshDoorHelicopter", m_meshDoorHelicopter)(
-      "m_doorBehind", m_doorBehind)("m_doorFront", m_doorFront)("m_rendererHelicopter", m_rendererHelicopter)(
-      "m_healthProgress", m_healthProgress)("m_cameraFollow", m_cameraFollow)("m_skeleton", m_skeleton)(
-      "m_explosionDestroy", m_explosionDestroy)("m_smoke", m_smoke);
+  f("speed", speed)("totalTime", totalTime)("m_timeDelay", m_timeDelay)("m_path", m_path)
+      .Required("m_localPlayerFinish", m_localPlayerFinish)
+      .Required("m_localPlayerBegin", m_localPlayerBegin)
+      .Required("m_helicopterFinish", m_helicopterFinish)
+      .Required("m_meshDoorHelicopter", m_meshDoorHelicopter)("m_doorBehind", m_doorBehind)("m_doorFront", m_doorFront)
+      .Required("m_rendererHelicopter", m_rendererHelicopter)
+      .Required("m_healthProgress", m_healthProgress)
+      .Required("m_cameraFollow", m_cameraFollow)
+      .Required("m_skeleton", m_skeleton)
+      .Required("m_explosionDestroy", m_explosionDestroy)
+      .Required("m_smoke", m_smoke);
 }
 
 void HelicopterPlayer::Verify(FieldReader& report) {

@@ -25,7 +25,9 @@ using HC = HelicopterController;
 
 void HelicopterScene::Describe(Fields& f) {
   ModeScreen::Describe(f);
-  f("m_handTutorialUI", m_handTutorialUI)("m_textTimeCountDown", m_textTimeCountDown);
+  f.PlacedIn("mode-helicopter")
+      .Required("m_handTutorialUI", m_handTutorialUI)
+      .Required("m_textTimeCountDown", m_textTimeCountDown);
 }
 
 std::string HelicopterScene::TimeText(float seconds) {

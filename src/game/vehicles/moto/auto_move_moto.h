@@ -7,7 +7,7 @@
 /// the vertical velocity to gravity and jumps. It starts stopped.
 class AutoMoveMoto : public Component {
  public:
-  void Describe(Fields& f) override { f("m_rigidBody", m_rigidBody)("m_velocityX", m_velocityX); }
+  void Describe(Fields& f) override { f.Required("m_rigidBody", m_rigidBody)("m_velocityX", m_velocityX); }
 
   /// World units a second.
   void UpdateVelocity(float velocity) { m_velocityX = velocity; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics.h"
+#include "game/core/animation_handler.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/moto_controller.h"
@@ -12,10 +13,7 @@ REGISTER_COMPONENT(CharacterMoto2D);
 
 namespace {
 
-constexpr std::string_view kSpeedY = "SpeedY";
-constexpr std::string_view kIsGrounded = "IsGrounded";
 constexpr std::string_view kLockWheelie = "LockWheelie";
-constexpr std::string_view kJump = "Jump";
 constexpr std::string_view kIsWheelie = "IsWheelie";
 
 float Lerp01(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
@@ -23,9 +21,11 @@ float Lerp01(float from, float to, float t) { return from + (to - from) * std::c
 }  // namespace
 
 void CharacterMoto2D::Describe(Fields& f) {
-  f("m_maxForceVelocityY", m_maxForceVelocityY)("m_maxOffsetX", m_maxOffsetX)("m_minOffsetX", m_minOffsetX)(
-      "m_animator", m_animator)("m_colliders", m_colliders)("m_rigidbody2D", m_rigidbody2D)(
-      "m_groundLayer", m_groundLayer)("m_friction0", m_friction0)("m_friction1", m_friction1);
+  f("m_maxForceVelocityY", m_maxForceVelocityY)("m_maxOffsetX", m_maxOffsetX)("m_minOffsetX", m_minOffsetX)
+      .Required("m_animator", m_animator)
+      .Required("m_colliders", m_colliders)
+      .Required("m_rigidbody2D", m_rigidbody2D)("m_groundLayer", m_groundLayer)("m_friction0", m_friction0)(
+          "m_friction1", m_friction1);
 }
 
 void CharacterMoto2D::OnCreate() {
@@ -59,7 +59,7 @@ void CharacterMoto2D::OnPhysicsStep() {
   m_lastY = y;
   CheckGround();
   Drive(Clock::Delta());
-  if (m_animator) m_animator->SetFloat(kSpeedY, m_rigidbody2D->Velocity().y);
+  if (m_animator) m_animator->SetFloat(StateParam::SPEED_Y, m_rigidbody2D->Velocity().y);
 }
 
 void CharacterMoto2D::CheckGround() {
@@ -98,7 +98,7 @@ void CharacterMoto2D::CheckGround() {
   }
   groundEvent.Raise(isGrounded);
   if (m_animator) {
-    m_animator->SetBool(kIsGrounded, isGrounded);
+    m_animator->SetBool(StateParam::IS_GROUNDED, isGrounded);
     m_animator->SetBool(kLockWheelie, lockWheelie);
   }
 }
@@ -145,7 +145,7 @@ void CharacterMoto2D::OnJump(bool pressed) {
   if (m_animator && m_animator->GetBool(kIsWheelie)) return;
   m_lockJump = true;
   isGrounded = false;
-  if (m_animator) m_animator->SetTrigger(kJump);
+  if (m_animator) m_animator->SetTrigger(StateParam::JUMP);
   Run(IJump(m_rigidbody2D->Velocity().x));
   After(kJumpLock, [this] { m_lockJump = false; });
 }

@@ -8,6 +8,10 @@
 /// the game while the device is offline, and closes the view once around a fixed point while the rider rides on.
 class MotoScene : public ModeScreen {
  public:
+  void Describe(Fields& f) override {
+    ModeScreen::Describe(f);
+    f.PlacedIn("mode-moto");
+  }
   void InitUI(int points);
   void SceneOut(QuitGameReason reason) override;
 

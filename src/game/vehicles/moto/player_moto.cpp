@@ -30,10 +30,15 @@ constexpr float kJumpUpPace = 2;
 
 void PlayerMoto::Describe(Fields& f) {
   AnimationHandler::Describe(f);
-  f("m_immortalTime", m_immortalTime)("m_damageJump", m_damageJump)("m_characterMoto2D", m_characterMoto2D)(
-      "m_autoMove", m_autoMove)("m_effectBuffHp", m_effectBuffHp)("m_effectSmoke", m_effectSmoke)(
-      "m_bulletSample", m_bulletSample)("m_attackJump", m_attackJump)("m_bulletEffects", m_bulletEffects)(
-      "m_explosionDestroy", m_explosionDestroy);
+  f("m_immortalTime", m_immortalTime)("m_damageJump", m_damageJump)
+      .Required("m_characterMoto2D", m_characterMoto2D)
+      .Required("m_autoMove", m_autoMove)
+      .Required("m_effectBuffHp", m_effectBuffHp)
+      .Required("m_effectSmoke", m_effectSmoke)
+      .Required("m_bulletSample", m_bulletSample)
+      .Required("m_attackJump", m_attackJump)
+      .Required("m_bulletEffects", m_bulletEffects)
+      .Required("m_explosionDestroy", m_explosionDestroy);
 }
 
 void PlayerMoto::OnCreate() {

@@ -127,7 +127,7 @@ class PlayerMoto : public AnimationHandler, public PlayerState {
 /// On the bike's body collider: what the monsters that touch it learn of the rider.
 class PlayerMotoBody : public Component {
  public:
-  void Describe(Fields& f) override { f("m_playerMoto", m_playerMoto); }
+  void Describe(Fields& f) override { f.Required("m_playerMoto", m_playerMoto); }
   bool isDead() const { return m_playerMoto && m_playerMoto->isDead(); }
 
  private:
@@ -137,7 +137,7 @@ class PlayerMotoBody : public Component {
 /// The rider's strike: a trigger that hurts every live enemy that enters it.
 class PlayerAttackJump : public Component {
  public:
-  void Describe(Fields& f) override { f("m_playerMotor", m_playerMotor); }
+  void Describe(Fields& f) override { f.Required("m_playerMotor", m_playerMotor); }
 
  private:
   void OnTriggerEnter(Collider& other) override;
