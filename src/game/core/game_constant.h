@@ -23,7 +23,7 @@ struct GameConstant {
   static constexpr float TIME_RESET_CHALLENGE = 21600;  // seconds: six hours
 
   static constexpr std::string_view MESSAGE_NO_ADS = "No Video ads are available at the moment";
-  static constexpr std::string_view MESSAGE_SAVE_LOCKED = "Progress cannot be saved: the save folder is read-only";
+  static constexpr std::string_view MESSAGE_SAVE_LOCKED = "Progress cannot be saved: the folder is locked";
   static constexpr std::string_view MESSAGE_SAVE_FAILED = "Progress cannot be saved: the disk may be full";
   static constexpr std::string_view MESSAGE_LEVEL_BROKEN = "This level's files are missing or damaged";
 
