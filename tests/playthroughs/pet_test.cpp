@@ -1,4 +1,5 @@
-// The pet chosen on the home screen comes along into every level the hero walks, and into none that it rides.
+// The pet chosen on the home screen comes along into every level the hero walks, and into none that it rides; the
+// Medic brings a spare heart along.
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +54,38 @@ TEST(Pet, EveryLevelOnFootHoldsThePetInTheChosenSkinAndSkill) {
     const std::vector<nlohmann::json> heroes = Ending(objects, "/player");
     ASSERT_EQ(heroes.size(), 1u);
     EXPECT_NEAR(pets[0]["x"].get<double>(), heroes[0]["x"].get<double>(), 1) << "it starts beside the hero";
+  }
+}
+
+TEST(Pet, TheMedicsSpareHeartPaysForTheFirstReviveOfALevelOnFoot) {
+  // A rolling kettle set beside the hero wears it down where it stands. Before any checkpoint a death starts the
+  // level again, kettle and all, so a second one comes for the second death; past a checkpoint the camera flies the
+  // hero back to it, the pet's heart flying along, and the kettle rolls after it.
+  constexpr const char* kRestart =
+      "level 1\nspawn monster-kettle 5 4.8\nwait 14\nstate\nspawn monster-kettle 5 4.8\nwait 14\nstate\n";
+  constexpr const char* kCheckpoint =
+      "level roof-6\nhold Right 2.2\nwait 0.5\nspawn monster-kettle 26 11.8\nwait 10\nstate\nwait 10\nstate\n";
+  const struct {
+    const char* name;
+    const char* deaths;
+    int skill;
+    int heartsAfterFirst;
+    int heartsAfterSecond;
+  } cases[] = {
+      {"medic, restart", kRestart, 2, 3, 2},
+      {"buddy, restart", kRestart, 0, 2, 1},
+      {"medic, checkpoint", kCheckpoint, 2, 3, 2},
+      {"buddy, checkpoint", kCheckpoint, 0, 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome played =
+        Play(fmt::format("set current-pet-type {}\nset unlock-pet-skills \"0,1,2\"\n{}", c.skill, c.deaths), c.name);
+    ASSERT_EQ(played.status, 0) << played.log;
+    ASSERT_EQ(played.states.size(), 2u);
+    for (const nlohmann::json& after : played.states) EXPECT_EQ(after["scene"], "Game") << "revived in the level";
+    EXPECT_EQ(played.states[0]["store"]["user-heart"], c.heartsAfterFirst);
+    EXPECT_EQ(played.states[1]["store"]["user-heart"], c.heartsAfterSecond) << "one spare heart a level";
   }
 }
 

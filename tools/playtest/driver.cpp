@@ -777,6 +777,8 @@ int Playtest::Run(const CommandSource& next, const std::string& source, Vec2 siz
     MainModel::paused = false;
     // The daily reward is offered once per start of the game.
     MainScene::m_showDaily = false;
+    // Nor a notice an earlier run held for a home screen it never reached.
+    MainController::TakeHeldNotices();
     // Nor the mode an arena's run chose: the game starts in the campaign's.
     MainModel::modePlaying = ModeType::Normal;
     // Nor a skin or team lent for a level that an earlier run left unfinished.

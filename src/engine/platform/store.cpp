@@ -23,6 +23,14 @@ std::unique_ptr<StoreDatabase> g_database;
 StoredValues g_values;
 StoredChanges g_changes;
 bool g_failing = false;  // the last flush failed, and said so
+SaveProblem g_problem = SaveProblem::None;
+std::function<void(SaveProblem)> g_onProblem;
+
+void Report(SaveProblem problem) {
+  const bool begins = problem != SaveProblem::None && problem != g_problem;
+  g_problem = problem;
+  if (begins && g_onProblem) g_onProblem(problem);
+}
 
 /// Gives the reason when another copy of the game holds the folder.
 std::optional<std::string> Lock(const std::string& folder) {
@@ -59,6 +67,8 @@ std::optional<std::string> Store::Open(std::string folder) {
   if (std::optional<std::string> refusal = Lock(folder)) return refusal;
   g_folder = std::move(folder);
   g_database = StoreDatabase::Open(g_folder + "/" + kFileName, g_values);
+  // Without a database nothing reaches the folder either: the database's own warning has said why.
+  if (!g_database || g_database->ReadOnly()) Report(SaveProblem::ReadOnly);
   return std::nullopt;
 }
 
@@ -71,6 +81,7 @@ void Store::Close() {
   g_values.clear();
   g_changes.clear();
   g_failing = false;
+  g_problem = SaveProblem::None;
 }
 
 const std::string& Store::Folder() { return g_folder; }
@@ -119,16 +130,25 @@ void Store::DeleteAll() {
 }
 
 void Store::Flush() {
-  if (g_changes.empty() || !g_database) return;
+  if (g_changes.empty() || !g_database || g_database->ReadOnly()) return;
   const std::optional<std::string> failure = g_database->Write(g_changes);
   if (failure) {
     if (!g_failing)
       Log::Warning("The settings cannot be saved in {} ({}). The game goes on and tries again at the next save.",
                    g_folder, *failure);
     g_failing = true;
+    Report(SaveProblem::WriteFailed);
     return;
   }
   g_changes.clear();
   if (g_failing) Log::Info("The settings are saved again in {}.", g_folder);
   g_failing = false;
+  g_problem = SaveProblem::None;
+}
+
+SaveProblem Store::Problem() { return g_problem; }
+
+void Store::OnProblem(std::function<void(SaveProblem)> handler) {
+  g_onProblem = std::move(handler);
+  if (g_onProblem && g_problem != SaveProblem::None) g_onProblem(g_problem);
 }

@@ -18,6 +18,10 @@ constexpr const char* kDamagedSuffix = ".damaged-";
 constexpr const char* kWalSuffix = "-wal";
 constexpr const char* kSharedMemorySuffix = "-shm";
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+constexpr int kReadOnlyFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+// A file in a folder that cannot be written is read first as it is with its log of changes, which needs that log's
+// index beside it; failing that, as a file that nothing changes, whose log (if any) is past saving anyway.
+constexpr const char* kReadOnlyModes[] = {"?mode=ro", "?immutable=1"};
 
 enum class Health { Sound, Damaged, Unusable };
 
@@ -97,6 +101,33 @@ Health TryOpen(const std::string& path, sqlite3*& db, StoredValues& values) {
     values.clear();
   }
   return health;
+}
+
+/// The file's name as a URI, with the characters that would end its path escaped.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+/// Opens a sound file that cannot be written, to read what it holds.
+bool TryOpenReadOnly(const std::string& path, sqlite3*& db, StoredValues& values) {
+  if (!Exists(path)) return false;
+  for (const char* mode : kReadOnlyModes) {
+    values.clear();
+    const bool opened = sqlite3_open_v2((FileUri(path) + mode).c_str(), &db, kReadOnlyFlags, nullptr) == SQLITE_OK;
+    if (opened && Inspect(db, values) == Health::Sound) return true;
+    sqlite3_close(db);
+    db = nullptr;
+  }
+  values.clear();
+  return false;
 }
 
 /// Gives whether the file or folder reached the disk.
@@ -191,6 +222,10 @@ std::unique_ptr<StoreDatabase> StoreDatabase::Open(const std::string& path, Stor
     database->KeepGoodCopy();
     return database;
   }
+  if (health == Health::Unusable && TryOpenReadOnly(path, db, values)) {
+    Log::Warning("The saved settings in {} can be read but not written; the game plays on without saving.", path);
+    return std::unique_ptr<StoreDatabase>(new StoreDatabase(db, path));
+  }
   if (health == Health::Unusable) {
     Log::Warning("The saved settings in {} can be neither read nor written; the game goes on without them.", path);
     return nullptr;
@@ -219,6 +254,8 @@ std::unique_ptr<StoreDatabase> StoreDatabase::Open(const std::string& path, Stor
 
 StoreDatabase::~StoreDatabase() { sqlite3_close(m_db); }
 
+bool StoreDatabase::ReadOnly() const { return sqlite3_db_readonly(m_db, "main") == 1; }
+
 std::optional<std::string> StoreDatabase::Write(const StoredChanges& changes) {
   const auto failure = [this] {
     std::string reason = sqlite3_errmsg(m_db);
@@ -246,6 +283,6 @@ std::optional<std::string> StoreDatabase::Write(const StoredChanges& changes) {
 
 void StoreDatabase::KeepGoodCopy() const {
   // On a disk that cannot be written the first flush says so; one message is enough.
-  if (sqlite3_db_readonly(m_db, "main") == 1 || !Copy(m_db, m_path + kGoodSuffix))
+  if (ReadOnly() || !Copy(m_db, m_path + kGoodSuffix))
     Log::Info("No copy of the saved settings could be kept beside {}.", m_path);
 }

@@ -22,8 +22,8 @@ class StoreDatabase {
   /// Opens the file, or creates it. A damaged one is kept under a new name and the good copy takes its place (or,
   /// without one, an empty file); a missing one beside a good copy is that copy. A start killed at any moment of
   /// this leaves a file that the next start opens or mends. Gives nothing when the file can be neither written nor
-  /// read; `values` gets what it holds. A file that can only be read opens all the same, and every `Write` then
-  /// fails.
+  /// read; `values` gets what it holds. A file that can only be read (or that sits in a folder that cannot be
+  /// written, where the log of changes cannot be kept) opens to read only, and every `Write` then fails.
   static std::unique_ptr<StoreDatabase> Open(const std::string& path, StoredValues& values);
   ~StoreDatabase();
   StoreDatabase(const StoreDatabase&) = delete;
@@ -31,6 +31,8 @@ class StoreDatabase {
 
   /// All the changes in one transaction. Gives the reason on failure, when nothing has been written.
   std::optional<std::string> Write(const StoredChanges& changes);
+  /// Opened to read only: nothing is ever written.
+  bool ReadOnly() const;
 
  private:
   StoreDatabase(sqlite3* db, std::string path) : m_db(db), m_path(std::move(path)) {}

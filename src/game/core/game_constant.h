@@ -15,6 +15,7 @@ struct GameConstant {
   static constexpr int COIN_RATIO = 5;  // shown coins per coin picked up
   static constexpr int BONUS_HEART_ADS = 1;
   static constexpr int BONUS_COIN_ADS = 500;
+  static constexpr int MEDIC_BONUS_HEARTS = 1;  // brought into each level on foot by the pet's heart skill
   static constexpr int MAX_PET_MINING = 10000;
   static constexpr int DEFAULT_BEGIN_HEART = 3;
   static constexpr int DAMAGE_RATIO_SCALE = 10;
@@ -23,6 +24,9 @@ struct GameConstant {
   static constexpr float TIME_RESET_CHALLENGE = 21600;  // seconds: six hours
 
   static constexpr std::string_view MESSAGE_NO_ADS = "No Video ads are available at the moment";
+  static constexpr std::string_view MESSAGE_SAVE_LOCKED = "Progress cannot be saved: the folder is locked";
+  static constexpr std::string_view MESSAGE_SAVE_FAILED = "Progress cannot be saved: the disk may be full";
+  static constexpr std::string_view MESSAGE_LEVEL_BROKEN = "This level's files are missing or damaged";
 
   // Tags: each one that no shipped content carries says why.
   static inline const TagName TAG_PLAYER{"Player"};

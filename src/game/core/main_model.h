@@ -16,10 +16,11 @@ struct LevelResult {
   bool isComplete = false;
   bool isReplay = false;
   int mapLevel = 0;
-  int realMapLevel = 0;  // index in the level list
-  int oldCoin = 0;       // the coin total before the level's coins were added
-  int coin = 0;          // coins picked up, each worth `GameConstant::COIN_RATIO` shown coins
-  int bonusHeart = 0;
+  int realMapLevel = 0;     // index in the level list
+  int oldCoin = 0;          // the coin total before the level's coins were added
+  int coin = 0;             // coins picked up, each worth `GameConstant::COIN_RATIO` shown coins
+  int bonusHeart = 0;       // spare hearts, spent on a revive before the player's own
+  bool restarting = false;  // left to be played again after a death, with the spare hearts it has left
   Vec2 petPosition;
 };
 

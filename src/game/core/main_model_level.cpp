@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "game/core/game_constant.h"
 #include "game/core/level_config.h"
 #include "game/core/main_model.h"
 #include "game/core/player_state.h"
@@ -17,7 +18,9 @@ void MainModel::InitGameInfo() {
   levelTreasureKeys = keyQuantity;
   levelResult.emplace();
   boosterChallenge.emplace();
-  levelResult->bonusHeart = 0;
+  // The Medic brings a spare heart into each level played on foot, spent on the first revive before the player's own.
+  const bool medic = currentPetSkill == static_cast<int>(PetSkill::Heart);
+  levelResult->bonusHeart = medic && IsNormal() ? GameConstant::MEDIC_BONUS_HEARTS : 0;
   countRiviveChallenge = 0;
   countRiviveCoin = 1;
   // A challenge revive's shield ends with its level, even when the level is left before the shield's own end.

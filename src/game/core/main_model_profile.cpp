@@ -77,6 +77,9 @@ void MainModel::LoadUserInfo() {
   currentPetSkill = ReadInt(G::PLAYER_PREF_CURRENT_PET_TYPE, static_cast<int>(PetSkill::Default));
   unlockPetSkins = ReadList(G::PLAYER_PREF_UNLOCK_PET_SKINS, "1");
   unlockPetSkills = ReadList(G::PLAYER_PREF_UNLOCK_PET_SKILLS, "1");
+  // The skill in use is owned: a fresh profile starts with the first skill in use while owning only the magnet.
+  if (std::ranges::find(unlockPetSkills, currentPetSkill) == unlockPetSkills.end())
+    unlockPetSkills.push_back(currentPetSkill);
   petInfo = PetInfo::FromJson(Store::GetText(G::PLAYER_PREF_PET_DATA, "{}"));
   m_tryWeapon = ReadInt(G::PLAYER_PREF_TRY_WEAPON_SKIN, -1);
   timeTryWeapon = ReadInt(G::PLAYER_PREF_TRY_WEAPON_TIME, 0);

@@ -11,6 +11,7 @@
 #include "game/core/level_config.h"
 #include "game/core/main_model.h"
 #include "game/core/remote_config.h"
+#include "game/core/save_notice.h"
 
 REGISTER_COMPONENT(GameAssetManager);
 
@@ -34,6 +35,7 @@ void GameAssetManager::OnCreate() {
   MainController::reloadBoot = &GameAssetManager::ShowBoot;
   if (!api) api = this;
   Scene::KeepAcrossScenes(object());
+  SaveNotice::Watch();
   Run(IBootLoad());
 }
 

@@ -102,6 +102,7 @@ void SceneTransition::FinishOpening() {
 }
 
 void SceneTransition::OnMaskSceneIn(Vec2 position, GameConstant::GameCallback callback) {
+  m_shown = true;
   if (MainModel::fromHome) {
     Run(IMaskSceneIn(position, std::move(callback)));
     MainModel::fromHome = false;
@@ -138,10 +139,17 @@ void SceneTransition::OnMaskSceneOut(QuitGameReason reason) {
   }
   if (ClosesWithCircle(reason)) {
     if (!m_mask || !m_maskObject) return;
-    m_mask->SetSize({kCircleFull, kCircleFull});
     m_maskObject->SetActive(true);
     SetMaskActive(true);
     SetFade(false);
+    if (!m_shown) {
+      // A level that never opened (its bundle would not load) is left under the shut cover, not shown empty while
+      // a circle closes on it.
+      m_mask->SetSize({0, 0});
+      ClosedOut(reason);
+      return;
+    }
+    m_mask->SetSize({kCircleFull, kCircleFull});
     Animate(m_mask)
         .Resize({kCircleMid, kCircleMid}, kCircleFirst)
         .SetEase(Ease::OutQuart)
@@ -153,11 +161,7 @@ void SceneTransition::OnMaskSceneOut(QuitGameReason reason) {
               .SetDelay(kCircleHold)
               .SetEase(Ease::OutQuart)
               .InRealTime()
-              .OnComplete([reason] {
-                GameController::UpdateTrySkin();
-                GameController::UpdateTryWeapon();
-                GameController::SceneReady(MainModel::modePlaying, reason);
-              });
+              .OnComplete([reason] { ClosedOut(reason); });
         });
     return;
   }
@@ -172,6 +176,12 @@ void SceneTransition::OnMaskSceneOut(QuitGameReason reason) {
     SetMaskActive(true);
     SetFade(false);
   });
+}
+
+void SceneTransition::ClosedOut(QuitGameReason reason) {
+  GameController::UpdateTrySkin();
+  GameController::UpdateTryWeapon();
+  GameController::SceneReady(MainModel::modePlaying, reason);
 }
 
 void SceneTransition::OnUpdateTargetMask(Vec2 position) {

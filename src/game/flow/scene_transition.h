@@ -71,6 +71,8 @@ class SceneTransition : public Component {
   Object* Fade() const;
   void SetFade(bool active) const;
   void SetMaskActive(bool active) const;
+  /// The circle is shut: home (or the level again) may come.
+  static void ClosedOut(QuitGameReason reason);
 
   Ref<Rect> m_canvas;
   Ref<Object> m_maskObject;
@@ -81,6 +83,7 @@ class SceneTransition : public Component {
   Ref<Image> m_maskTransferPort;
   Ref<Image> m_lockInput;
   bool m_isClose = true;
+  bool m_shown = false;  // the scene's opening has begun: until then the cover hides it whole
 
   BarsEnd m_barsEnd = BarsEnd::None;
   GameConstant::GameCallback m_openingCallback;

@@ -5,8 +5,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "game/core/config_assets.h"
+#include "game/core/game_constant.h"
 #include "game/core/hubs/challenge_controller.h"
 #include "game/core/hubs/game_controller.h"
+#include "game/core/hubs/main_controller.h"
 #include "game/core/level_config.h"
 #include "game/core/main_model.h"
 #include "game/core/remote_config.h"
@@ -57,8 +59,9 @@ Routine LevelManager::INormalLevel() {
     co_await IInstantiate(std::string(kLevelPrefix) + baseName);
   }
   if (!m_handle) {
-    // The level's bundle is damaged or missing: nothing is saved, and the player is back home.
-    Log::Error("level {} is not there: {}", m_levelFullName, m_problem);
+    // The level's bundle is damaged or missing: nothing is saved, and the player is back home to be told so.
+    Log::Warning("level {} is not there: {}", m_levelFullName, m_problem);
+    MainController::HoldNotice(std::string(GameConstant::MESSAGE_LEVEL_BROKEN));
     GameController::QuitLevel();
     co_return;
   }
@@ -92,7 +95,8 @@ Routine LevelManager::IChallengeLevel() {
   if (m_handle) {
     GameController::ChallengeReady();
   } else {
-    Log::Error("level {} is not there: {}", m_levelFullName, m_problem);
+    Log::Warning("level {} is not there: {}", m_levelFullName, m_problem);
+    MainController::HoldNotice(std::string(GameConstant::MESSAGE_LEVEL_BROKEN));
     GameController::QuitLevel();
   }
 }

@@ -196,6 +196,7 @@ Routine MainScene::SceneIn() {
       if (m_blockInput) m_blockInput->SetActive(false);
       if (m_maskObject) m_maskObject->SetActive(false);
       m_readyToCheckInternet = true;
+      Run(IShowHeldNotices());
       if (!m_levelResult || M::IsChallenge()) return;
       if (m_levelResult->isComplete) {
         ShowLevelComplete(*m_levelResult);
@@ -290,6 +291,13 @@ void MainScene::OnNotice(const std::string& message) {
       m_noVideoAds->SetActive(false);
     });
   });
+}
+
+Routine MainScene::IShowHeldNotices() {
+  for (const std::string& message : C::TakeHeldNotices()) {
+    OnNotice(message);
+    co_await RealSeconds(kToastSeconds + kToastStay + kToastSeconds);
+  }
 }
 
 // The level's result

@@ -33,6 +33,8 @@ class MainScene : public Component {
   void OnUpdateHeart(int heart, std::optional<Vec2> position);
   void OnUpdateLevelResult(const std::optional<LevelResult>& result);
   void OnNotice(const std::string& message);
+  /// The notices held for the home screen, one after another.
+  Routine IShowHeldNotices();
   void OnBonusHeart(int heart);
   void OnBonusCoin(int coin, std::optional<Vec2> finishPos);
   void OnBonusSkin(int skin);

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "support/harness.h"
+#include "support/locked_folder.h"
 
 namespace {
 
@@ -316,6 +317,8 @@ class FullDisk {
 
 TEST_F(StoreFile, AFullDiskWarnsOnceAndTheGameGoesOnInMemory) {
   const CapturedLog log;
+  std::vector<SaveProblem> told;
+  Store::OnProblem([&](SaveProblem problem) { told.push_back(problem); });
   ASSERT_EQ(Store::Open(folder), std::nullopt);
   Store::SetInt("coins", 5);
   Store::Flush();
@@ -330,6 +333,7 @@ TEST_F(StoreFile, AFullDiskWarnsOnceAndTheGameGoesOnInMemory) {
     Store::SetText("name", std::string(kSecondPage, 'n'));
     Store::Flush();
     EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(told, std::vector<SaveProblem>{SaveProblem::WriteFailed});
     EXPECT_EQ(Store::GetInt("coins"), 6);
     EXPECT_EQ(Store::GetText("name").size(), kSecondPage);
     Store::Close();
@@ -348,8 +352,47 @@ TEST_F(StoreFile, AFullDiskWarnsOnceAndTheGameGoesOnInMemory) {
   Store::SetText("name", "Ada");
   Store::Flush();
   EXPECT_THAT(log.lines, Contains(HasSubstr("saved again")));
+  EXPECT_EQ(Store::Problem(), SaveProblem::None);
+  // Each time the disk fills anew the game is told again; it decides what the player hears.
+  EXPECT_EQ(told, (std::vector<SaveProblem>{SaveProblem::WriteFailed, SaveProblem::WriteFailed}));
+  Store::OnProblem(nullptr);
   Reopen();
   EXPECT_EQ(Store::GetInt("coins"), 7);
+  EXPECT_EQ(Store::GetText("name"), "Ada");
+}
+
+TEST_F(StoreFile, ALockedFolderIsReadAndPlayedOnWithoutWritingAndSaysSoOnce) {
+  ASSERT_EQ(Store::Open(folder), std::nullopt);
+  Store::SetInt("coins", 5);
+  Store::SetText("name", "Ada");
+  Store::Close();
+  const std::map<std::string, std::string> before = FolderOnDisk(folder);
+  std::vector<SaveProblem> told;
+  Store::OnProblem([&](SaveProblem problem) { told.push_back(problem); });
+  const CapturedLog log;
+  {
+    const LockedFolder locked(folder);
+    ASSERT_EQ(Store::Open(folder), std::nullopt);
+    EXPECT_EQ(Store::GetInt("coins"), 5);
+    EXPECT_EQ(Store::GetText("name"), "Ada");
+    EXPECT_EQ(Store::Problem(), SaveProblem::ReadOnly);
+    // Play goes on in memory, and no flush tries the disk again.
+    Store::SetInt("coins", 9);
+    Store::Flush();
+    Store::Delete("name");
+    Store::Flush();
+    EXPECT_EQ(Store::GetInt("coins"), 9);
+    Store::Close();
+  }
+  Store::OnProblem(nullptr);
+  EXPECT_EQ(told, std::vector<SaveProblem>{SaveProblem::ReadOnly});
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                          [](const std::string& line) { return line.find("not written") != std::string::npos; }),
+            1);
+  EXPECT_THAT(log.lines, Each(Not(HasSubstr("cannot be saved"))));
+  EXPECT_EQ(FolderOnDisk(folder), before);
+  Reopen();
+  EXPECT_EQ(Store::GetInt("coins"), 5);
   EXPECT_EQ(Store::GetText("name"), "Ada");
 }
 

@@ -30,7 +30,7 @@ TEST_F(Profile, AFreshProfileHoldsEveryKeyWithItsDefault) {
       {"current-pet-skin", "1"},
       {"current-pet-type", "0"},
       {"unlock-pet-skins", "1"},
-      {"unlock-pet-skills", "1"},
+      {"unlock-pet-skills", "1,0"},  // the skill in use, 0, is owned
       {"pet-data", R"({"data":[],"total_coin":0,"mining_coin":2,"step_time":10,"start_time":1800000000})"},
       {"try-weapon-skin", "-1"},
       {"try-weapon-time", "0"},
@@ -155,14 +155,14 @@ TEST_F(Profile, TrialsAndTheirEnds) {
 TEST_F(Profile, PetSkillsUnlockAfterTheirVideos) {
   Boot();
   MainModel::UnlockPetSkill(1);
-  EXPECT_THAT(MainModel::unlockPetSkills, ElementsAre(1));
+  EXPECT_THAT(MainModel::unlockPetSkills, ElementsAre(1, 0));
   EXPECT_THAT(MainModel::petInfo.data, IsEmpty());
   MainModel::UnlockPetSkill(2);
   MainModel::UnlockPetSkill(2);
   EXPECT_EQ(MainModel::petInfo.GetInfo(2)->current_ads, 2);
   MainModel::UnlockPetSkill(2);
   EXPECT_EQ(MainModel::petInfo.GetInfo(2), nullptr);
-  EXPECT_THAT(MainModel::unlockPetSkills, ElementsAre(1, 2));
+  EXPECT_THAT(MainModel::unlockPetSkills, ElementsAre(1, 0, 2));
 }
 
 TEST(PetMining, CoinsGrowInWholeStepsUpToTheCapAndNeverBelowZero) {

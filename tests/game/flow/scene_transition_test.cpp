@@ -83,6 +83,8 @@ class SceneOut : public SceneTransitionTest, public testing::WithParamInterface<
 TEST_P(SceneOut, HomeShrinksTheCircleEvenWhilePausedAndTheRestCloseTheBarsOnGameTime) {
   const QuitGameReason reason = GetParam();
   const bool toHome = reason == QuitGameReason::Back || reason == QuitGameReason::Fail || reason == QuitGameReason::Win;
+  GameController::onMaskSceneInEvent.Raise({0, 0}, [] {});
+  RunSeconds(1);
   Clock::SetTimeScale(0);
   const double start = Clock::RealNow();
   GameController::onMaskSceneOutEvent.Raise(reason);
@@ -109,6 +111,18 @@ TEST_P(SceneOut, HomeShrinksTheCircleEvenWhilePausedAndTheRestCloseTheBarsOnGame
 INSTANTIATE_TEST_SUITE_P(Reasons, SceneOut,
                          testing::Values(QuitGameReason::Back, QuitGameReason::Fail, QuitGameReason::Win,
                                          QuitGameReason::Restart, QuitGameReason::Skip, QuitGameReason::Next));
+
+TEST_F(SceneTransitionTest, ALevelLeftBeforeItOpenedStaysUnderTheShutCover) {
+  // As when a level's bundle will not load: nothing of the empty scene is shown on the way home.
+  GameController::onMaskSceneOutEvent.Raise(QuitGameReason::Back);
+  EXPECT_TRUE(circle->IsActiveSelf());
+  EXPECT_EQ(opening->Size(), Vec2(0, 0));
+  ASSERT_EQ(ready.size(), 1u);
+  EXPECT_EQ(ready[0].first, QuitGameReason::Back);
+  RunSeconds(2);
+  EXPECT_EQ(ready.size(), 1u);
+  EXPECT_EQ(opening->Size(), Vec2(0, 0));
+}
 
 TEST_F(SceneTransitionTest, ALevelFromHomeOpensWithTheCircleInRealTimeAndAnyOtherWithTheBars) {
   int opened = 0;

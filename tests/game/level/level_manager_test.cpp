@@ -5,6 +5,8 @@
 #include <map>
 
 #include "engine/platform/store.h"
+#include "game/core/game_constant.h"
+#include "game/core/hubs/main_controller.h"
 #include "game/core/remote_config.h"
 #include "game/core/tracking_manager.h"
 #include "game/flow/encrypted_bundle_provider.h"
@@ -66,14 +68,15 @@ TEST_F(Loader, AMissingTestOverrideFallsBackToTheListsLevel) {
   EXPECT_TRUE(quits.empty());
 }
 
-TEST_F(Loader, NoLevelAtAllGoesHomeWithAnError) {
+TEST_F(Loader, NoLevelAtAllGoesHomeToSaySo) {
   config->levels = {"nowhere"};
   CapturedLog log;
   LevelManager& loader = Start();
   EXPECT_FALSE(loader.Level());
   EXPECT_EQ(loaded, 0);
   EXPECT_THAT(quits, ElementsAre(QuitGameReason::Back));
-  EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("level-nowhere")));
+  EXPECT_THAT(log.lines, Contains(testing::HasSubstr("level-nowhere")));
+  EXPECT_THAT(MainController::TakeHeldNotices(), ElementsAre(GameConstant::MESSAGE_LEVEL_BROKEN));
 }
 
 /// How a level bundle in a copy of this build's bundle folder is spoiled.
@@ -115,7 +118,7 @@ class BrokenBundle : public Loader, public testing::WithParamInterface<Spoil> {
   }
 };
 
-TEST_P(BrokenBundle, TheLevelGoesHomeWithAnErrorAndTheProgressStays) {
+TEST_P(BrokenBundle, TheLevelGoesHomeToSaySoAndTheProgressStays) {
   MainModel::SaveMapLevel(0);  // the next level is roof-1
   MainModel::UpdateTotalCoin(640);
   const std::map<std::string, std::string> before = Saved();
@@ -125,9 +128,12 @@ TEST_P(BrokenBundle, TheLevelGoesHomeWithAnErrorAndTheProgressStays) {
   EXPECT_FALSE(loader.Level());
   EXPECT_EQ(loaded, 0);
   EXPECT_THAT(quits, ElementsAre(QuitGameReason::Back));
-  // One error names the level and its bundle; whatever the asset layer said before it is only a warning.
-  EXPECT_THAT(log.errors, ElementsAre(testing::AllOf(testing::HasSubstr("level-roof-1"),
-                                                     testing::HasSubstr("level-roof-1.bundle"))));
+  // The log names the level and its bundle, and the home screen is left a notice for the player; the game copes, so
+  // nothing of it is an error.
+  EXPECT_THAT(log.lines, Contains(testing::AllOf(testing::HasSubstr("level level-roof-1 is not there"),
+                                                 testing::HasSubstr("level-roof-1.bundle"))));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+  EXPECT_THAT(MainController::TakeHeldNotices(), ElementsAre(GameConstant::MESSAGE_LEVEL_BROKEN));
   EXPECT_EQ(Saved(), before);
   EXPECT_EQ(MainModel::GetMapLevel(), 1);
   EXPECT_EQ(MainModel::totalCoin, 640);

@@ -25,7 +25,7 @@ constexpr const char* kHome = R"({
                     "m_objFail": "main/fail", "m_buttonPlay": "main/play", "m_textCoin": "main/coins",
                     "m_textHeart": "main/hearts", "m_textLevel": "main/level/text",
                     "m_coinCompletePos": "main/complete/start", "m_coinCompleteHolder": "main/complete/holder",
-                    "m_coinCompleteFinishPos": "main/coins"},
+                    "m_coinCompleteFinishPos": "main/coins", "m_noVideoAds": "main/notice"},
       "children": {
         "main": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "children": {
           "coins": {"Rect": {"anchored": [-700, 450], "size": [200, 80]}, "Label": {}},
@@ -40,7 +40,8 @@ constexpr const char* kHome = R"({
               "text-nothanks": {"active": false, "Rect": {}}}},
             "start": {"Rect": {"anchored": [300, 0]}},
             "holder": {"Rect": {"size": [300, 100]}, "children": {"coin": {"active": false, "Rect": {}, "Image": {}}}}}},
-          "fail": {"active": false, "Rect": {}}}},
+          "fail": {"active": false, "Rect": {}},
+          "notice": {"active": false, "Rect": {}, "children": {"text": {"Rect": {}, "Label": {}}}}}},
         "mask": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "Cover": {"radius": 1600},
                  "children": {"fade": {"Rect": {}}}}
       }
@@ -132,6 +133,20 @@ TEST_F(MainSceneTest, AWonLevelCountsItsCoinsUpFromTheOldTotal) {
     EXPECT_FALSE(home.ShownResult()) << "the win display runs once";
     Scene::Clear();
   }
+}
+
+TEST_F(MainSceneTest, NoticesHeldForHomeShowOneAfterAnotherOnceTheMaskIsOpen) {
+  MainController::HoldNotice("first");
+  MainController::HoldNotice("second");
+  Open(3, 0);
+  const auto showing = [this](const char* text) { return Find("notice").IsActive() && Text("notice/text") == text; };
+  EXPECT_FALSE(Find("notice").IsActive()) << "not under the closed mask";
+  ASSERT_TRUE(RunUntil([&] { return showing("first"); }, 4));
+  ASSERT_TRUE(RunUntil([&] { return showing("second"); }, 6));
+  EXPECT_TRUE(MainController::TakeHeldNotices().empty());
+  ASSERT_TRUE(RunUntil([&] { return !Find("notice").IsActive(); }, 6));
+  RunSeconds(4);
+  EXPECT_FALSE(Find("notice").IsActive()) << "each is shown once";
 }
 
 TEST_F(MainSceneTest, AFailedLevelShowsTheFailPanel) {

@@ -1,5 +1,7 @@
 #include "game/core/hubs/game_controller.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 #include "game/core/hubs/challenge_controller.h"
 #include "game/core/hubs/main_controller.h"
@@ -20,9 +22,13 @@ void GameController::Init() {
   s_leaving = false;
   s_opened = false;
   const int health = M::health;
+  const bool restart = M::levelResult && M::levelResult->restarting;
+  const int spareHearts = M::levelResult ? M::levelResult->bonusHeart : 0;
   M::InitGameInfo();
   // A level reached from another keeps its health, unless the player left it dead: then it starts afresh.
   if (!M::fromHome && health > 0) M::health = health;
+  // Played again after a death, the level brings no new spare hearts: only those it had left.
+  if (restart) M::levelResult->bonusHeart = std::min(M::levelResult->bonusHeart, spareHearts);
   updateHealthEvent.Raise(M::GetRemainHealth(), true);
   loadMapEvent.Raise();
   updateTreasureKeyEvent.Raise(M::levelTreasureKeys, std::nullopt, 0);
@@ -96,7 +102,12 @@ void GameController::RestartLevel() {
     if (!M::canRivive) reviveEvent.Raise(MainModel::S_TIME_RIVIVE);
     return;
   }
-  if (bonusHeart <= 0) MainController::UpdateHeart(-1);
+  if (bonusHeart <= 0) {
+    MainController::UpdateHeart(-1);
+  } else if (!M::savePoint) {
+    // With no checkpoint to fly back to, the level starts again at once: the spare heart pays for that here.
+    M::BuffPetHeart();
+  }
   Revive();
   if (M::IsChallenge()) ChallengeController::UpdateRiviveChallenge();
 }
@@ -189,6 +200,7 @@ void GameController::SkipLevel() {
 void GameController::Quit(QuitGameReason reason) {
   if (s_leaving) return;
   s_leaving = true;
+  if (M::levelResult) M::levelResult->restarting = reason == QuitGameReason::Restart;
   quitEvent.Raise(reason);
 }
 

@@ -25,6 +25,14 @@ void MainController::UpdateUI() {
   updatePetSkinEvent.Raise();
 }
 
+void MainController::ShowNoticeWhenSeen(const std::string& message) {
+  if (noticeEvent.HasSubscribers()) {
+    ShowNotice(message);
+  } else {
+    HoldNotice(message);
+  }
+}
+
 void MainController::UpdateCoin(int coin) {
   M::UpdateTotalCoin(coin);
   updateCoinEvent.Raise(M::totalCoin);

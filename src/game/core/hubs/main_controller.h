@@ -1,8 +1,11 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -105,6 +108,13 @@ class MainController {
   static void SwapMainCharacter(int skin, int weapon) { swapMainCharacterEvent.Raise(skin, weapon); }
   static void ClaimX2DailyReward() { claimX2DailyRewardEvent.Raise(); }
   static void ShowNotice(const std::string& message) { noticeEvent.Raise(message); }
+  /// A notice for the home screen to show when it next opens, after any it holds already.
+  static void HoldNotice(const std::string& message) { s_heldNotices.push_back(message); }
+  /// Shown at once where a screen shows notices, else held for the home screen: for what can happen at any time,
+  /// the boot and the scene changes included.
+  static void ShowNoticeWhenSeen(const std::string& message);
+  /// The held notices, in order, and none held any more.
+  static std::vector<std::string> TakeHeldNotices() { return std::exchange(s_heldNotices, {}); }
   static void ActiveLoading(bool active) { activeLoadingEvent.Raise(active); }
   static void TrySkinUI(int skin) { trySkinUIEvent.Raise(skin); }
   static void DoLuckySpin() { doLuckySpinEvent.Raise(); }
@@ -118,4 +128,7 @@ class MainController {
 
   /// Loads the loading scene again; set by the scene loading code, which sits above the hubs.
   static inline std::function<void()> reloadBoot;
+
+ private:
+  static inline std::vector<std::string> s_heldNotices;
 };

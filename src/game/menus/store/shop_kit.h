@@ -12,7 +12,8 @@ struct GameConfigObject;
 // What the shops and collections of the home screen share: the click, the buttons' small chores, the coin counter.
 namespace ShopKit {
 
-/// The coins a coin button's video pays, whatever figure its label shows.
+/// The coins of a coin video whose button no store record prices (the squads' tab, the try-skin carousel); the
+/// records' buttons show and pay their own `coin_ads`.
 inline constexpr int kBonusCoinAds = 500;
 /// Avatars and weapon icons at full brightness once owned, at half before.
 inline constexpr float kOwnedBrightness = 1;

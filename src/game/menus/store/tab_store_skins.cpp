@@ -244,8 +244,9 @@ void TabStoreSkins::OnclickAds() {
   ShopKit::Click();
   if (!m_selected) return;
   const bool tracked = Kind() == SkinKind::Coin;
-  ShopKit::WithVideo([tracked] {
-    C::BonusCoin(ShopKit::kBonusCoinAds);
+  // The video pays the figure its button shows.
+  ShopKit::WithVideo([tracked, coins = m_selected->Config().coinAds] {
+    C::BonusCoin(coins);
     if (tracked) TrackingManager::WatchAdShopSkinCoin();
   });
 }

@@ -141,8 +141,9 @@ void TabStoreCoinWeapons::OnclickTry() {
 void TabStoreCoinWeapons::OnclickAds() {
   ShopKit::Click();
   if (!m_selected) return;
-  ShopKit::WithVideo([] {
-    C::BonusCoin(ShopKit::kBonusCoinAds);
+  // The video pays the figure its button shows.
+  ShopKit::WithVideo([coins = m_selected->config.coin_ads] {
+    C::BonusCoin(coins);
     TrackingManager::WatchAdShopWeaponCoin();
   });
 }

@@ -1,5 +1,6 @@
 #include "../store/shop_fixture.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/platform/store.h"
 #include "game/core/game_constant.h"
 #include "game/menus/pets/popup_pet.h"
 
@@ -96,6 +97,25 @@ TEST_F(PetPopup, ASkillCountsItsVideosUntilItIsOwnedAndThePreviewFliesWithIt) {
   EXPECT_EQ(MainModel::currentPetSkill, 2);
   RunFrames(2);
   EXPECT_EQ(popup.Find("panel/preview/pet")->Get<SkeletonAnimation>()->Current(0)->Name(), "fly_heart");
+}
+
+TEST_F(PetPopup, AFreshProfileOwnsTheSkillItUsesAndMarksItOnlyAsInUse) {
+  Store::DeleteAll();
+  MainModel::LoadUserInfo();
+  Object& popup = Open(PopupType::Pet);
+  RunFrames(6);
+  const struct {
+    int skill;
+    bool locked;
+    bool inUse;
+  } cases[] = {{0, false, true}, {1, false, false}, {2, true, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Shown(popup, Skill(c.skill) + "/lock"), c.locked) << "skill " << c.skill;
+    EXPECT_EQ(Shown(popup, Skill(c.skill) + "/selected"), c.inUse) << "skill " << c.skill;
+  }
+  Tap(popup, Skill(0));
+  EXPECT_FALSE(Shown(popup, "panel/skill-details/button-unlock")) << "no video for the skill in use";
+  EXPECT_FALSE(Shown(popup, "panel/skill-details/button-select"));
 }
 
 TEST_F(PetPopup, LooksCannotBeTappedWhileTheirListIsBuilt) {

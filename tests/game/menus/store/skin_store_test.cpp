@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/menus/store/popup_store.h"
 #include "game/menus/store/tab_store_skins.h"
 #include "game/menus/weapons/popup_weapon.h"
@@ -178,6 +180,26 @@ TEST_F(StoreTabs, ARescuedSkinIsFreeForAVideoOnceItsLevelIsPassedAndTheTapIsCoun
   EXPECT_TRUE(Owns(8));
   EXPECT_FALSE(Shown(popup, kFree));
   EXPECT_TRUE(Shown(popup, "panel/tabs/rescue/buttons/button-select"));
+}
+
+TEST_F(StoreTabs, EachCoinVideoPaysTheFigureItsButtonShows) {
+  MainModel::unlockSkins.push_back(8);  // a rescued skin shows its coin button once owned
+  Object& popup = Open(PopupType::Store);
+  RunFrames(10);
+  std::set<std::string> shown;
+  for (const std::string tab : {"premium", "rescue"}) {
+    const std::string buttons = "panel/tabs/" + tab + "/buttons/button-ads";
+    Tap(popup, "panel/toggles/" + tab);
+    RunFrames(10);
+    ASSERT_TRUE(Shown(popup, buttons)) << tab;
+    const std::string figure = Text(popup, buttons + "/text-coin-ads");
+    shown.insert(figure);
+    const int before = MainModel::totalCoin;
+    Tap(popup, buttons);
+    WatchToTheEnd();
+    EXPECT_EQ(std::to_string(MainModel::totalCoin - before), figure) << tab;
+  }
+  EXPECT_EQ(shown.size(), 2u) << "each record's button shows a figure of its own";
 }
 
 TEST_F(StoreTabs, TheCounterCountsUpWithTheFlyingCoinsAndShowsAnEqualFigureAtOnce) {

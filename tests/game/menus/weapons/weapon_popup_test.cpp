@@ -108,13 +108,14 @@ TEST_F(WeaponPopup, ATrialOrTheCoinVideoPaysOnlyForAWholeVideo) {
     MainModel::m_tryWeapon = -1;
     DesktopVideos::Behave(outcome);
     Object& popup = OpenWeapons();
+    const std::string figure = Text(popup, "panel/tabs/weapons/buttons/button-ads/text-coin-ads");
     Tap(popup, "panel/tabs/weapons/buttons/button-ads");
     if (closed) {
       RunSeconds(1);
       DesktopVideos::CloseCard();
     }
     WatchToTheEnd();
-    EXPECT_EQ(MainModel::totalCoin, paid ? 500 : 0);
+    EXPECT_EQ(std::to_string(MainModel::totalCoin), paid ? figure : "0") << "a whole video pays what its button shows";
     Tap(popup, Cell(6));
     Tap(popup, kTry);
     if (closed) {
