@@ -37,10 +37,10 @@ constexpr std::array<std::string_view, 4> kTapKeys{"TAP_LEFT", "TAP_RIGHT", "TAP
 
 void InputController::Describe(Fields& f) {
   f("m_buttonLeft", m_buttonLeft)("m_buttonRight", m_buttonRight)("m_buttonJump", m_buttonJump)(
-      "m_buttonShoot", m_buttonShoot)("m_buttonAuto", m_buttonAuto)("m_handTutorial", m_handTutorial)(
-      "m_textCountDownAmmo", m_textCountDownAmmo)("m_iconAuto", m_iconAuto)("m_fillReload", m_fillReload)(
-      "m_fillAutoReload", m_fillAutoReload)("timeStartAutoReload", timeStartAutoReload)("timeAutoReload",
-                                                                                        timeAutoReload);
+      "m_buttonShoot", m_buttonShoot)("m_buttonAuto", m_buttonAuto)("m_buttonReload", m_buttonReload)(
+      "m_handTutorial", m_handTutorial)("m_textCountDownAmmo", m_textCountDownAmmo)("m_iconAuto", m_iconAuto)(
+      "m_fillReload", m_fillReload)("m_fillAutoReload", m_fillAutoReload)("timeStartAutoReload", timeStartAutoReload)(
+      "timeAutoReload", timeAutoReload);
   f.Action("OnLeftPointerEnter", &InputController::OnLeftPointerEnter)
       .Action("OnLeftPointerExit", &InputController::OnLeftPointerExit)
       .Action("OnRightPointerEnter", &InputController::OnRightPointerEnter)
@@ -106,7 +106,7 @@ bool InputController::Allowed(const Object* button) const {
   if (button == m_buttonRight.Get()) return m_allowRight;
   if (button == m_buttonLeft.Get()) return m_allowLeft;
   if (button == m_buttonJump.Get()) return m_allowJump;
-  if (button == m_buttonShoot.Get()) return m_allowShoot;
+  if (button == m_buttonShoot.Get() || button == m_buttonReload.Get()) return m_allowShoot;
   return true;
 }
 
@@ -123,6 +123,7 @@ void InputController::OnActiveButtonUI(bool right, bool left, bool jump, bool sh
   if (m_buttonLeft) m_buttonLeft->SetActive(left);
   if (m_buttonJump) m_buttonJump->SetActive(jump);
   if (m_buttonShoot) m_buttonShoot->SetActive(shoot);
+  if (m_buttonReload) m_buttonReload->SetActive(shoot);
   if (m_buttonAuto) m_buttonAuto->SetActive(autoFire);
   ResetInput();
 }
@@ -172,8 +173,7 @@ void InputController::ResetInput() {
   m_leftEnter = m_rightEnter = m_jumpEnter = m_shootEnter = m_wheelieEnter = false;
   m_firstTouch = false;
   m_shootExit = true;
-  // A hand left up by a reset stays in sight until the next hand request.
-  m_hasTutorial = false;
+  // The hand is left waiting for its control: a cut scene's reset must not leave it up for good.
   if (jumpAction.HasSubscribers()) jumpAction.Raise(false);
   if (releaseMove.HasSubscribers()) releaseMove.Raise();
   if (fightAction.HasSubscribers()) fightAction.Raise(false);
