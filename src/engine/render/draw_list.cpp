@@ -268,6 +268,7 @@ void DrawList::Merge() {
   for (int i = 0; i < runs; ++i) {
     const Run& run = m_runs[i];
     const int vertexEnd = ends(i).first;
+    if (vertexEnd <= run.firstVertex) continue;  // a call that added nothing
     Bounds box{m_vertices[run.firstVertex].position, m_vertices[run.firstVertex].position};
     for (int v = run.firstVertex; v < vertexEnd; ++v) box.Include(m_vertices[v].position);
     const Batch& batch = m_batches[run.batch];
