@@ -17,8 +17,12 @@ Bounds TextRenderer::DrawBounds() const {
 }
 
 void TextRenderer::Draw(DrawList& list) {
-  const TextStyle style = Style();
-  DrawText(list, LayOutText(text, style, {}), style, object().World(), 1, outline, outlineColor);
+  // The colour's alpha is the whole text's: a fading number takes its outline with it, or the fill would go first and
+  // leave the dark edge standing alone.
+  TextStyle style = Style();
+  const float alpha = style.color.a;
+  style.color.a = 1;
+  DrawText(list, LayOutText(text, style, {}), style, object().World(), alpha, outline, outlineColor);
 }
 
 REGISTER_COMPONENT(TextRenderer);

@@ -20,6 +20,7 @@ class TextRenderer : public Drawable {
   std::string font = "title";
   /// World units.
   float size = 0.5f;
+  /// Its alpha fades the outline with the fill.
   Color color = kWhite;
   float outline = 0;
   Color outlineColor = Color::Bytes(0x1d, 0x1a, 0x2e);

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -144,6 +145,22 @@ TEST_F(LabelTest, WorldTextCentresOnItsObjectInWorldUnits) {
   EXPECT_GT(text.DrawBounds().Size().x, 1.5f * small.Size().x);
   DrawList list;
   text.Draw(list);
+}
+
+TEST_F(LabelTest, WorldTextFadesItsOutlineWithItsFill) {
+  Object& number = Make(R"({"TextRenderer": {"text": "+5", "font": "text", "size": 0.5, "outline": 0.05,
+    "color": "#f2b53c", "outlineColor": "#1d1a2e"}})");
+  TextRenderer& text = *number.Get<TextRenderer>();
+  const auto mostOpaque = [&text] {
+    DrawList list;
+    text.Draw(list);
+    float most = 0;
+    for (const Vertex& vertex : list.Vertices()) most = std::max(most, vertex.color.a);
+    return most;
+  };
+  EXPECT_NEAR(mostOpaque(), 1, 1e-3f);
+  text.color.a = 0.25f;
+  EXPECT_NEAR(mostOpaque(), 0.25f, 1e-3f) << "a dark edge left behind by a faded fill";
 }
 
 }  // namespace

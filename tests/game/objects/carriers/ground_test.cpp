@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/tile_layer.h"
+#include "game/combat/object_base.h"
 
 namespace {
 
@@ -64,6 +65,29 @@ TEST_F(GroundTest, HiddenBricksFadeWhileTheHeroIsInsideAndComeBackAfter) {
   Input::KeyUp("Left");
   RunSeconds(1.1f);
   EXPECT_NEAR(tiles.color.a, 1, 0.01f);
+}
+
+// The bricks of a hidden passage stand in the hero's way like a wall while he is outside: his shots strike them and
+// he cannot aim through them. Only from inside does he see and shoot past them.
+TEST_F(GroundTest, HiddenBricksStopTheHerosShotsUntilHeIsInside) {
+  Place(R"({"template": "hidden-tiles", "position": [4, 0]})");
+  ObjectBase& bell = *Place(R"({"template": "monster-bell", "position": [10, 0]})").Get<ObjectBase>();
+  Player& hero = Hero({1.5f, 0.05f});
+  RunSeconds(0.3f);
+  const auto fire = [] {
+    Input::KeyDown("S");
+    RunSeconds(1);
+    Input::KeyUp("S");
+    RunSeconds(0.5f);
+  };
+  fire();
+  EXPECT_EQ(bell.remainHp(), 1) << "shot through the bricks from outside";
+  Input::KeyDown("Right");
+  ASSERT_TRUE(RunUntil([&] { return hero.Position().x > 5.5f; }, 2));
+  Input::KeyUp("Right");
+  RunSeconds(0.2f);
+  fire();
+  EXPECT_LT(bell.remainHp(), 1) << "from inside the passage the shots go on";
 }
 
 TEST_F(GroundTest, AFanLiftsTheHeroOffTheGroundAndHoldsItNearItsTop) {
