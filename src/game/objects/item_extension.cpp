@@ -8,9 +8,9 @@
 #include "game/core/main_model.h"
 #include "game/objects/coin_monster.h"
 
-/// On an enemy of the vehicle modes: when it is destroyed in play, items fly out of it. The motorbike races on and
-/// its rider cannot turn back: there the items burst out the moment the enemy dies, where he shot it, and its coins
-/// fly after him.
+/// On an enemy of the vehicle modes: when it is destroyed in play, items fly out of it. The motorbike and the
+/// helicopter go on along their way and the hero cannot turn back: the items burst out the moment the enemy dies,
+/// where he shot it, and its coins fly after him.
 class ItemExtension : public Component {
  public:
   void Describe(Fields& f) override {
@@ -26,6 +26,8 @@ class ItemExtension : public Component {
  private:
   static constexpr float kShortest = 0.00001f;
 
+  static bool RidesOn() { return MainModel::IsMoto() || MainModel::IsHelicopter(); }
+
   void OnCreate() override {
     GameController::quitEvent.Subscribe(this, [this](QuitGameReason) { m_stop = true; });
     if (!m_active) m_stop = true;
@@ -34,7 +36,7 @@ class ItemExtension : public Component {
 
   void OnUpdate() override {
     const auto* monster = Get<ObjectBase>();
-    if (!MainModel::IsMoto() || !monster || !monster->isDead()) return;
+    if (!RidesOn() || !monster || !monster->isDead()) return;
     Release();
     m_stop = true;  // given once
   }
@@ -43,7 +45,7 @@ class ItemExtension : public Component {
 
   void Release() {
     if (m_stop || !object().Parent() || !m_item) return;
-    Object* rider = MainModel::IsMoto() ? Scene::FindTagged(GameConstant::TAG_PLAYER) : nullptr;
+    Object* rider = RidesOn() ? Scene::FindTagged(GameConstant::TAG_PLAYER) : nullptr;
     for (int i = 0; i < m_value; ++i) {
       Vec2 u;
       do {
