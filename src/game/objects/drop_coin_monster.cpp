@@ -2,13 +2,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
 #include "game/combat/object_base.h"
-#include "game/objects/coin_drift.h"
 #include "game/objects/coin_monster.h"
 
 /// On an enemy, or on a child of it that marks where the coins come out: its death bursts coins out of it, one a
-/// frame, that fall and can be picked up for a while. They go beside the enemy, not into it, so that they outlive it,
-/// and to a side where they land on the floor it stood over: one that would fly off a ledge into a drop the hero has
-/// left behind goes the other way, or straight down when both sides drop.
+/// frame, that fall and can be picked up for a while. They go beside the enemy, not into it, so that they outlive it.
 class DropCoinMonster : public Component {
  public:
   void Describe(Fields& f) override {
@@ -34,7 +31,6 @@ class DropCoinMonster : public Component {
   static constexpr Vec2 kAbove{0, 1.5f};  // units over the enemy's feet
   static constexpr float kPushX = 200;    // force, either way
   static constexpr float kPushUpMin = 200, kPushUpMax = 450;
-  static constexpr float kWidestDrift = 4;  // units sideways that the strongest push carries a coin before it lands
 
   void OnCreate() override { OnInit(); }
 
@@ -45,16 +41,13 @@ class DropCoinMonster : public Component {
   }
 
   Routine IDropCoin() {
-    const Vec2 from = Position() + kAbove;
     for (int i = 0; i < m_coins; ++i) {
       if (m_objectCoin) {
-        Object& coin = Spawn(*m_objectCoin, Beside(), from);
+        Object& coin = Spawn(*m_objectCoin, Beside(), Position() + kAbove);
         if (auto* pickup = coin.Get<CoinMonster>()) pickup->m_quantity = m_piece;
         auto* body = coin.Get<Rigidbody>();
         if (!body) body = &coin.Add<Rigidbody>();
-        const float side = Random::Float(-kPushX, kPushX);
-        const float up = Random::Float(kPushUpMin, kPushUpMax);
-        body->AddForce({CoinDrift::AwayFromDrop(side, kPushX, kWidestDrift, from), up});
+        body->AddForce({Random::Float(-kPushX, kPushX), Random::Float(kPushUpMin, kPushUpMax)});
       }
       co_await NextFrame();
     }

@@ -6,7 +6,6 @@
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
-#include "game/objects/coin_drift.h"
 #include "game/objects/coin_monster.h"
 
 /// On an enemy of the vehicle modes: when it is destroyed in play, items fly out of it. The motorbike and the
@@ -26,7 +25,6 @@ class ItemExtension : public Component {
 
  private:
   static constexpr float kShortest = 0.00001f;
-  static constexpr float kWidestDrift = 3;  // units sideways that an item flies out before it lands
 
   static bool RidesOn() { return MainModel::IsMoto() || MainModel::IsHelicopter(); }
 
@@ -53,7 +51,7 @@ class ItemExtension : public Component {
       do {
         u = {Random::Float(-1, 1), Random::Float(-1, 1)};
       } while (u.x * u.x + u.y * u.y > 1);
-      const Vec2 d{CoinDrift::AwayFromDrop(u.x, 1, kWidestDrift, Position()), std::abs(u.y)};
+      const Vec2 d{u.x, std::abs(u.y)};
       Object& item = Spawn(*m_item, object().Parent(), Position() + d);
       const float length = std::sqrt(d.x * d.x + d.y * d.y);
       if (auto* body = item.Get<Rigidbody>(); body && length >= kShortest) {

@@ -84,24 +84,6 @@ TEST_F(MonsterCoinsTest, CoinsOnAWoodenLedgeAreTakenToo) {
   EXPECT_EQ(MainModel::levelCoin, 15);
 }
 
-// An enemy killed at the end of a ledge over a drop keeps its coins on the ledge: none goes down off its end, where
-// the hero fighting on the ledge would lose it. Both ways that enemies give coins: the burst and the items.
-TEST_F(MonsterCoinsTest, CoinsOfAnEnemyKilledAtALedgesEndStayOnTheLedge) {
-  constexpr float kTop = 2;  // the ledge's top, over the roof
-  // A ledge from x = 1 to 7, the roof 2 units below its right end.
-  Place(R"({"layer": "platform", "tag": "wood", "position": [4, 2],
-            "BoxCollider": {"size": [6, 0.44], "offset": [0, -0.22]}, "OneWayPlatform": {}})");
-  for (const char* kind : {"monster-beetle", "monster-acid"}) {
-    SCOPED_TRACE(kind);
-    constexpr int kKills = 3;
-    for (int kill = 0; kill < kKills; ++kill) Kill(kind, {6.5f, kTop + 0.05f});
-    RunSeconds(2.5f);
-    ASSERT_FALSE(Coins().empty());
-    for (Object* coin : Coins()) EXPECT_NEAR(coin->Position().y, kTop, 0.3f) << "at x " << coin->Position().x;
-    for (Object* coin : Coins()) coin->DestroyNow();
-  }
-}
-
 // An enemy that pays through the floating "+N" shows it over itself, wherever it dies in the level.
 TEST_F(MonsterCoinsTest, TheCoinLabelRisesOverTheKettleThatDied) {
   // The kettle's origin is the middle of its ball.
