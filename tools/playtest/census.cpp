@@ -263,6 +263,13 @@ bool RayMeets(Vec2 from, Vec2 direction, const Bounds& box) {
   return nearest <= farthest;
 }
 
+/// Where a reward shows itself: the middle of its body, else its own point (a label has no body). A coin resting on
+/// the view's bottom edge stands on it with its feet and shows all of itself above it.
+Vec2 MiddleOf(Object& object, int rangeLayer) {
+  const std::optional<Bounds> body = BodyBounds(object, rangeLayer);
+  return body ? body->Center() : object.Position();
+}
+
 bool Outside(const Bounds& inner, const Bounds& outer) {
   return inner.min.x < outer.min.x - kSlack || inner.max.x > outer.max.x + kSlack ||
          inner.min.y < outer.min.y - kSlack || inner.max.y > outer.max.y + kSlack;
@@ -302,6 +309,7 @@ struct Watched {
   bool hit = false;
   std::optional<Bounds> bounds;
   Vec2 step;
+  bool inView = false;  // a reward's middle was in the camera's view the frame before
 };
 
 /// The shots of one kind of enemy at a hero standing where they aimed, and those that hurt him.
@@ -370,6 +378,7 @@ class Watch {
         if (!m_things.contains(&each) && !m_ignored.contains(&each)) Meet(each, false, view);
       });
     }
+    m_lastView = view;
     // Addresses are used again once an object has gone.
     std::erase_if(m_ignored, [](const auto& entry) { return !entry.second; });
   }
@@ -427,6 +436,7 @@ class Watch {
     }
     m_lowest = lowest.value_or(m_map.min.y);
     const Bounds view = Camera::Main() ? Camera::Main()->View() : m_map;
+    m_lastView = view;
     EachActive(level, [&](Object& each) { Meet(each, true, view); });
   }
 
@@ -454,6 +464,8 @@ class Watch {
                   .anchor = object.Position(),
                   .holdSince = m_time};
     thing.clip = StateOf(object);
+    const Vec2 middle = MiddleOf(object, m_rangeLayer);
+    thing.inView = view.Contains(middle);
     if (*kind == Kind::Shot) {
       Fired(thing, view);
       m_things.emplace(&object, std::move(thing));
@@ -470,10 +482,10 @@ class Watch {
       }
     }
     // Rule 3: a reward shown or given appears where the player sees it.
-    if (!placed && (*kind == Kind::Label || *kind == Kind::Pickup) && !view.Contains(object.Position())) {
+    if (!placed && (*kind == Kind::Label || *kind == Kind::Pickup) && !thing.inView) {
       Flag(thing, 3,
            fmt::format("appeared out of the camera's view ({} to {}) at {}", Place(view.min), Place(view.max),
-                       Place(object.Position())));
+                       Place(middle)));
     }
     m_things.emplace(&object, std::move(thing));
   }
@@ -550,10 +562,16 @@ class Watch {
     if ((at.y < m_lowest - kSlack || at.x < m_map.min.x - kSlack || at.x > m_map.max.x + kSlack)) {
       Flag(thing, 1, fmt::format("left the world at {}", Place(at)));
     }
-    // Rule 3: what play gives stays in view until it is taken; the camera moving on is no fault of the reward.
-    if (!thing.placed && (thing.kind == Kind::Pickup || thing.kind == Kind::Label) && !view.Contains(at) &&
-        view.Contains(thing.born)) {
-      Flag(thing, 3, fmt::format("left the camera's view by itself, at {} from {}", Place(at), Place(thing.born)));
+    // Rule 3: what play gives stays in view until it is taken. The camera moving on is no fault of the reward: it
+    // left by itself only when its own move carried it past where the view stood the frame before.
+    if (!thing.placed && (thing.kind == Kind::Pickup || thing.kind == Kind::Label)) {
+      const Vec2 middle = MiddleOf(object, m_rangeLayer);
+      if (thing.inView && !view.Contains(middle) && !m_lastView.Contains(middle)) {
+        Flag(thing, 3,
+             fmt::format("left the camera's view ({} to {}) by itself, at {} from {}", Place(view.min), Place(view.max),
+                         Place(middle), Place(thing.born)));
+      }
+      thing.inView = view.Contains(middle);
     }
     const auto* base = object.Get<ObjectBase>();
     if (m_standing && m_ready && thing.placed && !thing.acted) {
@@ -660,6 +678,7 @@ class Watch {
   bool m_heroAlive = false;
   bool m_heroStill = false;
   std::optional<Bounds> m_heroBody;
+  Bounds m_lastView;          // the camera's view the frame before
   bool m_hurt = false;        // the hero lost health this frame
   bool m_heroFiring = false;  // a shot of his is in the air
   int m_lastHealth = 0;

@@ -29,9 +29,8 @@ Routine CoinMonster::IVanish() {
 void CoinMonster::Touch(Collider& other, bool solid) {
   if (m_stop) return;
   Object& touched = other.object();
-  if (touched.HasTag(GameConstant::TAG_MAGNET) && !m_target) {
-    m_target = &touched;
-    OnMagnet();
+  if (touched.HasTag(GameConstant::TAG_MAGNET)) {
+    Attract(touched);
   } else if (touched.HasTag(GameConstant::TAG_PLAYER) || IsMagnetPet(touched)) {
     Collect();
   } else if (solid && IsFloor(touched)) {
@@ -43,6 +42,12 @@ void CoinMonster::Touch(Collider& other, bool solid) {
 // since a coin that has settled stays where it is and would hang in the air once they move or burst.
 bool CoinMonster::IsFloor(const Object& touched) {
   return touched.HasTag(GameConstant::TAG_GROUND) || touched.HasTag(GameConstant::TAG_WOOD);
+}
+
+void CoinMonster::Attract(Object& target) {
+  if (m_target) return;
+  m_target = &target;
+  OnMagnet();
 }
 
 void CoinMonster::OnMagnet() { Run(IRemoveBody()); }

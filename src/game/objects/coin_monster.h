@@ -11,6 +11,9 @@ class CoinMonster : public CoinPickup {
     m_isMagnet = false;
   }
 
+  /// Flies to `target` as it does to the magnet, and is taken when it reaches it; a coin already drawn keeps its way.
+  void Attract(Object& target);
+
   bool m_isMagnet = false;
 
  protected:

@@ -1,9 +1,16 @@
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "game/combat/object_base.h"
+#include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
+#include "game/core/main_model.h"
+#include "game/objects/coin_monster.h"
 
-/// On an enemy of the vehicle modes: when it is destroyed in play, items fly out of it.
+/// On an enemy of the vehicle modes: when it is destroyed in play, items fly out of it. The motorbike and the
+/// helicopter go on along their way and the hero cannot turn back: the items burst out the moment the enemy dies,
+/// where he shot it, and its coins fly after him.
 class ItemExtension : public Component {
  public:
   void Describe(Fields& f) override {
@@ -19,14 +26,26 @@ class ItemExtension : public Component {
  private:
   static constexpr float kShortest = 0.00001f;
 
+  static bool RidesOn() { return MainModel::IsMoto() || MainModel::IsHelicopter(); }
+
   void OnCreate() override {
     GameController::quitEvent.Subscribe(this, [this](QuitGameReason) { m_stop = true; });
     if (!m_active) m_stop = true;
   }
   void OnApplicationQuit() override { m_stop = true; }
 
-  void OnDestroy() override {
+  void OnUpdate() override {
+    const auto* monster = Get<ObjectBase>();
+    if (!RidesOn() || !monster || !monster->isDead()) return;
+    Release();
+    m_stop = true;  // given once
+  }
+
+  void OnDestroy() override { Release(); }
+
+  void Release() {
     if (m_stop || !object().Parent() || !m_item) return;
+    Object* rider = RidesOn() ? Scene::FindTagged(GameConstant::TAG_PLAYER) : nullptr;
     for (int i = 0; i < m_value; ++i) {
       Vec2 u;
       do {
@@ -38,6 +57,7 @@ class ItemExtension : public Component {
       if (auto* body = item.Get<Rigidbody>(); body && length >= kShortest) {
         body->AddForce(d * (static_cast<float>(m_force) / length));
       }
+      if (auto* coin = item.Get<CoinMonster>(); coin && rider) coin->Attract(*rider);
     }
   }
 

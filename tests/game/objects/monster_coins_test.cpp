@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "carriers/carrier_fixture.h"
+#include "engine/core/clock.h"
 #include "game/combat/object_base.h"
+#include "game/core/main_model.h"
 #include "game/level/level_effects.h"
 #include "game/objects/coin_monster.h"
 
@@ -108,6 +110,40 @@ TEST_F(MonsterCoinsTest, ADeadKettleStaysPutUntilItBursts) {
     RunFrames(1);
   }
   EXPECT_NEAR(lowest, died.y, 0.05f);
+}
+
+// On the motorbike and in the helicopter the hero goes on and cannot turn back: a gunship he shoots down gives its
+// coins there and then, while it is still going down where he saw it, and they fly after him and pay as they reach
+// him.
+TEST_F(MonsterCoinsTest, AGunshipShotDownFromAVehicleSendsItsCoinsAfterTheHero) {
+  for (const ModeType mode : {ModeType::Moto, ModeType::Helicopter}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    MainModel::levelCoin = 0;
+    MainModel::modePlaying = mode;
+    // The hero as the coins meet him: a body the size of the bike's, carried on at a racing pace.
+    Object& rider = Place(R"({"layer": "player", "tag": "Player", "position": [0, 0.05],
+                              "Rigidbody": {"type": "Kinematic"},
+                              "BoxCollider": {"size": [2.2, 2.3], "offset": [0.1, 1.25], "trigger": true}})");
+    constexpr float kPace = 12;  // units a second
+    const auto ride = [&](int frames) {
+      for (int frame = 0; frame < frames; ++frame) {
+        rider.SetPosition(rider.Position() + Vec2{kPace * Clock::kPhysicsStep, 0});
+        RunFrames(1);
+      }
+    };
+    Ref<Object> gunship = &Kill("monster-gunship", {6, 3}).object();
+    ride(3);
+    EXPECT_TRUE(gunship) << "still going down";
+    EXPECT_EQ(Coins().size(), 3u) << "the coins are out while the gunship is in sight";
+    constexpr int kSecond = 60;
+    ride(kSecond);
+    MainModel::modePlaying = ModeType::Normal;
+    EXPECT_GT(rider.Position().x, 12) << "the hero has gone on past where it fell";
+    EXPECT_TRUE(Coins().empty()) << "none left behind";
+    EXPECT_EQ(MainModel::levelCoin, 15);
+    rider.DestroyNow();
+    RunFrames(1);
+  }
 }
 
 }  // namespace
