@@ -92,6 +92,7 @@ constexpr float kAboveReach = 1.5f;   // units over an enemy's feet from which t
 constexpr int kStuckFrames = 240;     // frames without a hit before a perched hero climbs down
 constexpr int kDropFrames = 40;
 constexpr double kLongestDeath = 8;     // seconds at most that the bodies of a cleared wave take to go
+constexpr double kLongestRevive = 12;   // seconds at most from a death, its fall and effect, to the hero back up
 constexpr double kBonusGachaWait = 12;  // seconds at most, slow motion and all, until a revive's bonus gacha opens
 constexpr int kJumpFrames = 18;         // a full jump
 constexpr int kRetreatFrames = 40;      // the run away after a dodge
@@ -401,6 +402,10 @@ class Session {
     for (int frame = 0; frame < RoundToEven(kLongestDeath / Clock::kPhysicsStep) && dying(); ++frame) {
       if (!TakeOffers()) Frames(1);
     }
+    // A shot still flying as the wave falls can kill the hero: he takes the revive before he walks on.
+    for (int frame = 0; frame < RoundToEven(kLongestRevive / Clock::kPhysicsStep) && MainModel::health <= 0; ++frame) {
+      if (!TakeOffers()) Frames(1);
+    }
     // Every second revive brings a bonus gacha a moment later, which holds the game until a booster is claimed.
     for (int frame = 0; frame < RoundToEven(kBonusGachaWait / Clock::kPhysicsStep) && m_bonusDue; ++frame) {
       if (!TakeOffers()) Frames(1);
@@ -421,13 +426,14 @@ class Session {
   /// the revive offer's video. Says whether it tapped.
   bool TakeOffers() {
     if (auto* gacha = Scene::Find<PanelGachaChallenge>(); gacha && gacha->IsOpen()) {
-      m_bonusDue = false;
       const auto& columns = gacha->Columns();
       if (columns.empty() || !columns.front() || !columns.front()->ClaimPressable()) {
         Frames(1);
         return true;
       }
       if (auto point = Ui::TapPoint(columns.front()->ClaimButton().Path())) {
+        // Due no more once claimed: until then the gacha holds the game, however long it takes to open.
+        m_bonusDue = false;
         Tap(*point);
         return true;
       }
