@@ -128,32 +128,71 @@ TEST(AtlasTest, PageSetsGetPagesOfTheirOwnAndGreyOnlyBakesNoWhite) {
   EXPECT_TRUE(parts[0].bake && !parts[0].white);
   EXPECT_FALSE(parts[1].bake);
 
-  // Small parts of the group's own would fit beside the set's on one page, yet each side gets its own.
+  // Small parts of the group's own would fit beside the set's on one page, yet each side gets its own, and the
+  // white and grey versions get pages apart from their parts: a page of parts is read without them.
   std::vector<Part> all = parts;
   all.push_back(Solid("ui/coin", 6, 6, 1));
   all.push_back(Solid("ui/gem", 30, 6, 2));
   const std::vector<Page> pages = PackAtlas("ui", all);
-  ASSERT_EQ(pages.size(), 2u);
+  const auto names = [](const Page& page) {
+    std::vector<std::string> sprites;
+    for (const auto& [name, sprite] : page.sprites.Members()) sprites.push_back(name);
+    std::ranges::sort(sprites);
+    return sprites;
+  };
+  ASSERT_EQ(pages.size(), 5u);
   EXPECT_EQ(pages[0].name, "ui-0");
-  EXPECT_TRUE(pages[0].sprites.Has("ui/coin") && pages[0].sprites.Has("ui/gem:white"));
-  EXPECT_FALSE(pages[0].sprites.Has("ui/hud/heart"));
-  EXPECT_EQ(pages[1].sprites.Members().size(), 3u) << "heart, its grey and the bar";
-  const Data& heart = pages[1].sprites["ui/hud/heart"];
+  EXPECT_THAT(names(pages[0]), ElementsAre("ui/coin", "ui/gem"));
+  EXPECT_THAT(names(pages[1]), ElementsAre("ui/coin:grey", "ui/gem:grey"));
+  EXPECT_THAT(names(pages[2]), ElementsAre("ui/coin:white", "ui/gem:white"));
+  EXPECT_THAT(names(pages[3]), ElementsAre("ui/hud/bar", "ui/hud/heart"));
+  EXPECT_THAT(names(pages[4]), ElementsAre("ui/hud/heart:grey"));
+  const Data& heart = pages[3].sprites["ui/hud/heart"];
   EXPECT_FALSE(heart.Has("silhouette"));
   EXPECT_EQ(heart["grey"].Text(), "ui/hud/heart:grey");
-  EXPECT_TRUE(pages[1].sprites.Has("ui/hud/bar"));
 }
 
 TEST(AtlasTest, PageEntriesFollowTheAtlasFormat) {
-  const Entries entries = PageEntries(PackAtlas("ui", {Solid("ui/dot", 4, 4, 1)}));
+  Part dot = Solid("ui/dot", 4, 4, 1);
+  Part ring = Solid("ui/ring", 6, 4, 1);
+  dot.bake = ring.bake = false;
+  const Entries entries = PageEntries(PackAtlas("ui", {dot, ring}));
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].name, "atlas/ui-0");
   const Data atlas = *Data::Parse(entries[0].bytes);
   EXPECT_EQ(atlas["image"].Text(), "atlas/ui-0.png");
-  EXPECT_EQ(atlas["width"].Int(), 3 * (4 + 2) + 2) << "the dot, white and grey, 2 px apart and from the edge";
-  EXPECT_TRUE(atlas["sprites"].Has("ui/dot:grey"));
+  EXPECT_EQ(atlas["width"].Int(), 2 + 4 + 2 + 6 + 2) << "the dot and the ring, 2 px apart and from the edge";
+  EXPECT_TRUE(atlas["sprites"].Has("ui/ring"));
   EXPECT_EQ(entries[1].name, "atlas/ui-0.png");
   EXPECT_TRUE(entries[1].bytes.starts_with("\x89PNG\r\n"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AtlasTest, EntriesTellOpaqueStripsAndCoverBoxesForEveryVersion) {
+  Part sky = Solid("sky/strip", 8, 300, 90);
+  Part skyline{"sky/far", Image(512, 300)};
+  for (int y = 200; y < 300; ++y) {
+    for (int x = 0; x < 512; ++x) skyline.image.At(x, y)[3] = 255;
+  }
+  const std::vector<Page> pages = PackAtlas("sky", {sky, skyline});
+  const auto find = [&](std::string_view name) -> const Data& {
+    for (const Page& page : pages) {
+      if (page.sprites.Has(name)) return page.sprites[name];
+    }
+    ADD_FAILURE() << "no " << name;
+    return pages.front().sprites;
+  };
+  EXPECT_TRUE(find("sky/strip")["opaque"].Bool());
+  EXPECT_TRUE(find("sky/strip")["plainRows"].Bool());
+  EXPECT_FALSE(find("sky/strip").Has("cover"));
+  EXPECT_FALSE(find("sky/far").Has("opaque"));
+  // The roofs and the two rows of margin above them; the white and grey versions share the part's alpha.
+  EXPECT_EQ(find("sky/far")["cover"], Data::List({Data::List({0, 198, 512, 102})}));
+  EXPECT_EQ(find("sky/far:white")["cover"], find("sky/far")["cover"]);
+  EXPECT_EQ(find("sky/far:grey")["cover"], find("sky/far")["cover"]);
 }
 
 }  // namespace

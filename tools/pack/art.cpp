@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 
+#include "cover.h"
+
 namespace {
 
 constexpr int kPageSize = 2048;
@@ -368,19 +370,31 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
     const Part* part;
     std::string white;
     std::string grey;
+    /// The part's, shared by its versions: they have its alpha.
+    std::shared_ptr<const Coverage> coverage;
+    /// The versions go on pages of their own, so that a page of the parts themselves, read as a level is built,
+    /// does not bring in copies that only a hit or a locked item shows.
+    std::string version;
+
+    std::string PageSet() const { return part->page + version; }
   };
   std::vector<Piece> pieces;
   for (const Part& part : parts) {
     const std::string white = part.bake && part.white ? part.sprite + std::string(kWhiteSuffix) : "";
     const std::string grey = part.bake ? part.sprite + std::string(kGreySuffix) : "";
-    pieces.push_back({part.sprite, part.image, &part, white, grey});
-    if (!white.empty()) pieces.push_back({white, Recolour(part.image, true), &part, {}, {}});
-    if (!grey.empty()) pieces.push_back({grey, Recolour(part.image, false), &part, {}, {}});
+    const auto coverage = std::make_shared<const Coverage>(Measure(part.image));
+    pieces.push_back({part.sprite, part.image, &part, white, grey, coverage, ""});
+    if (!white.empty()) {
+      pieces.push_back({white, Recolour(part.image, true), &part, {}, {}, coverage, std::string(kWhiteSuffix)});
+    }
+    if (!grey.empty()) {
+      pieces.push_back({grey, Recolour(part.image, false), &part, {}, {}, coverage, std::string(kGreySuffix)});
+    }
   }
-  // The group's own pages first, then each page set's; within them tallest first, then by name, so that the same
-  // parts always land in the same places.
+  // The group's own pages first, then each page set's, each set's versions after it; within them tallest first, then
+  // by name, so that the same parts always land in the same places.
   std::ranges::sort(pieces, [](const Piece& a, const Piece& b) {
-    if (a.part->page != b.part->page) return a.part->page < b.part->page;
+    if (a.PageSet() != b.PageSet()) return a.PageSet() < b.PageSet();
     return a.image.height != b.image.height ? a.image.height > b.image.height : a.sprite < b.sprite;
   });
 
@@ -393,7 +407,7 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
   int shelfY = kPadding;
   int shelfHeight = 0;
   for (const Piece& piece : pieces) {
-    if (!layout.back().empty() && layout.back().back().piece->part->page != piece.part->page) {
+    if (!layout.back().empty() && layout.back().back().piece->PageSet() != piece.PageSet()) {
       layout.emplace_back();
       shelfX = kPadding;
       shelfY = kPadding;
@@ -437,6 +451,15 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
       sprite.Entry("ppu") = kPixelsPerUnit;
       if (const auto& border = piece.part->border) {
         sprite.Entry("border") = Data::List({(*border)[0], (*border)[1], (*border)[2], (*border)[3]});
+      }
+      if (piece.coverage->opaque) sprite.Entry("opaque") = true;
+      if (piece.coverage->plainRows) sprite.Entry("plainRows") = true;
+      if (!piece.coverage->cover.empty()) {
+        Data cover = Data::List();
+        for (const PixelBox& box : piece.coverage->cover) {
+          cover.Append(Data::List({box.x, box.y, box.width, box.height}));
+        }
+        sprite.Entry("cover") = std::move(cover);
       }
       if (!piece.white.empty()) sprite.Entry("silhouette") = piece.white;
       if (!piece.grey.empty()) sprite.Entry("grey") = piece.grey;

@@ -182,6 +182,14 @@ void SkeletonAnimation::Images(std::vector<SkeletonImage>& images, int first, in
   }
 }
 
+void SkeletonAnimation::ReadySilhouettes() const {
+  std::vector<SkeletonImage> images;
+  Images(images);
+  for (const SkeletonImage& image : images) {
+    if (image.sprite->silhouette) Sprites::Find(image.sprite->silhouette->name);
+  }
+}
+
 Bounds SkeletonAnimation::DrawBounds() const {
   std::vector<SkeletonImage> images;
   Images(images);

@@ -101,6 +101,9 @@ class SkeletonAnimation : public Drawable {
   /// The slots from `first` to `last`, in draw order, as pictures. Only `drawing` complains of missing sprites:
   /// without a renderer, rigs have none.
   void Images(std::vector<SkeletonImage>& images, int first = 0, int last = -1, bool drawing = false) const;
+  /// Reads the pages of the white versions of the pictures it shows now, which sit on pages of their own: whatever
+  /// flashes on a hit calls it as it starts, so that the first hit does not wait for a page.
+  void ReadySilhouettes() const;
   /// Leaves these slots to another drawable (`SkeletonPart`); -1 gives them back.
   void SetPartRange(int first, int last) { m_part = {first, last}; }
 

@@ -41,6 +41,13 @@ struct Sprite {
   const Sprite* silhouette = nullptr;
   /// Desaturated, for locked interface items.
   const Sprite* grey = nullptr;
+  /// Every pixel fully opaque.
+  bool opaque = false;
+  /// Every row one colour across, so that it can be stretched sideways to any width unchanged.
+  bool plainRows = false;
+  /// Boxes, 0 to 1 from the bottom left, side by side, that hold all of a mostly clear sprite's ink: drawing them
+  /// alone shades fewer pixels than the whole rectangle. Empty to draw the rectangle.
+  std::vector<Bounds> cover;
 
   Vec2 Size() const { return pixels / pixelsPerUnit; }
   /// The rectangle in units around the origin.
@@ -84,6 +91,9 @@ class DrawList {
   void Tiled(const Sprite& sprite, const Affine& where, Vec2 size, Color tint = kWhite);
   /// Filled plainly, without a texture. The corners go round a convex shape.
   void Polygon(std::span<const Vec2> corners, Color color);
+  /// A sprite whose rows are each one colour (`Sprite::plainRows`), stretched over a world box by its middle column.
+  /// When it and the tint are opaque it is drawn without blending, as nothing behind it can show.
+  void Stretched(const Sprite& sprite, const Bounds& box, Color tint = kWhite);
 
   /// Only what meets this box is worth drawing.
   const Bounds& View() const { return m_view; }
@@ -96,6 +106,8 @@ class DrawList {
   struct Batch {
     const Texture* texture = nullptr;
     Blend blend = Blend::Alpha;
+    /// Written over what is behind, without blending.
+    bool opaque = false;
     int firstVertex = 0;
     int vertexCount = 0;
     /// Indices count from the batch's first vertex.
@@ -105,22 +117,37 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return m_batches; }
   const std::vector<Vertex>& Vertices() const { return m_vertices; }
   const std::vector<int>& Indices() const { return m_indices; }
+  /// Joins batches of one texture and blend that only other batches apart from them keep apart, where what lies
+  /// between does not overlap the part that moves: text drawn on a row of panels then costs two calls, not two a
+  /// panel. The picture stays the same, as only things that do not meet change order.
+  void Merge();
   /// Empties the list and keeps its memory.
   void Clear();
   void SetView(const Bounds& view) { m_view = view; }
 
  private:
   /// Makes the current batch one of this texture and blend, and gives the index of its next vertex.
-  int Continue(const Texture* texture, Blend blend);
+  int Continue(const Texture* texture, Blend blend, bool opaque = false);
   /// A rectangle: corners and texture coordinates in the order bottom left, bottom right, top right, top left.
-  void Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend);
+  void Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend,
+            bool opaque = false);
+  /// The part of a sprite in `part`, 0 to 1 from its bottom left.
+  void ImagePart(const Sprite& sprite, const Affine& where, const Bounds& part, Color tint, Blend blend);
   void ClippedTriangle(const Texture* texture, const Vertex (&corners)[3], Blend blend);
+
+  /// What one drawing call added to a batch: the unit that `Merge` moves.
+  struct Run {
+    int batch;
+    int firstVertex;
+    int firstIndex;
+  };
 
   Bounds m_view;
   std::optional<Bounds> m_clip;
   std::vector<Vertex> m_vertices;
   std::vector<int> m_indices;
   std::vector<Batch> m_batches;
+  std::vector<Run> m_runs;
 };
 
 /// A sorting layer, by name from the list in "config/sorting"; later layers draw over earlier ones.

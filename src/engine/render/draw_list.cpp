@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/draw.h"
 
@@ -7,6 +8,9 @@ namespace {
 
 /// More would be a mistake in the data, and would stall the frame.
 constexpr int kMostTiles = 16384;
+/// How many batches back a run may move to join one of its own texture: further would cost more to check than a
+/// draw call saves.
+constexpr int kMergeReach = 24;
 /// A triangle cut by the four sides of a box has at most this many corners.
 constexpr int kMostClippedCorners = 9;
 
@@ -40,14 +44,18 @@ void DrawList::Clear() {
   m_vertices.clear();
   m_indices.clear();
   m_batches.clear();
+  m_runs.clear();
   m_clip.reset();
 }
 
-int DrawList::Continue(const Texture* texture, Blend blend) {
-  if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend) {
+int DrawList::Continue(const Texture* texture, Blend blend, bool opaque) {
+  if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend ||
+      m_batches.back().opaque != opaque) {
     m_batches.push_back(
-        {texture, blend, static_cast<int>(m_vertices.size()), 0, static_cast<int>(m_indices.size()), 0});
+        {texture, blend, opaque, static_cast<int>(m_vertices.size()), 0, static_cast<int>(m_indices.size()), 0});
   }
+  m_runs.push_back({static_cast<int>(m_batches.size()) - 1, static_cast<int>(m_vertices.size()),
+                    static_cast<int>(m_indices.size())});
   return static_cast<int>(m_vertices.size()) - m_batches.back().firstVertex;
 }
 
@@ -90,7 +98,8 @@ void DrawList::ClippedTriangle(const Texture* texture, const Vertex (&corners)[3
   batch.indexCount += (count - 2) * 3;
 }
 
-void DrawList::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend) {
+void DrawList::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend,
+                    bool opaque) {
   static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
   if (m_clip && !std::ranges::all_of(corners, [&](Vec2 p) { return m_clip->Contains(p); })) {
     const Vertex v[] = {{corners[0], color, uvs[0]},
@@ -100,7 +109,7 @@ void DrawList::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2
     Triangles(texture, v, kQuad, blend);
     return;
   }
-  const int base = Continue(texture, blend);
+  const int base = Continue(texture, blend, opaque);
   for (int i = 0; i < 4; ++i) m_vertices.push_back({corners[i], color, uvs[i]});
   for (const int index : kQuad) m_indices.push_back(base + index);
   Batch& batch = m_batches.back();
@@ -108,13 +117,36 @@ void DrawList::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2
   batch.indexCount += 6;
 }
 
-void DrawList::Image(const Sprite& sprite, const Affine& where, Color tint, Blend blend) {
-  const Bounds box = sprite.Local();
+void DrawList::ImagePart(const Sprite& sprite, const Affine& where, const Bounds& part, Color tint, Blend blend) {
+  const Bounds whole = sprite.Local();
+  const auto at = [&](Vec2 share) {
+    return Vec2{std::lerp(whole.min.x, whole.max.x, share.x), std::lerp(whole.min.y, whole.max.y, share.y)};
+  };
+  const Bounds box{at(part.min), at(part.max)};
   const Vec2 corners[] = {where.Point(box.min), where.Point({box.max.x, box.min.y}), where.Point(box.max),
                           where.Point({box.min.x, box.max.y})};
+  // Texture rows run down the page, so the bottom of the sprite is the largest v.
   const Bounds& uv = sprite.uv;
-  const Vec2 uvs[] = {{uv.min.x, uv.max.y}, uv.max, {uv.max.x, uv.min.y}, uv.min};
+  const float left = std::lerp(uv.min.x, uv.max.x, part.min.x);
+  const float right = std::lerp(uv.min.x, uv.max.x, part.max.x);
+  const float bottom = std::lerp(uv.max.y, uv.min.y, part.min.y);
+  const float top = std::lerp(uv.max.y, uv.min.y, part.max.y);
+  const Vec2 uvs[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
   Quad(sprite.texture, corners, uvs, tint, blend);
+}
+
+void DrawList::Image(const Sprite& sprite, const Affine& where, Color tint, Blend blend) {
+  static const Bounds kWhole{{0, 0}, {1, 1}};
+  if (sprite.cover.empty()) return ImagePart(sprite, where, kWhole, tint, blend);
+  for (const Bounds& part : sprite.cover) ImagePart(sprite, where, part, tint, blend);
+}
+
+void DrawList::Stretched(const Sprite& sprite, const Bounds& box, Color tint) {
+  const Bounds& uv = sprite.uv;
+  const float middle = (uv.min.x + uv.max.x) / 2;
+  const Vec2 corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+  const Vec2 uvs[] = {{middle, uv.max.y}, {middle, uv.max.y}, {middle, uv.min.y}, {middle, uv.min.y}};
+  Quad(sprite.texture, corners, uvs, tint, Blend::Alpha, sprite.opaque && tint.a >= 1);
 }
 
 void DrawList::Sliced(const Sprite& sprite, const Affine& where, Vec2 size, Color tint) {
@@ -199,4 +231,96 @@ void DrawList::Polygon(std::span<const Vec2> corners, Color color) {
   Batch& batch = m_batches.back();
   batch.vertexCount += static_cast<int>(corners.size());
   batch.indexCount += (static_cast<int>(corners.size()) - 2) * 3;
+}
+
+namespace {
+
+/// A batch as `Merge` builds it: the runs it takes, in order, and the boxes they cover.
+struct Gathered {
+  const DrawList::Batch* like;
+  std::vector<int> runs;
+  std::vector<Bounds> boxes;
+  Bounds all;
+};
+
+bool Meet(const Bounds& a, const Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
+  return a.texture == b.texture && a.blend == b.blend && a.opaque == b.opaque;
+}
+
+}  // namespace
+
+void DrawList::Merge() {
+  if (m_batches.size() < 2) return;
+  const int runs = static_cast<int>(m_runs.size());
+  // Where each run ends: at the next run of its batch, or the batch's end.
+  const auto ends = [&](int i) {
+    const Run& run = m_runs[i];
+    const Batch& batch = m_batches[run.batch];
+    if (i + 1 < runs && m_runs[i + 1].batch == run.batch)
+      return std::pair{m_runs[i + 1].firstVertex, m_runs[i + 1].firstIndex};
+    return std::pair{batch.firstVertex + batch.vertexCount, batch.firstIndex + batch.indexCount};
+  };
+  std::vector<Gathered> gathered;
+  for (int i = 0; i < runs; ++i) {
+    const Run& run = m_runs[i];
+    const int vertexEnd = ends(i).first;
+    if (vertexEnd <= run.firstVertex) continue;  // a call that added nothing
+    Bounds box{m_vertices[run.firstVertex].position, m_vertices[run.firstVertex].position};
+    for (int v = run.firstVertex; v < vertexEnd; ++v) box.Include(m_vertices[v].position);
+    const Batch& batch = m_batches[run.batch];
+    // The earliest batch of its kind that it can reach: it may pass back over whatever it does not meet, and a
+    // batch it meets is as far as it goes. The earliest leaves the most room for what comes after it.
+    int target = -1;
+    for (int k = static_cast<int>(gathered.size()) - 1; k >= 0 && k >= static_cast<int>(gathered.size()) - kMergeReach;
+         --k) {
+      const Gathered& later = gathered[k];
+      if (SameKind(*later.like, batch)) target = k;
+      if (Meet(later.all, box) && std::ranges::any_of(later.boxes, [&](const Bounds& b) { return Meet(b, box); }))
+        break;
+    }
+    if (target < 0) {
+      target = static_cast<int>(gathered.size());
+      gathered.push_back({&batch, {}, {}, box});
+    }
+    Gathered& into = gathered[target];
+    into.runs.push_back(i);
+    into.boxes.push_back(box);
+    into.all.Include(box.min);
+    into.all.Include(box.max);
+  }
+  if (gathered.size() == m_batches.size()) return;
+
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<Batch> batches;
+  std::vector<Run> moved;
+  vertices.reserve(m_vertices.size());
+  indices.reserve(m_indices.size());
+  for (const Gathered& group : gathered) {
+    Batch out = *group.like;
+    out.firstVertex = static_cast<int>(vertices.size());
+    out.firstIndex = static_cast<int>(indices.size());
+    for (const int i : group.runs) {
+      const Run& run = m_runs[i];
+      const auto [vertexEnd, indexEnd] = ends(i);
+      // Indices counted from the old batch's first vertex, now from the new one's.
+      const int shift =
+          m_batches[run.batch].firstVertex - run.firstVertex + static_cast<int>(vertices.size()) - out.firstVertex;
+      moved.push_back(
+          {static_cast<int>(batches.size()), static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
+      vertices.insert(vertices.end(), m_vertices.begin() + run.firstVertex, m_vertices.begin() + vertexEnd);
+      for (int k = run.firstIndex; k < indexEnd; ++k) indices.push_back(m_indices[k] + shift);
+    }
+    out.vertexCount = static_cast<int>(vertices.size()) - out.firstVertex;
+    out.indexCount = static_cast<int>(indices.size()) - out.firstIndex;
+    batches.push_back(out);
+  }
+  m_vertices = std::move(vertices);
+  m_indices = std::move(indices);
+  m_batches = std::move(batches);
+  m_runs = std::move(moved);
 }

@@ -34,6 +34,13 @@ void Parallax::Draw(DrawList& list) {
   Affine where = Anchor();
   const Bounds copy = where.Box(sprite->Local());
   const Bounds& view = list.View();
+  // A sky's strip, the same all across, is one rectangle over the view: many narrow copies would cost the
+  // rasteriser their shared edges.
+  const bool upright = where.xAxis.y == 0 && where.yAxis.x == 0 && where.xAxis.x > 0 && where.yAxis.y > 0;
+  if (sprite->plainRows && gap == 0 && upright) {
+    list.Stretched(*sprite, {{view.min.x, copy.min.y}, {view.max.x, copy.max.y}}, color);
+    return;
+  }
   // Step back to the first copy that reaches into the view, then along to the last.
   const float first = std::floor((view.min.x - copy.max.x) / period) + 1;
   where.origin.x += first * period;

@@ -119,8 +119,14 @@ void Submit(State& state, SDL_Renderer* renderer, const Camera* camera) {
     SDL_RenderFillRect(renderer, &clip);
   }
   SDL_RenderSetClipRect(renderer, &clip);
+  // Only SDL's own software renderer works texture coordinates out in integers that large triangles overflow; a GL
+  // driver, even a software one, would only pay for the extra edges.
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   for (const DrawList::Batch& batch : state.list.Batches()) {
-    const SDL_BlendMode mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = batch.opaque                     ? SDL_BLENDMODE_NONE
+                               : batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD
+                                                                : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = Textures::Handle(batch.texture);
     // A sprite whose page failed to load draws nothing, rather than a plain block.
     if (batch.texture && !texture) continue;
@@ -134,7 +140,7 @@ void Submit(State& state, SDL_Renderer* renderer, const Camera* camera) {
     const Vec2 texels = batch.texture
                             ? Vec2{static_cast<float>(batch.texture->width), static_cast<float>(batch.texture->height)}
                             : Vec2{};
-    if (texture && SplitLargeTriangles(vertices, indices, texels, state.cutVertices, state.cutIndices)) {
+    if (texture && software && SplitLargeTriangles(vertices, indices, texels, state.cutVertices, state.cutIndices)) {
       SDL_RenderGeometry(renderer, texture, state.cutVertices.data(), static_cast<int>(state.cutVertices.size()),
                          state.cutIndices.data(), static_cast<int>(state.cutIndices.size()));
       continue;
@@ -179,6 +185,7 @@ void Renderer::DrawFrame() {
       Guarded(entry.drawable, [&] { entry.drawable->Draw(state.list); });
       state.list.SetClip(std::nullopt);
     }
+    state.list.Merge();
     Convert(state, *camera);
   }
   state.stats.drawn = static_cast<int>(state.entries.size());

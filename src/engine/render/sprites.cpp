@@ -58,6 +58,19 @@ void LoadSprite(const std::string& page, const std::string& name, const Data& en
   if (const Data& border = entry["border"]; border.IsList()) {
     sprite->border = {{border[0].Float(), border[1].Float()}, {border[2].Float(), border[3].Float()}};
   }
+  sprite->opaque = entry["opaque"].Bool(false);
+  sprite->plainRows = entry["plainRows"].Bool(false);
+  // Cover boxes come in pixels from the sprite's top left, as its rect does.
+  for (const Data& box : entry["cover"].Items()) {
+    if (!box.IsList() || box.Items().size() != 4 || sprite->pixels.x <= 0 || sprite->pixels.y <= 0) {
+      Log::Error("atlas/{}: sprite \"{}\" has a cover box that is not [x, y, w, h]", page, name);
+      sprite->cover.clear();
+      break;
+    }
+    const Vec2 from{box[0].Float() / sprite->pixels.x, 1 - (box[1].Float() + box[3].Float()) / sprite->pixels.y};
+    const Vec2 to{(box[0].Float() + box[2].Float()) / sprite->pixels.x, 1 - box[1].Float() / sprite->pixels.y};
+    sprite->cover.push_back({from, to});
+  }
   links.push_back({sprite.get(), entry["silhouette"].Text(), entry["grey"].Text()});
   table.sprites.emplace(name, std::move(sprite));
 }

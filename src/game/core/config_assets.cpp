@@ -126,6 +126,15 @@ bool WeaponOrderConfigObject::CanUnlock(int id, std::string_view name) const {
   return false;
 }
 
+std::string_view WeaponOrderConfigObject::NameOf(int id) const {
+  for (const WeaponOrder& group : weaponOrder) {
+    for (const WeaponOrderInfo& info : group.orderInfos) {
+      if (info.id == id) return info.name;
+    }
+  }
+  return {};
+}
+
 void ConfigLoader::OnCreate() {
   if (!instance) instance = this;
 }

@@ -150,6 +150,8 @@ struct WeaponOrderConfigObject {
   const WeaponOrder* GetGroup(std::string_view name) const;
   /// Weapon 1 always; another when every weapon before it in its group is owned.
   bool CanUnlock(int id, std::string_view name) const;
+  /// The weapon's own name in its group's list; empty when no group lists it.
+  std::string_view NameOf(int id) const;
 };
 
 /// Holds the tables for the whole run, on a kept object of the loading scene.

@@ -6,6 +6,10 @@ void HurtFlashEffect::OnCreate() {
   if (!m_spine) m_spine = Get<SkeletonAnimation>();
 }
 
+void HurtFlashEffect::OnStart() {
+  if (m_spine) m_spine->ReadySilhouettes();
+}
+
 Routine HurtFlashEffect::IFlash() {
   if (flashCount < 0) flashCount = DefaultFlashCount;
   for (int i = 0; i < flashCount; ++i) {

@@ -18,6 +18,7 @@ class HurtFlashEffect : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   Routine IFlash();
   Routine IFade(float time);
 

@@ -1,5 +1,9 @@
 #include "game/level/level_effects.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_constant.h"
@@ -18,6 +22,18 @@ constexpr float kDriftXMin = 0.5f;
 constexpr float kDriftXMax = 2.5f;
 constexpr float kDriftYMin = 0.5f;
 constexpr float kDriftYMax = 1;
+constexpr float kNumberGap = 0.05f;  // units between two numbers stacked in one frame
+
+/// The boxes of the damage numbers made in the frame being played, so that the next one is stacked clear of them.
+struct NumbersThisFrame {
+  std::int64_t frame = -1;
+  std::vector<Bounds> boxes;
+};
+NumbersThisFrame s_numbers;
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 }  // namespace
 
@@ -53,6 +69,7 @@ void DamageEffect::OnStart() {
 
 void DamageEffect::Init(int damge, Object* parent) {
   if (m_textDamage) m_textDamage->text = "-" + std::to_string(damge);
+  StackClear();
   Vec2 away;
   if (parent && m_player) {
     const Vec2 d = parent->Position() - m_player->Position();
@@ -66,6 +83,24 @@ void DamageEffect::Init(int damge, Object* parent) {
     KillTweens(object());
     object().Destroy();
   });
+}
+
+void DamageEffect::StackClear() {
+  if (s_numbers.frame != Clock::Frame()) s_numbers = {.frame = Clock::Frame(), .boxes = {}};
+  if (!m_textDamage) return;
+  // Two hits in one frame land in one spot: each later number rises above the ones it would run into.
+  Bounds box = m_textDamage->DrawBounds();
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Bounds& other : s_numbers.boxes) {
+      if (!Overlap(box, other)) continue;
+      const float rise = other.max.y + kNumberGap - box.min.y;
+      SetPosition(Position() + Vec2{0, rise});
+      box = m_textDamage->DrawBounds();
+      moved = true;
+    }
+  }
+  s_numbers.boxes.push_back(box);
 }
 
 void EffectRedScreen::OnCreate() { GameController::updateHealthEvent.Subscribe(this, &EffectRedScreen::Active); }

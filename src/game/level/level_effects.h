@@ -38,6 +38,8 @@ class DamageEffect : public DamageNumber {
 
   void OnCreate() override;
   void OnStart() override;
+  /// Lifts the number clear of those already made in this frame.
+  void StackClear();
 
   Ref<TextRenderer> m_textDamage;
   Ref<Object> m_player;

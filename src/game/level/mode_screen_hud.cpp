@@ -36,7 +36,7 @@ constexpr float kRevivalGrow = 0.5f;
 
 // Canvas units
 constexpr float kNoticeDrop = 400;
-constexpr Vec2 kSpinButtonStart{350, -300};
+constexpr Vec2 kSpinButtonStart{350, -200};  // off the right edge, level with its rest under the pause button
 constexpr float kSpinButtonRestX = -110;
 constexpr float kKeyArcHeight = 100;
 

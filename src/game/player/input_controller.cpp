@@ -41,6 +41,7 @@ void InputController::Describe(Fields& f) {
       .Optional("m_buttonJump", m_buttonJump)
       .Required("m_buttonShoot", m_buttonShoot)
       .Optional("m_buttonAuto", m_buttonAuto)
+      .Optional("m_buttonReload", m_buttonReload)
       .Optional("m_handTutorial", m_handTutorial)
       .Optional("m_textCountDownAmmo", m_textCountDownAmmo)
       .Optional("m_iconAuto", m_iconAuto)
@@ -112,7 +113,7 @@ bool InputController::Allowed(const Object* button) const {
   if (button == m_buttonRight.Get()) return m_allowRight;
   if (button == m_buttonLeft.Get()) return m_allowLeft;
   if (button == m_buttonJump.Get()) return m_allowJump;
-  if (button == m_buttonShoot.Get()) return m_allowShoot;
+  if (button == m_buttonShoot.Get() || button == m_buttonReload.Get()) return m_allowShoot;
   return true;
 }
 
@@ -129,6 +130,7 @@ void InputController::OnActiveButtonUI(bool right, bool left, bool jump, bool sh
   if (m_buttonLeft) m_buttonLeft->SetActive(left);
   if (m_buttonJump) m_buttonJump->SetActive(jump);
   if (m_buttonShoot) m_buttonShoot->SetActive(shoot);
+  if (m_buttonReload) m_buttonReload->SetActive(shoot);
   if (m_buttonAuto) m_buttonAuto->SetActive(autoFire);
   ResetInput();
 }
@@ -178,8 +180,7 @@ void InputController::ResetInput() {
   m_leftEnter = m_rightEnter = m_jumpEnter = m_shootEnter = m_wheelieEnter = false;
   m_firstTouch = false;
   m_shootExit = true;
-  // A hand left up by a reset stays in sight until the next hand request.
-  m_hasTutorial = false;
+  // The hand is left waiting for its control: a cut scene's reset must not leave it up for good.
   if (jumpAction.HasSubscribers()) jumpAction.Raise(false);
   if (releaseMove.HasSubscribers()) releaseMove.Raise();
   if (fightAction.HasSubscribers()) fightAction.Raise(false);

@@ -99,6 +99,7 @@ class InputController : public Component {
   Ref<Object> m_buttonJump;
   Ref<Object> m_buttonShoot;
   Ref<Object> m_buttonAuto;
+  Ref<Object> m_buttonReload;  // comes in with the fire button: there is nothing to reload before it
   Ref<Object> m_handTutorial;
   Ref<Label> m_textCountDownAmmo;
   Ref<Image> m_iconAuto;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "test_atlas.h"
@@ -34,7 +36,8 @@ const DrawList& DrawAndRead() {
 TEST_F(DrawTest, RunsOfOneTextureMakeOneCallInSortingOrder) {
   MakeCamera();
   // Made in an order that sorting has to undo: the front layer beats any order, the order beats the hierarchy.
-  Make(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "green", "sortingLayer": "front", "order": -5}})");
+  // The front layer's green lies over the red, so that no batch can join another past it.
+  Make(R"({"position": [2, 1], "SpriteRenderer": {"sprite": "green", "sortingLayer": "front", "order": -5}})");
   Make(R"({"position": [2, 1], "SpriteRenderer": {"sprite": "red", "order": 3}})");
   Make(R"({"position": [3, 1], "SpriteRenderer": {"sprite": "green", "order": 2},
            "children": {"child": {"SpriteRenderer": {"sprite": "glass", "order": 2}}}})");
@@ -135,6 +138,121 @@ TEST_F(DrawTest, ParallaxFollowsAShareOfTheCameraAndRepeatsAcrossTheView) {
   // only to 6.125.
   EXPECT_THAT(Xs(list), testing::ElementsAre(7.125f, 8.125f, 9.125f, 10.125f, 11.125f, 12.125f, 13.125f, 14.125f));
   EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, ACoveredSpriteDrawsOnlyItsBoxesWithTheirOwnPartOfThePage) {
+  DrawList list;
+  list.Image(Sprites::Get("cloud"), Affine::From({2, 0}));  // 1 unit square, its ink in the top half
+  ASSERT_EQ(list.Vertices().size(), 4u);
+  for (const Vertex& v : list.Vertices()) {
+    EXPECT_TRUE(v.position.x == 2 || v.position.x == 3);
+    EXPECT_TRUE(v.position.y == 0.5f || v.position.y == 1);
+    // The page is 8 pixels high: the top two rows of the sprite are v 0 to 0.25, and its x 4 to 8 of 16.
+    EXPECT_FLOAT_EQ(v.uv.y, v.position.y == 1 ? 0 : 0.25f);
+    EXPECT_FLOAT_EQ(v.uv.x, v.position.x == 2 ? 0.25f : 0.5f);
+  }
+}
+
+TEST_F(DrawTest, ASkyStripIsOneRectangleOverTheViewUnblendedWhenOpaque) {
+  Camera& camera = MakeCamera();  // 8 units wide
+  camera.SetCenter({10, 3});      // view x 6 to 14
+  Make(R"({"Parallax": {"sprite": "sky", "factor": [1, 1]}})");
+  Make(R"({"position": [0, 2], "Parallax": {"sprite": "sky", "factor": [1, 1], "color": "#ffffff80", "order": 1}})");
+  const DrawList& list = DrawAndRead();
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_TRUE(list.Batches()[0].opaque);
+  EXPECT_FALSE(list.Batches()[1].opaque) << "a see-through tint blends";
+  EXPECT_EQ(list.Batches()[0].vertexCount, 4);
+  EXPECT_THAT(Xs(list), ElementsAre(6, 14));
+  // The strip's middle column, stretched: each row keeps its colour.
+  for (const Vertex& v : list.Vertices()) EXPECT_FLOAT_EQ(v.uv.x, 2.0f / 16);
+}
+
+/// A drawn triangle, by what it draws.
+struct Drawn {
+  const Texture* texture;
+  std::array<Vec2, 3> corners;
+  std::array<Vec2, 3> uvs;
+
+  bool operator==(const Drawn& other) const {
+    return texture == other.texture && corners == other.corners && uvs == other.uvs;
+  }
+  Bounds Box() const {
+    Bounds box{corners[0], corners[0]};
+    for (const Vec2 corner : corners) box.Include(corner);
+    return box;
+  }
+};
+
+std::vector<Drawn> InOrder(const DrawList& list) {
+  std::vector<Drawn> drawn;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+      Drawn triangle{batch.texture, {}, {}};
+      for (int k = 0; k < 3; ++k) {
+        const Vertex& v = list.Vertices()[batch.firstVertex + list.Indices()[i + k]];
+        triangle.corners[k] = v.position;
+        triangle.uvs[k] = v.uv;
+      }
+      drawn.push_back(triangle);
+    }
+  }
+  return drawn;
+}
+
+TEST_F(DrawTest, MergingJoinsPagesAcrossWhatTheyDoNotMeetAndKeepsTheOrderOfWhatMeets) {
+  const Sprite& panel = Sprites::Get("red");    // page "test", a unit square from its bottom left
+  const Sprite& label = Sprites::Get("green");  // page "other", a unit square around its middle
+  const Sprite& veil = Sprites::Get("glass");   // page "test" too
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const Sprite*, Vec2>> drawn;
+    std::size_t batches;
+  };
+  const Case cases[] = {
+      {"a label on each of three panels",
+       {{&panel, {0, 0}},
+        {&label, {0.5f, 0.5f}},
+        {&panel, {3, 0}},
+        {&label, {3.5f, 0.5f}},
+        {&panel, {6, 0}},
+        {&label, {6.5f, 0.5f}}},
+       2},
+      {"a veil over the first label stays over it",
+       {{&panel, {0, 0}}, {&label, {0.5f, 0.5f}}, {&veil, {0.2f, 0.2f}}, {&panel, {3, 0}}, {&label, {3.5f, 0.5f}}},
+       3},
+      {"a panel over a label of its own page's batch cannot pass it",
+       {{&label, {0.5f, 0.5f}}, {&panel, {0, 0}}, {&label, {0.7f, 0.7f}}},
+       3},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    for (const auto& [sprite, at] : c.drawn) list.Image(*sprite, Affine::From(at));
+    const std::vector<Drawn> before = InOrder(list);
+    list.Merge();
+    const std::vector<Drawn> after = InOrder(list);
+    EXPECT_EQ(list.Batches().size(), c.batches) << c.what;
+    ASSERT_EQ(after.size(), before.size()) << c.what;
+    // The same triangles, and any two that meet still drawn in their first order.
+    std::vector<std::size_t> place;
+    for (const Drawn& triangle : before) {
+      const auto found = std::ranges::find(after, triangle);
+      ASSERT_NE(found, after.end()) << c.what;
+      place.push_back(static_cast<std::size_t>(found - after.begin()));
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      for (std::size_t j = i + 1; j < before.size(); ++j) {
+        const Bounds a = before[i].Box();
+        const Bounds b = before[j].Box();
+        const bool meet = a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+        if (meet) EXPECT_LT(place[i], place[j]) << c.what << ": triangles " << i << " and " << j;
+      }
+    }
+  }
 }
 
 }  // namespace

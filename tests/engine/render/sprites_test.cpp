@@ -1,3 +1,4 @@
+#include "engine/anim/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "test_atlas.h"
@@ -140,6 +141,28 @@ TEST_F(Pixels, RuntimeTexturesDrawAndUpdate) {
   ExpectColor(picture, 5, 55, {0x22, 0xa7, 0x9c, 255});
   ExpectColor(picture, 35, 25, {0xf2, 0xb5, 0x3c, 255});
   DestroyTexture(texture);
+}
+
+}  // namespace
+
+namespace {
+
+// The white versions sit on pages of their own: a rig that can flash reads them when asked, not at its first hit.
+TEST_F(Pixels, ARigReadsThePagesOfItsWhiteVersionsWhenReadied) {
+  Content::Add("atlas/flash", R"({"image": "atlas/other.png", "width": 4, "height": 4, "sprites": {
+    "flash/body": {"rect": [0, 0, 4, 4], "ppu": 4, "silhouette": "green"}}})");
+  Sprites::Refresh();
+  Content::Add("rig/flash",
+               "bone root\nslot body bone=root attachment=body\nskin default\n  body body sprite=flash/body\n");
+  Renderer::Close();  // to forget what the fixture read
+  Renderer::Open(m_renderer);
+  const Texture* white = Sprites::Get("flash/body").silhouette->texture;
+  ASSERT_NE(white, Sprites::Get("flash/body").texture);
+
+  auto& rig = *Make(R"({"SkeletonAnimation": {"rig": "flash"}})").Get<SkeletonAnimation>();
+  EXPECT_EQ(white->handle, nullptr) << "a part's page does not bring in its white one";
+  rig.ReadySilhouettes();
+  EXPECT_NE(white->handle, nullptr);
 }
 
 }  // namespace

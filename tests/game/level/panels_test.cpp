@@ -3,6 +3,8 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/clip_player.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui.h"
+#include "game/core/config_assets.h"
 #include "game/core/hubs/system_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/tracking_manager.h"
@@ -16,7 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
+using testing::HasSubstr;
 
 class Revive : public LevelTest {
  protected:
@@ -136,6 +138,28 @@ TEST_F(Pause, HoldsTheGameWhileShownAndItsButtonsAnswerTaps) {
   EXPECT_TRUE(MainModel::canRivive);
   EXPECT_THAT(quits, ElementsAre(QuitGameReason::Restart));
   EXPECT_THAT(TrackingManager::QueuedNames(), Contains("REPLAY_27"));
+}
+
+TEST_F(Pause, ItsShadeTakesTheTapsMeantForTheRestOfTheLevelsInterface) {
+  ASSERT_EQ(MountPackedContent(), "");
+  Make(R"({"ConfigLoader": {}})");
+  ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+  MainModel::mapLevel = 5;
+  MainModel::m_currentTeam = 2;  // a team of two, so that both faces are on the bar
+  Object& screen = Instantiate(*Templates::Find("mode-normal"));
+  RunFrames(2);
+  const std::vector<std::string> widgets{"hud/swap-bar/p1", "hud/swap-bar/p2", "controls/jump", "controls/fire",
+                                         "controls/reload"};
+  for (const std::string& widget : widgets) {
+    EXPECT_TRUE(Ui::TapPoint(screen.Path() + "/" + widget)) << widget << " is within reach before the pause";
+  }
+  screen.Find("hud/panel-pause")->SetActive(true);
+  RunFrames(1);
+  for (const std::string& widget : widgets) {
+    std::string problem;
+    EXPECT_FALSE(Ui::TapPoint(screen.Path() + "/" + widget, &problem)) << widget;
+    EXPECT_THAT(problem, HasSubstr("panel-pause/shade")) << widget;
+  }
 }
 
 TEST_F(Pause, SkipLeavesTheLevelOnlyOnAWatchedVideo) {

@@ -39,6 +39,8 @@ void Team::OnCreate() {
   MainController::tryTeamEvent.Subscribe(this, &Team::OnSwapTeam);
   CutSceneController::transitionEvent.Subscribe(this, &Team::OnCutScene);
   MainController::updateHandTutorialEvent.Subscribe(this, &Team::UpdateHandTutorial);
+  GameController::showTutorialEvent.Subscribe(this, &Team::OnSwapLesson);
+  CutSceneController::finishEvent.Subscribe(this, &Team::ShowHand);
 }
 
 void Team::OnStart() {
@@ -84,9 +86,20 @@ void Team::OnSwapTeam(int team) {
   }
 }
 
+void Team::OnSwapLesson() {
+  if (MainModel::mapLevel != 0) return;
+  m_lessonGiven = true;
+  ShowHand();
+}
+
 void Team::OnCutScene(bool /*isFull*/, float /*duration*/, bool finish) {
-  // Once the player has swapped, a later cut scene does not bring the lesson back.
-  if (finish && MainModel::mapLevel == 0 && hand && !m_swapped) hand->SetActive(true);
+  if (finish) ShowHand();
+}
+
+void Team::ShowHand() {
+  // One prompt at a time: the hand waits for the swap lesson, so the opening scene leaves the pad's own hand alone,
+  // and once the player has swapped a later cut scene does not bring it back.
+  if (MainModel::mapLevel == 0 && hand && m_lessonGiven && !m_swapped) hand->SetActive(true);
 }
 
 void Team::UpdateHandTutorial() {

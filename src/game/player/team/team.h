@@ -20,11 +20,14 @@ class Team : public Component {
   void OnStart() override;
   void OnUpdate() override;
   void OnCutScene(bool isFull, float duration, bool finish);
+  void OnSwapLesson();
+  void ShowHand();
   void UpdateHandTutorial();
   void BringBackOwnCharacter();
 
   Ref<ChangePlayer> p1;
   Ref<ChangePlayer> p2;
   Ref<Object> hand;
+  bool m_lessonGiven = false;  // the first level's tutorial panel has taught the swap
   bool m_swapped = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/input.h"
+#include "engine/ui/alpha_group.h"
 #include "game/core/game_fixture.h"
+#include "game/core/hubs/cut_scene_controller.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
 #include "game/core/remote_config.h"
@@ -85,6 +87,19 @@ TEST_F(TutorialTest, TheHandSitsOnItsControlUntilThatControlIsUsed) {
   EXPECT_FALSE(hand->IsActiveSelf()) << "a request with none takes the hand away";
 }
 
+TEST_F(TutorialTest, ACutSceneOverTheFirstHandStillLetsItsControlDismissIt) {
+  // The level opens with the hand on Right and plays its opening scene over it: the pad stops and comes back.
+  GameController::ActiveUIInput(true, false, false, false, false);
+  GameController::ActiveHandUIInput(HandTutorialPos::Right);
+  GameController::StopPlayer(false);
+  GameController::ActiveInput(false);
+  GameController::ActiveInput(true);
+  GameController::ResumePlayer();
+  ASSERT_TRUE(hand->IsActiveSelf());
+  Press("Right");
+  EXPECT_FALSE(hand->IsActiveSelf()) << "running is what the hand asked for";
+}
+
 /// The tutorial panel with its content and close button.
 constexpr std::string_view kPanel = R"({
   "TutorialUI": {"m_panel": "panel", "m_content": "panel/content", "m_buttonClose": "panel/content/close", "m_timeDelay": 3},
@@ -107,6 +122,23 @@ TEST_F(TutorialTest, ThePanelPopsOpenAndOffersItsCloseButtonOnlyAfterItsDelay) {
   EXPECT_FALSE(close->IsActiveSelf());
   RunSeconds(0.3f);
   EXPECT_FALSE(panel->IsActiveSelf());
+}
+
+TEST_F(TutorialTest, ThePanelStepsOutOfACutSceneAndComesBackWhenItEnds) {
+  Object& screen = Make(R"({"AlphaGroup": {}, "HideInCutScene": {"m_group": "."}})");
+  const AlphaGroup& group = *screen.Get<AlphaGroup>();
+  for (const bool closingTransition : {true, false}) {
+    CutSceneController::DoCutSceneTransition(false, 1, false);
+    EXPECT_EQ(group.alpha, 0);
+    EXPECT_FALSE(group.blocksRaycasts) << "the board of the scene takes the taps";
+    if (closingTransition) {
+      CutSceneController::DoCutSceneTransition(false, 1, true);
+    } else {
+      CutSceneController::Finish();  // a scene that ends without its closing transition
+    }
+    EXPECT_EQ(group.alpha, 1);
+    EXPECT_TRUE(group.blocksRaycasts);
+  }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST_F(WeaponPopup, AWeaponIsBoughtInItsLinesOrderAndChosenForGood) {
   Tap(popup, Cell(2));
   EXPECT_EQ(Text(popup, std::string(kBuy) + "/text-price"), "300");
   EXPECT_EQ(Text(popup, std::string(kTab) + "/stats/damage/value"), "140");
+  EXPECT_EQ(Text(popup, std::string(kTab) + "/stats/name/value"), "BRASS REVOLVER") << "its own name, not its class";
   EXPECT_EQ(popup.Get<PopupWeapon>()->CurrentWeapon(), 2) << "the preview fires the weapon selected";
   Tap(popup, kBuy);
   EXPECT_TRUE(Owns(2));
@@ -52,6 +53,18 @@ TEST_F(WeaponPopup, AWeaponIsBoughtInItsLinesOrderAndChosenForGood) {
   MainModel::LoadUserInfo();
   EXPECT_EQ(MainModel::currentWeapon(), 2);
   EXPECT_TRUE(Owns(2));
+}
+
+TEST_F(WeaponPopup, TheFirstTwoRowsOfGunsShowWholeAboveTheStatistics) {
+  Object& popup = OpenWeapons();
+  const Bounds grid = popup.Find(std::string(kTab) + "/grid")->Get<Rect>()->WorldBounds();
+  const Bounds stats = popup.Find(std::string(kTab) + "/stats")->Get<Rect>()->WorldBounds();
+  EXPECT_GE(grid.min.y, stats.max.y) << "the strip lies below the grid";
+  for (int weapon = 1; weapon <= 8; ++weapon) {
+    const Bounds cell = popup.Find(Cell(weapon))->Get<Rect>()->WorldBounds();
+    EXPECT_GE(cell.min.y, grid.min.y) << "weapon " << weapon << " is cut off at the bottom";
+    EXPECT_LE(cell.max.y, grid.max.y) << "weapon " << weapon;
+  }
 }
 
 TEST_F(WeaponPopup, AssemblingSpendsTheSharedPiecesOfEveryWeapon) {

@@ -105,7 +105,7 @@ TEST_F(TeamTest, OnTheFirstLevelTheHiddenBarStillDeliversAGift) {
   EXPECT_EQ(MainModel::m_trySkin, 5);
 }
 
-TEST_F(TeamTest, ATrialTeamShowsTheFirstLevelsBarAndItsHandAfterTheCutScene) {
+TEST_F(TeamTest, ATrialTeamShowsTheFirstLevelsBarAndItsHandWaitsForTheSwapLesson) {
   MainModel::mapLevel = 0;
   Team& bar = Bar();
   MainController::TryTeam(3);
@@ -113,9 +113,13 @@ TEST_F(TeamTest, ATrialTeamShowsTheFirstLevelsBarAndItsHandAfterTheCutScene) {
   EXPECT_TRUE(bar.object().IsActiveSelf());
   EXPECT_EQ(Pair(p1->CurrentSkin(), p1->CurrentWeapon()), Pair(5, 21));
   Object* hand = bar.object().Find("hand");
-  EXPECT_FALSE(hand->IsActiveSelf());
   CutSceneController::DoCutSceneTransition(true, 1, true);
-  EXPECT_TRUE(hand->IsActiveSelf());
+  EXPECT_FALSE(hand->IsActiveSelf()) << "the opening scene leaves the pad's hand the only prompt";
+  GameController::ShowTutorial();
+  EXPECT_TRUE(hand->IsActiveSelf()) << "the swap lesson points at the bar";
+  hand->SetActive(false);
+  CutSceneController::DoCutSceneTransition(true, 1, true);
+  EXPECT_TRUE(hand->IsActiveSelf()) << "a cut scene after the lesson brings it back until the player swaps";
   p2->SwapOnClick();
   EXPECT_FALSE(hand->IsActiveSelf()) << "the first swap sends the hand away";
   CutSceneController::DoCutSceneTransition(true, 1, true);

@@ -1,0 +1,91 @@
+#include "cover.h"
+
+#include "support/harness.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+/// A clear image with boxes of ink, each given as x, y, width, height from the top left.
+Image Inked(int width, int height, std::initializer_list<PixelBox> ink, std::uint8_t alpha = 255) {
+  Image image(width, height);
+  for (const PixelBox& box : ink) {
+    for (int y = box.y; y < box.y + box.height; ++y) {
+      for (int x = box.x; x < box.x + box.width; ++x) {
+        std::uint8_t* pixel = image.At(x, y);
+        pixel[0] = 200;
+        pixel[1] = static_cast<std::uint8_t>(y);
+        pixel[2] = 40;
+        pixel[3] = alpha;
+      }
+    }
+  }
+  return image;
+}
+
+bool Inside(const PixelBox& box, int x, int y) {
+  return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+}
+
+TEST(CoverTest, OpaqueAndPlainRowsAreToldFromThePixels) {
+  struct Case {
+    const char* what;
+    Image image;
+    bool opaque;
+    bool plainRows;
+  };
+  Image stripe = Inked(6, 4, {{0, 0, 6, 4}});
+  stripe.At(3, 2)[0] = 10;  // one pixel off its row's colour
+  const Case cases[] = {
+      {"a sky strip, each row one colour", Inked(6, 4, {{0, 0, 6, 4}}), true, true},
+      {"a row that changes colour", stripe, true, false},
+      {"a haze, a little short of opaque", Inked(6, 4, {{0, 0, 6, 4}}, 254), false, true},
+      {"ink on a clear ground", Inked(6, 4, {{1, 1, 2, 2}}), false, false},
+  };
+  for (const Case& c : cases) {
+    const Coverage coverage = Measure(c.image);
+    EXPECT_EQ(coverage.opaque, c.opaque) << c.what;
+    EXPECT_EQ(coverage.plainRows, c.plainRows) << c.what;
+  }
+}
+
+TEST(CoverTest, ASkylineIsCoveredByFewSideBySideBoxesHoldingAllItsInk) {
+  // 640 by 320: a band of roofs along the bottom, one tower and a spire the width of a stroke.
+  const Image skyline = Inked(640, 320, {{0, 240, 640, 80}, {100, 60, 120, 180}, {500, 0, 3, 240}}, 128);
+  const Coverage coverage = Measure(skyline);
+  ASSERT_FALSE(coverage.cover.empty());
+  long area = 0;
+  for (std::size_t i = 0; i < coverage.cover.size(); ++i) {
+    const PixelBox& box = coverage.cover[i];
+    area += static_cast<long>(box.width) * box.height;
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 640 && box.y + box.height <= 320);
+    if (i > 0) EXPECT_EQ(box.x, coverage.cover[i - 1].x + coverage.cover[i - 1].width) << "side by side, no overlap";
+  }
+  EXPECT_LT(area, 640L * 320 * 6 / 10);
+  EXPECT_LE(coverage.cover.size(), 8u) << "few and wide, as thin boxes cost their edges";
+  // Every pixel with ink, and every pixel two beside it that filtering reads, is in a box.
+  for (int y = 0; y < skyline.height; ++y) {
+    for (int x = 0; x < skyline.width; ++x) {
+      bool near_ink = false;
+      for (int dy = -2; dy <= 2 && !near_ink; ++dy) {
+        for (int dx = -2; dx <= 2 && !near_ink; ++dx) {
+          const int nx = x + dx;
+          const int ny = y + dy;
+          near_ink = nx >= 0 && ny >= 0 && nx < skyline.width && ny < skyline.height && skyline.At(nx, ny)[3] > 0;
+        }
+      }
+      if (!near_ink) continue;
+      const bool covered = std::ranges::any_of(coverage.cover, [&](const PixelBox& box) { return Inside(box, x, y); });
+      ASSERT_TRUE(covered) << "pixel " << x << ", " << y;
+    }
+  }
+}
+
+TEST(CoverTest, SmallFullOrOpaqueSpritesAreDrawnWhole) {
+  // Too small to pay for the vertices, with hardly anything clear, and with nothing clear at all.
+  EXPECT_THAT(Measure(Inked(64, 64, {{0, 60, 64, 4}})).cover, IsEmpty());
+  EXPECT_THAT(Measure(Inked(400, 400, {{2, 2, 396, 396}}, 128)).cover, IsEmpty());
+  EXPECT_THAT(Measure(Inked(400, 400, {{0, 0, 400, 400}})).cover, IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "cover.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+// A software rasteriser shades every pixel of a triangle whether its texels are clear or not, so a large sprite that
+// is mostly air (a skyline, a glow, a cloud) is cheaper drawn as the few boxes that hold its ink. Thin boxes are not
+// cheaper: their edges are shaded twice, once by each neighbour. The boxes are chosen column by column, each costed
+// with that overhead added to its sides.
+
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kAlpha = 3;
+constexpr int kFull = 255;
+/// Columns are grouped in slabs this wide; boxes start and end on their edges.
+constexpr int kSlab = 8;
+/// Pixels of clear texels kept around the ink, because filtering a drawn pixel reads the texels beside it, and a
+/// minified sprite reads further still.
+constexpr int kMargin = 2;
+/// The cost in pixels of each side of a box, over its area: about what a rasteriser wastes along an edge.
+constexpr long kEdgeCost = 32;
+/// Sprites smaller than this are drawn whole: the saving would not pay for a batch's extra vertices.
+constexpr long kSmallestArea = 128L * 128;
+/// The boxes are used only if they cost at most this share of the whole rectangle.
+constexpr double kWorthwhile = 0.9;
+/// More boxes than this would cost more in vertices than they save.
+constexpr int kMostBoxes = 24;
+
+bool Opaque(const Image& image) {
+  for (std::size_t i = kAlpha; i < image.rgba.size(); i += kChannels) {
+    if (image.rgba[i] != kFull) return false;
+  }
+  return true;
+}
+
+bool PlainRows(const Image& image) {
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint8_t* first = image.At(0, y);
+    for (int x = 1; x < image.width; ++x) {
+      if (std::memcmp(first, image.At(x, y), kChannels) != 0) return false;
+    }
+  }
+  return true;
+}
+
+long Cost(int width, int height) { return (width + kEdgeCost) * (height + kEdgeCost); }
+
+/// Rows [top, bottom) of each slab that hold ink or lie within the margin of it; top >= bottom for a clear slab.
+struct Span {
+  int top = std::numeric_limits<int>::max();
+  int bottom = std::numeric_limits<int>::min();
+  bool Clear() const { return top >= bottom; }
+};
+
+std::vector<Span> SlabSpans(const Image& image, int slabs) {
+  std::vector<Span> spans(slabs);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, y)[kAlpha] == 0) continue;
+      // The margin reaches into neighbouring slabs too.
+      const int first = std::max(0, (x - kMargin) / kSlab);
+      const int last = std::min(slabs - 1, (x + kMargin) / kSlab);
+      for (int slab = first; slab <= last; ++slab) {
+        spans[slab].top = std::min(spans[slab].top, std::max(0, y - kMargin));
+        spans[slab].bottom = std::max(spans[slab].bottom, std::min(image.height, y + 1 + kMargin));
+      }
+    }
+  }
+  return spans;
+}
+
+std::vector<PixelBox> Boxes(const Image& image) {
+  const int slabs = (image.width + kSlab - 1) / kSlab;
+  const std::vector<Span> spans = SlabSpans(image, slabs);
+  const auto right = [&](int slab) { return std::min(image.width, slab * kSlab); };
+  // best[i]: the least cost of covering slabs [0, i), with from[i] the start of the last run.
+  std::vector<long> best(slabs + 1, std::numeric_limits<long>::max());
+  std::vector<int> from(slabs + 1, 0);
+  best[0] = 0;
+  for (int end = 1; end <= slabs; ++end) {
+    Span run;
+    for (int start = end - 1; start >= 0; --start) {
+      run.top = std::min(run.top, spans[start].top);
+      run.bottom = std::max(run.bottom, spans[start].bottom);
+      const long cost = run.Clear() ? 0 : Cost(right(end) - right(start), run.bottom - run.top);
+      if (best[start] + cost < best[end]) {
+        best[end] = best[start] + cost;
+        from[end] = start;
+      }
+    }
+  }
+  if (best[slabs] > kWorthwhile * Cost(image.width, image.height)) return {};
+  std::vector<PixelBox> boxes;
+  for (int end = slabs; end > 0; end = from[end]) {
+    Span run;
+    for (int slab = from[end]; slab < end; ++slab) {
+      run.top = std::min(run.top, spans[slab].top);
+      run.bottom = std::max(run.bottom, spans[slab].bottom);
+    }
+    if (!run.Clear()) {
+      boxes.push_back({right(from[end]), run.top, right(end) - right(from[end]), run.bottom - run.top});
+    }
+  }
+  if (boxes.size() > kMostBoxes) return {};
+  std::ranges::reverse(boxes);
+  return boxes;
+}
+
+}  // namespace
+
+Coverage Measure(const Image& image) {
+  Coverage coverage;
+  if (image.width <= 0 || image.height <= 0) return coverage;
+  coverage.opaque = Opaque(image);
+  coverage.plainRows = PlainRows(image);
+  if (!coverage.opaque && static_cast<long>(image.width) * image.height >= kSmallestArea) {
+    coverage.cover = Boxes(image);
+  }
+  return coverage;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "image.h"
+
+/// A box of a part's pixels, from its top left.
+struct PixelBox {
+  int x, y, width, height;
+};
+
+/// What the game needs to know of a part's pixels to draw it cheaply.
+struct Coverage {
+  /// Every pixel fully opaque: it can be drawn without blending.
+  bool opaque = false;
+  /// Every row one colour across: any width of it looks the same.
+  bool plainRows = false;
+  /// Side-by-side boxes holding every pixel with ink and its filtering margin, where drawing those alone saves
+  /// enough of the part's area to be worth the extra triangles; empty to draw the whole rectangle.
+  std::vector<PixelBox> cover;
+};
+
+Coverage Measure(const Image& image);
