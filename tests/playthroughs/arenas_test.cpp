@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <sstream>
 
 #include "game/core/hubs/challenge_controller.h"
@@ -29,6 +30,24 @@ TEST(Arenas, TheFirstArenaIsWonWithItsBossBeaten) {
   EXPECT_EQ(bossBars, 1) << "the boss's intro ran once";
   EXPECT_EQ(lastBossHp, 0) << "and its bar was emptied";
   EXPECT_TRUE(won);
+}
+
+// An arena's boss has health and no power meter: its bar, once up, shows the health and the portrait and nothing
+// else. The arena's bar once showed the level bosses' meter as well, full and never moving.
+TEST(Arenas, TheArenaBossBarShowsHealthAndPortraitOnly) {
+  std::string route = ReadFile(std::string(ROUTES) + "/../gallery/challenge-boss-1-intro.txt");
+  const Outcome played = Play(route + "wait 4\nobjects Image\n", "arena-boss-bar");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_EQ(played.objects.size(), 1u);
+  const std::string bar = "game-scene-manager/mode-challenge/hud/boss-bar/";
+  std::set<std::string> shown;
+  for (const nlohmann::json& object : played.objects[0]) {
+    const std::string path = object["path"];
+    if (path.starts_with(bar)) shown.insert(path.substr(bar.size()));
+  }
+  const std::set<std::string> expected{"heath-border", "heath-border/heath", "heath-border/heath-white", "avatar-back",
+                                       "avatar",       "avatar-ring"};
+  EXPECT_EQ(shown, expected);
 }
 
 // The weapon reel of the capsule's gacha, spun for coins and taken for a video: the won weapon comes into the hero's

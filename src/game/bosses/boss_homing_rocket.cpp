@@ -31,8 +31,15 @@ void BossHomingRocket::Init(int damage, float bulletSpeed, Vec2 shootPoint, Vec2
   if (soundDefault) SoundManager::PlaySound3D(kSoundFire, kFireHearing, false, Position());
 }
 
+void BossHomingRocket::SetShooter(ObjectBoss& boss) {
+  m_shooter = &boss;
+  m_hasShooter = true;
+}
+
 void BossHomingRocket::OnPhysicsStep() {
-  if (m_dead || !m_rigidbody2D) return;
+  if (m_dead) return;
+  if (m_hasShooter && (!m_shooter || m_shooter->isDead())) return StartDestroy();
+  if (!m_rigidbody2D) return;
   const Vec2 from = m_rigidbody2D->SimulatedPosition();
   const Vec2 toTarget = m_pointTarget - from;
   const Vec2 d = toTarget.Length() <= kTiny ? Vec2{} : toTarget.Normalized();

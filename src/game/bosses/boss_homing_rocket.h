@@ -4,10 +4,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
+#include "game/bosses/object_boss.h"
 
 /// A rocket that flies nose first (its up axis) and turns toward a point fixed at launch; it keeps going past that
-/// point and turns back. It bursts on the hero or on solid ground, and a player bullet shoots it down. Its collider
-/// is a trigger on the "enemy-shot" layer, its body kinematic.
+/// point and turns back. It bursts on the hero or on solid ground, and when the boss that fired it falls; a player
+/// bullet shoots it down. Its collider is a trigger on the "enemy-shot" layer, its body kinematic.
 class BossHomingRocket : public Component {
  public:
   static constexpr float kExplosionSeconds = 0.6666667f;
@@ -16,6 +17,9 @@ class BossHomingRocket : public Component {
 
   void Describe(Fields& f) override;
   void Init(int damage, float bulletSpeed, Vec2 shootPoint, Vec2 pointTarget, bool soundDefault);
+  /// The boss that fired it. A rocket still in the air when that boss falls bursts where it is: it would otherwise
+  /// circle its point for good and take the hero's health on his way to the exit.
+  void SetShooter(ObjectBoss& boss);
   void StartDestroy();
   bool IsDead() const { return m_dead; }
 
@@ -36,6 +40,8 @@ class BossHomingRocket : public Component {
   int m_damage = 0;
   float m_bulletSpeed = 0;
   Vec2 m_pointTarget;
+  Ref<ObjectBoss> m_shooter;
+  bool m_hasShooter = false;
 };
 
 /// The first boss's homing rocket.

@@ -25,6 +25,7 @@ void RestoreTimeScale() {
 }  // namespace
 
 void ObjectBoss::Describe(Fields& f) {
+  f.ListensFromCreation();
   ObjectBase::Describe(f);
   f("bossDamage", bossDamage)("timeStun", timeStun)("beginZoom", beginZoom)("timeZoom", timeZoom)("baseZoom", baseZoom)(
       "slowMotionRatio", slowMotionRatio)("durationSlowMotion", durationSlowMotion)("animIdle", animIdle)(

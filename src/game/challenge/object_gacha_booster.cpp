@@ -11,7 +11,10 @@
 /// and stays ready once the key has come with a true state.
 class ObjectGachaBooster : public Component {
  public:
-  void Describe(Fields& f) override { f("m_keyActive", m_keyActive)("m_idWeapons", m_idWeapons); }
+  void Describe(Fields& f) override {
+    f.ListensFromCreation();
+    f("m_keyActive", m_keyActive)("m_idWeapons", m_idWeapons);
+  }
 
  private:
   void OnCreate() override { GameController::triggerEvent.Subscribe(this, &ObjectGachaBooster::OnActiveObjectGacha); }

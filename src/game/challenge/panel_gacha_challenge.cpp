@@ -24,6 +24,7 @@ constexpr std::size_t kWeaponColumn = 2;
 }  // namespace
 
 void PanelGachaChallenge::Describe(Fields& f) {
+  f.ListensFromCreation();
   f.Required("m_mask", m_mask)
       .Required("m_itemDetail", m_itemDetail)
       .Required("m_contentGacha", m_contentGacha)

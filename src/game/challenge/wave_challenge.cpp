@@ -9,6 +9,7 @@
 REGISTER_COMPONENT(WaveChallenge);
 
 void WaveChallenge::Describe(Fields& f) {
+  f.ListensFromCreation();
   f("m_wave", m_wave)("m_isEndWave", m_isEndWave)("m_keyDoorHome", m_keyDoorHome)
       .Optional("m_outDoorNextWave", m_outDoorNextWave)
       .Required("m_virtualCamera", m_virtualCamera)

@@ -12,7 +12,10 @@
 /// this component's creation, and the remote service's once it answers.
 class RemoteConfig : public Component {
  public:
-  void Describe(Fields& f) override { f.PlacedIn("scene-Loading"); }
+  void Describe(Fields& f) override {
+    f.ListensFromCreation();
+    f.PlacedIn("scene-Loading");
+  }
   static constexpr std::string_view KEY_FORCE_PLAY_BEGIN = "FORCE_PLAY_BEGIN";
   static constexpr std::string_view KEY_TIME_DELAY_NOTHANKS = "TIME_DELAY_NOTHANKS";
   static constexpr std::string_view KEY_MAP_SORT_ORDER = "MAP_SORT_ORDER";

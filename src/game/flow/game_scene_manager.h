@@ -10,6 +10,7 @@
 class GameSceneManager : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f.PlacedIn("scene-Game");
     f("m_game", m_game)("m_challenge", m_challenge)("m_helicopter", m_helicopter)("m_moto", m_moto);
   }

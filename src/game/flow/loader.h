@@ -5,7 +5,10 @@
 /// Starts the in-app update check a while after the first real scene has shown, once per run.
 class Loader : public Component {
  public:
-  void Describe(Fields& f) override { f.PlacedIn("scene-Loading"); }
+  void Describe(Fields& f) override {
+    f.ListensFromCreation();
+    f.PlacedIn("scene-Loading");
+  }
   /// Game seconds after the first scene.
   static constexpr double kDelay = 5;
 

@@ -15,6 +15,7 @@ class LoadingScene : public Component {
   static constexpr double kShortestShow = 5;
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f.PlacedIn("scene-Loading");
     f.Required("m_process", m_process)("m_storeConfig", m_storeConfig)("m_petConfig", m_petConfig);
   }

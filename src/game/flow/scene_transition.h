@@ -24,6 +24,7 @@ class SceneTransition : public Component {
   static constexpr float kLetterboxEndSeconds = 0.5f;
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f.PlacedIn("scene-Game");
     f.Required("m_canvas", m_canvas)
         .Required("m_maskObject", m_maskObject)

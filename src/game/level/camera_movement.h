@@ -19,6 +19,7 @@ class CameraMovement : public Component {
   static constexpr float kRiseToFollow = 4;
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_scale", m_scale)("m_smoothTime", m_smoothTime)
         .Required("m_cameraFollowTarget", m_cameraFollowTarget)
         .Required("m_camera", m_camera)

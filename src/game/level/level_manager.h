@@ -12,6 +12,7 @@ class LevelManager : public Component {
  public:
   /// Every mode's root loads its level through one.
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f.PlacedIn("mode-normal").PlacedIn("mode-challenge").PlacedIn("mode-helicopter").PlacedIn("mode-moto");
   }
   static constexpr std::string_view kLevelPrefix = "level-";

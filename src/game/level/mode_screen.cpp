@@ -20,6 +20,7 @@ using GC = GameController;
 }  // namespace
 
 void ModeScreen::Describe(Fields& f) {
+  f.ListensFromCreation();
   ModeScreenHud::Describe(f);
   f.Required("m_panelRivive", m_panelRivive);
 }

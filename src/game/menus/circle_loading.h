@@ -5,7 +5,10 @@
 /// A loading overlay that the menu hub can raise; it takes itself down after a few seconds whatever happens.
 class CircleLoading : public Component {
  public:
-  void Describe(Fields& f) override { f.Required("m_fader", m_fader); }
+  void Describe(Fields& f) override {
+    f.ListensFromCreation();
+    f.Required("m_fader", m_fader);
+  }
 
   void OnActive(bool active);
 

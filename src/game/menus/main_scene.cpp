@@ -65,6 +65,7 @@ Graphic* GraphicOf(Object& object) { return object.Get<Graphic>(); }
 }  // namespace
 
 void MainScene::Describe(Fields& f) {
+  f.ListensFromCreation();
   f.PlacedIn("scene-Home")
       .Required("m_maskObject", m_maskObject)
       .Required("m_mask", m_mask)

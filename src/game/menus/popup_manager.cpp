@@ -29,6 +29,7 @@ bool Holds(const std::vector<PopupType>& list, PopupType type) {
 }  // namespace
 
 void PopupManager::Describe(Fields& f) {
+  f.ListensFromCreation();
   f.PlacedIn("scene-Home")
       .Optional("m_store", m_popups[P::Store])
       .Optional("m_dailyReward", m_popups[P::DailyReward])

@@ -10,6 +10,7 @@
 class ObjectMonsterSummon : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_quantity", m_quantity)("m_scale", m_scale)("m_powerRatio", m_powerRatio)("m_rebornAnimation",
                                                                                   m_rebornAnimation)
         .Required("m_effectSummon", m_effectSummon);

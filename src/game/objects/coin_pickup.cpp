@@ -12,6 +12,7 @@ constexpr int kShownPerUnit = 5;
 }
 
 void CoinPickup::Describe(Fields& f) {
+  f.ListensFromCreation();
   f.Required("m_effect", m_effect)
       .Required("m_text", m_text)("m_quantity", m_quantity)
       .Action("OnActive", &CoinPickup::OnActive);

@@ -8,6 +8,7 @@
 class ObjectDoor : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_key", m_key)("m_time", m_time)("m_distance", m_distance)("m_maskInteraction", m_maskInteraction)
         .Required("m_door", m_door)
         .Required("m_collider", m_collider)

@@ -9,6 +9,7 @@
 class ObjectDoorKey : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_key", m_key)
         .Required("m_top", m_top)
         .Required("m_bot", m_bot)

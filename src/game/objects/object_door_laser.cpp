@@ -5,6 +5,7 @@
 class ObjectDoorLaser : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_key", m_key)("m_isOn", m_isOn).Required("m_body", m_body).Required("m_spine", m_spine);
   }
 

@@ -16,6 +16,7 @@ class ObjectHelicopter : public Component {
   static constexpr float SPEED_MOVE = 4.5f;  // units per second of the boarding walk
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f.Required("m_hitBox", m_hitBox)
         .Required("m_pathFinishPoint", m_pathFinishPoint)
         .Required("m_spine", m_spine)

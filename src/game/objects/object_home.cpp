@@ -10,6 +10,7 @@ class ObjectHome : public Component {
   static inline Event<bool> areaEvent;
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     m_goals.Describe(f);
     f.Required("m_hitBox", m_hitBox)
         .Required("m_finishPoint", m_finishPoint)

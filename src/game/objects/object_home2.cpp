@@ -12,6 +12,7 @@
 class ObjectHome2 : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_key", m_key)("m_skin", m_skin)
         .Required("m_startFinishPont", m_startFinishPont)
         .Required("m_door", m_door)

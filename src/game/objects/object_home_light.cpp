@@ -7,6 +7,7 @@ class ObjectHomeLight : public Component {
   static inline Event<bool> areaEvent;
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     m_goals.Describe(f);
     f.Required("m_hitBox", m_hitBox);
   }

@@ -26,6 +26,7 @@ Vec2 SmoothDamp(Vec2 current, Vec2 goal, Vec2& velocity, float smoothTime, float
 }  // namespace
 
 void ObjectPet::Describe(Fields& f) {
+  f.ListensFromCreation();
   f.Required("m_spine", m_spine).Required("m_magnet", m_magnet)("m_smoothTime", m_smoothTime);
 }
 

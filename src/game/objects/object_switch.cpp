@@ -14,6 +14,7 @@ class ObjectSwitch : public Component {
   static inline Event<Object*> s_masterEvent;
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_keys", m_keys)("m_syncKey", m_syncKey)("m_invert", m_invert)
         .Required("m_switchJoin", m_switchJoin)
         .Required("m_switchIcon", m_switchIcon);

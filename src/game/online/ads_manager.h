@@ -12,6 +12,7 @@ class AdsManager : public Component {
   using Action = std::function<void()>;
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f.PlacedIn("scene-Loading");
     f("m_androidAppKey", m_androidAppKey)("m_iOSAppKey", m_iOSAppKey);
   }

@@ -9,6 +9,7 @@
 class AttributionManager : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f.PlacedIn("scene-Loading");
     f("devKey", devKey)("appID", appID)("isDebug", isDebug)("getConversionData", getConversionData);
   }

@@ -18,6 +18,7 @@ constexpr float kSavePointLift = 0.5f;  // units above the ground's hit point
 }  // namespace
 
 void CharacterController2D::Describe(Fields& f) {
+  f.ListensFromCreation();
   f("m_maxVelocity", m_maxVelocity)("m_maxForceVelocityY", m_maxForceVelocityY)("m_groundLayer", m_groundLayer)
       .Required("m_collider", m_collider)
       .Required("m_rigidbody2D", m_rigidbody2D)("m_friction0", m_friction0)("m_friction1", m_friction1)

@@ -36,6 +36,7 @@ constexpr std::array<std::string_view, 4> kTapKeys{"TAP_LEFT", "TAP_RIGHT", "TAP
 }  // namespace
 
 void InputController::Describe(Fields& f) {
+  f.ListensFromCreation();
   f.Optional("m_buttonLeft", m_buttonLeft)
       .Optional("m_buttonRight", m_buttonRight)
       .Optional("m_buttonJump", m_buttonJump)

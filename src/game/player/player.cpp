@@ -32,6 +32,7 @@ constexpr std::array<std::string_view, 3> kExits{"ObjectHome", "ObjectHome2", "O
 }  // namespace
 
 void Player::Describe(Fields& f) {
+  f.ListensFromCreation();
   AnimationHandler::Describe(f);
   f("m_immortalTime", m_immortalTime)("m_layerIgnoreHurt", m_layerIgnoreHurt)("m_gravityScale", m_gravityScale)
       .Required("m_controller", m_controller)

@@ -4,6 +4,7 @@
 #include "boss_fixture.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
+#include "game/bosses/boss1/object_boss1.h"
 #include "game/bosses/boss2/object_boss2.h"
 #include "game/bosses/boss3/object_boss3.h"
 #include "game/bosses/object_boss_summon_monster.h"
@@ -101,6 +102,38 @@ TEST_F(BossParts, AShockWaveCutOffByARestartOrADeathLeavesNoPuffThatHurts) {
     } else {
       EXPECT_EQ(HealthLost(), before);
     }
+    Clock::SetTimeScale(1);
+    Scene::Clear();
+    Make(R"({"layer": "ground", "tag": "ground", "position": [0, -0.5], "BoxCollider": {"size": [200, 1]}})");
+  }
+}
+
+// A homing rocket still in the air when its boss falls bursts there. Left to circle the point it was aimed at, it
+// took the hero's health on his way to the exit. The gunner opens its angry series with rockets; the puncher fires
+// them after its doubled punches.
+TEST_F(BossParts, ARocketInTheAirWhenItsBossFallsBurstsAndHurtsNoOne) {
+  for (const char* name : {"boss-1", "boss-2"}) {
+    SCOPED_TRACE(name);
+    Hero({-6, 0});
+    ObjectBoss* boss = nullptr;
+    if (std::string_view(name) == "boss-1") {
+      auto& gunner = Boss<ObjectBoss1>(name);
+      gunner.m_power = 1e6f;  // the meter never fills: no growl, whose volley holds off every hit
+      boss = &gunner;
+    } else {
+      auto& puncher = Boss<ObjectBoss2>(name);
+      puncher.m_powerAngry = 1e6f;
+      boss = &puncher;
+    }
+    boss->Hurt(static_cast<int>(boss->health * 0.6f));  // angry
+    GameController::ReadyPlay();
+    ASSERT_TRUE(RunUntil([] { return Count("ObjectBoss1BulletRocket") > 0; }, 30));
+    boss->Hurt(boss->health);
+    ASSERT_TRUE(boss->isDead());
+    MainModel::health = MainModel::S_MAX_HEALTH;
+    RunSeconds(6);
+    EXPECT_EQ(HealthLost(), 0) << "the hero stands where the rockets were aimed";
+    EXPECT_EQ(Count("ObjectBoss1BulletRocket"), 0) << "they burst";
     Clock::SetTimeScale(1);
     Scene::Clear();
     Make(R"({"layer": "ground", "tag": "ground", "position": [0, -0.5], "BoxCollider": {"size": [200, 1]}})");

@@ -221,7 +221,10 @@ void ObjectBoss2::Rocket() {
   const Vec2 target = player.Position() + Vec2{0, kRocketAim};
   Object& rocket = Instantiate(*m_bulletRocket, object().Parent());
   rocket.SetActive(true);
-  if (auto* homing = rocket.Get<BossHomingRocket>()) homing->Init(bossDamage, m_bulletSpeed, muzzle, target, true);
+  if (auto* homing = rocket.Get<BossHomingRocket>()) {
+    homing->Init(bossDamage, m_bulletSpeed, muzzle, target, true);
+    homing->SetShooter(*this);
+  }
 }
 
 void ObjectBoss2::Summon() {

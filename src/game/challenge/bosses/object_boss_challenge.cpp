@@ -9,6 +9,7 @@ REGISTER_COMPONENT(ObjectBossChallengePart);
 using GC = GameController;
 
 void ObjectBossChallenge::Describe(Fields& f) {
+  f.ListensFromCreation();
   ObjectBoss::Describe(f);
   f("keyActive", keyActive);
 }

@@ -20,6 +20,7 @@ class CameraMovementNormal : public Component {
   enum class State { Player = 0, Boss = 1, Finish = 2, Wave = 3 };
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_borderLayerMask", m_borderLayerMask)("smoothTime", smoothTime).Optional("m_camera", m_camera);
   }
 

@@ -11,6 +11,7 @@ class CutSceneBoardTrigger : public Component {
   enum class ActionType { Continue = 0, ActiveGroup = 1, Stop = 2 };
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("mesage", mesage)("textOk", textOk)("textCancel", textCancel)("m_okAction", m_okAction)(
         "m_cancelAction", m_cancelAction)("m_showAds", m_showAds)("m_timeWaiting", m_timeWaiting)(
         "m_hasToPause", m_hasToPause)("okGroups", okGroups)("cancelGroup", cancelGroup);

@@ -15,6 +15,7 @@
 class CutSceneUI : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f.Required("m_board", m_board)
         .Required("m_textMessage", m_textMessage)
         .Required("m_textOk", m_textOk)

@@ -15,6 +15,7 @@ class ObjectActions : public Component {
   enum class State { None = 0, Begin = 1, BeginFinish = 2, Finish = 3 };
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("triggerKey", triggerKey)("transitionDuration", transitionDuration)(
         "activeBeginTransition", activeBeginTransition)("activeFinishTransition", activeFinishTransition)("stopMusic",
                                                                                                           stopMusic)

@@ -8,6 +8,7 @@
 class TutorialUI : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f.Required("m_panel", m_panel)
         .Required("m_content", m_content)
         .Required("m_buttonClose", m_buttonClose)("m_timeDelay", m_timeDelay);

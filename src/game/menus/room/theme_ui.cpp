@@ -104,6 +104,7 @@ std::vector<std::string> ThemeUI::Split(const std::string& text) {
 }
 
 void ThemeUI::Describe(Fields& f) {
+  f.ListensFromCreation();
   f("m_configText", m_configText)
       .Required("m_container", m_container)
       .Required("m_notice", m_notice)

@@ -11,6 +11,7 @@ class MovingPlatformByKey : public Component {
   enum class MovingPlatformType { PingPong, Elevator, Loop };
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("speed", speed)("platformType", platformType)("localNodes", localNodes)("waitTimes", waitTimes)("keys", keys);
     f.Action("StopMoving", &MovingPlatformByKey::StopMoving)
         .Action("StartMoving", &MovingPlatformByKey::StartMoving)

@@ -6,7 +6,10 @@
 /// Runs the lift course of the platform beside it forwards when its key turns on and backwards when it turns off.
 class ObjectActiveElevatorPath : public Component {
  public:
-  void Describe(Fields& f) override { f("m_key", m_key); }
+  void Describe(Fields& f) override {
+    f.ListensFromCreation();
+    f("m_key", m_key);
+  }
 
  private:
   void OnCreate() override {

@@ -13,6 +13,7 @@ class ObjectElevator : public Component {
   static constexpr float MIN_Y = 0.5f;  // local height of the floor at the bottom
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_key", m_key)("m_time", m_time)("m_height", m_height)("m_topToBot", m_topToBot)
         .Required("m_floor", m_floor)
         .Required("m_gear", m_gear)

@@ -12,7 +12,10 @@
 /// the hero, boxes and rolling monsters that stand in its trigger, but none that already rides something else.
 class ObjectElevatorPath : public Component {
  public:
-  void Describe(Fields& f) override { f("m_key", m_key)("m_moveTime", m_moveTime)("m_path", m_path); }
+  void Describe(Fields& f) override {
+    f.ListensFromCreation();
+    f("m_key", m_key)("m_moveTime", m_moveTime)("m_path", m_path);
+  }
 
   void Verify(FieldReader& report) override {
     if (m_path.size() < 2) report.Fail("a path lift needs at least two points");

@@ -12,6 +12,7 @@
 class ObjectGroundCar : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_speed", m_speed)
         .Required("m_rigidbody", m_rigidbody)
         .Required("m_spine", m_spine)

@@ -7,6 +7,7 @@
 class ObjectRotate : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_key", m_key)("m_timeRotate", m_timeRotate)("m_useLimits", m_useLimits)("m_minAngle", m_minAngle)(
         "m_maxAngle", m_maxAngle)("m_clockwise", m_clockwise)("m_loop", m_loop)("m_loopType", m_loopType)("m_canInvert",
                                                                                                           m_canInvert);

@@ -14,6 +14,7 @@ constexpr float kFullTurn = 360;  // degrees
 }  // namespace
 
 void ObjectLaser::Describe(Fields& f) {
+  f.ListensFromCreation();
   f("m_timeRotate", m_timeRotate)("m_useLimits", m_useLimits)("m_minAngle", m_minAngle)("m_maxAngle", m_maxAngle)(
       "m_clockwise", m_clockwise)
       .Required("m_lines", m_lines)

@@ -16,6 +16,7 @@ class ObjectTriggerVirtualCamera : public Component {
   enum class StateActive { Loop = 0, Counter = 1 };
 
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("m_virtualState", m_virtualState)
         .Required("m_boxCollider2D", m_boxCollider2D)("m_keyTrigger", m_keyTrigger)("m_timeMove", m_timeMove)(
             "m_positionCamera", m_positionCamera)("m_activeState", m_activeState)("m_loopCounter", m_loopCounter)(

@@ -11,6 +11,7 @@
 class ChangePlayer : public Component {
  public:
   void Describe(Fields& f) override {
+    f.ListensFromCreation();
     f("type", type)
         .Required("avatar", avatar)
         .Required("countdownImage", countdownImage)

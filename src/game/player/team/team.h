@@ -8,7 +8,10 @@
 /// bringing that character back into play first, and shows a trial team that the level offers.
 class Team : public Component {
  public:
-  void Describe(Fields& f) override { f.Required("p1", p1).Required("p2", p2).Required("hand", hand); }
+  void Describe(Fields& f) override {
+    f.ListensFromCreation();
+    f.Required("p1", p1).Required("p2", p2).Required("hand", hand);
+  }
 
   void OnWatchAds(int skin, int weapon);
   void OnSwapTeam(int team);

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(ObjectTriggerHandTutorial);
 REGISTER_COMPONENT(HandTutorialUI);
 
 void ObjectLineLaserGun::Describe(Fields& f) {
-  f("m_distance", m_distance)("m_direction", m_direction).Required("m_line", m_line);
+  f("m_distance", m_distance)("m_direction", m_direction).Required("m_line", m_line).ListensFromCreation();
 }
 
 void ObjectLineLaserGun::OnCreate() {

@@ -8,7 +8,8 @@
 #include "engine/ui/rect.h"
 
 /// The gunner's laser sight: a thin beam from the aim root along the aim, placed and turned each time the gunner
-/// reports its aim through the helicopter hub.
+/// reports its aim through the helicopter hub. It follows the aim from the level's start and only its beam is shown
+/// and hidden, so the beam is in place from the first frame it shows.
 class ObjectLineLaserGun : public Component {
  public:
   enum class Direction { Left = -1, Right = 1 };

@@ -24,6 +24,7 @@ constexpr float kSmokeHealth = 0.35f;  // share of full health below which the e
 }  // namespace
 
 void HelicopterPlayer::Describe(Fields& f) {
+  f.ListensFromCreation();
   f("speed", speed)("totalTime", totalTime)("m_timeDelay", m_timeDelay)("m_path", m_path)
       .Required("m_localPlayerFinish", m_localPlayerFinish)
       .Required("m_localPlayerBegin", m_localPlayerBegin)

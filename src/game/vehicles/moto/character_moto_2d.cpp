@@ -21,6 +21,7 @@ float Lerp01(float from, float to, float t) { return from + (to - from) * std::c
 }  // namespace
 
 void CharacterMoto2D::Describe(Fields& f) {
+  f.ListensFromCreation();
   f("m_maxForceVelocityY", m_maxForceVelocityY)("m_maxOffsetX", m_maxOffsetX)("m_minOffsetX", m_minOffsetX)
       .Required("m_animator", m_animator)
       .Required("m_colliders", m_colliders)

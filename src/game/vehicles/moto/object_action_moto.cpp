@@ -15,6 +15,7 @@ constexpr std::size_t kTrackPoints = 2;  // the start, and the end's x
 }  // namespace
 
 void ObjectActionMoto::Describe(Fields& f) {
+  f.ListensFromCreation();
   f("totalTime", totalTime)("m_timeDelay", m_timeDelay)("m_path", m_path)("m_ease", m_ease)("m_distanceCamera",
                                                                                             m_distanceCamera);
 }

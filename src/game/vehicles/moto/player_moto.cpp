@@ -29,6 +29,7 @@ constexpr float kJumpUpPace = 2;
 }  // namespace
 
 void PlayerMoto::Describe(Fields& f) {
+  f.ListensFromCreation();
   AnimationHandler::Describe(f);
   f("m_immortalTime", m_immortalTime)("m_damageJump", m_damageJump)
       .Required("m_characterMoto2D", m_characterMoto2D)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/config_assets.h"
@@ -17,6 +19,8 @@ constexpr float kBurn = 1.8f;  // seconds from the explosion to the wreck vanish
 constexpr float kQuit = 2.3f;  // seconds from the crash to the failure screen
 constexpr float kAboard = 4;   // seconds until the door is open and the flight is on
 constexpr int kFullHealth = 100;
+constexpr float kSamePlace = 0.1f;  // world units: a frame of flight carries the sight on past the aim reported
+constexpr float kSameAngle = 0.1f;  // degrees
 
 /// The packed helicopter on a short flight, with the hero aboard and a record of what the hubs said.
 class HelicopterCrashTest : public GameTest {
@@ -74,7 +78,7 @@ TEST_F(HelicopterCrashTest, ShotDownItFailsTheLevelThenBurnsAndLeaves) {
   EXPECT_EQ(stops, 1);
   EXPECT_EQ(clockHeld, std::vector<bool>{true});
   EXPECT_FALSE(Shown("bar")) << "the health bar goes with the crash";
-  EXPECT_FALSE(Shown("player/laser"));
+  EXPECT_FALSE(Shown("player/laser/line"));
   for (const char* burst : {"explosion-1", "explosion-2", "explosion-3"}) EXPECT_TRUE(Shown(burst)) << burst;
   ASSERT_TRUE(MainModel::levelResult);
   EXPECT_FALSE(MainModel::levelResult->isComplete);
@@ -95,6 +99,20 @@ TEST_F(HelicopterCrashTest, ShotDownItFailsTheLevelThenBurnsAndLeaves) {
   RunSeconds(10);
   EXPECT_EQ(quits.size(), 1u) << "the stopped flight never lands";
   EXPECT_EQ(helicopter().object().Position(), wreck);
+}
+
+// The gunner's laser sight comes on as the door opens, and from that very frame it starts at the gunner's aim and
+// points where he aims, not from his feet the way it was first laid out.
+TEST_F(HelicopterCrashTest, TheLaserSightShowsAtTheGunnersAimFromItsFirstFrame) {
+  Object& recorder = Make("{}");
+  std::optional<std::pair<Vec2, float>> aim;
+  HelicopterController::onUpdateLaserGunEvent.Subscribe(&recorder, [&](Vec2 at, float angle) { aim = {at, angle}; });
+  Fly();
+  ASSERT_TRUE(Shown("player/laser/line")) << "the sight is on once the flight is";
+  ASSERT_TRUE(aim) << "the gunner reports his aim every frame";
+  const Object& sight = *m_helicopter->Find("player/laser");
+  EXPECT_LT((sight.Position() - aim->first).Length(), kSamePlace);
+  EXPECT_NEAR(sight.Rotation(), aim->second, kSameAngle);
 }
 
 // Leaving by home or restarting while the crash plays ends it quietly at any moment: the level is left only the way
