@@ -1,5 +1,9 @@
 #include "game/player/player.h"
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "engine/assets/assets.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/input.h"
@@ -7,6 +11,7 @@
 #include "game/combat/object_base.h"
 #include "game/core/config_assets.h"
 #include "game/core/game_fixture.h"
+#include "game/core/hubs/challenge_controller.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
 #include "game/player/input_controller.h"
@@ -139,5 +144,54 @@ TEST_F(PlayerTest, TheReviveWaitsForTheDeathEffectToEnd) {
   ASSERT_TRUE(offered);
   EXPECT_NEAR(*offered - *ended, 0.5, 2.0 / 60);
 }
+
+// Every boost the hero takes shows on him while its sequence runs: the boss boosts bought before a fight, and the
+// arena's boosters and shield.
+struct BoostCase {
+  std::string effect;
+  std::function<void()> take;
+};
+
+class BoostEffectTest : public HeroTest, public testing::WithParamInterface<BoostCase> {
+ protected:
+  /// The effect by its name, on the hero or where the sequence left it, when it is shown.
+  Object* Shown(const std::string& name) const {
+    Object* found = m_player->Find(name);
+    for (Object* top : Scene::TopObjects()) {
+      if (!found && top->Name() == name) found = top;
+    }
+    return found && found->IsActive() ? found : nullptr;
+  }
+};
+
+void BossBoost(const std::string& kind) {
+  GameController::UseBoostItem(kind);
+  GameController::BoostItem();
+}
+
+void Booster(BoosterType type, float amount) {
+  MainModel::boosterChallenge.emplace();
+  ChallengeController::DetailGacha(std::map<BoosterType, float>{{type, amount}});
+}
+
+TEST_P(BoostEffectTest, ShowsItsEffectOnTheHero) {
+  EXPECT_EQ(Shown(GetParam().effect), nullptr) << "hidden until taken";
+  GetParam().take();
+  RunSeconds(1);
+  EXPECT_NE(Shown(GetParam().effect), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosts, BoostEffectTest,
+                         testing::Values(BoostCase{"boost-damage", [] { BossBoost("BoostDamageItem"); }},
+                                         BoostCase{"boost-health", [] { BossBoost("BoostHealthItem"); }},
+                                         BoostCase{"damage-up", [] { Booster(BoosterType::DamageUp, 10); }},
+                                         BoostCase{"heal-on-kill", [] { Booster(BoosterType::HealOnKill, 5); }},
+                                         BoostCase{"heal", [] { Booster(BoosterType::Heal20, 20); }},
+                                         BoostCase{"shield", [] { ChallengeController::ActiveEffectShield(true); }}),
+                         [](const testing::TestParamInfo<BoostCase>& info) {
+                           std::string name = info.param.effect;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
