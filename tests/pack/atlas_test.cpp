@@ -171,7 +171,7 @@ TEST(AtlasTest, PageEntriesFollowTheAtlasFormat) {
 
 namespace {
 
-TEST(AtlasTest, EntriesTellOpaqueStripsAndCoverBoxesForEveryVersion) {
+TEST(AtlasTest, EntriesTellOpaqueStripsCoverBoxesAndSolidBandsForEveryVersion) {
   Part sky = Solid("sky/strip", 8, 300, 90);
   Part skyline{"sky/far", Image(512, 300)};
   for (int y = 200; y < 300; ++y) {
@@ -193,6 +193,9 @@ TEST(AtlasTest, EntriesTellOpaqueStripsAndCoverBoxesForEveryVersion) {
   EXPECT_EQ(find("sky/far")["cover"], Data::List({Data::List({0, 198, 512, 102})}));
   EXPECT_EQ(find("sky/far:white")["cover"], find("sky/far")["cover"]);
   EXPECT_EQ(find("sky/far:grey")["cover"], find("sky/far")["cover"]);
+  // The roofs' 100 opaque rows less the margin that filtering reads above them.
+  EXPECT_EQ(find("sky/far")["solidBelow"].Int(), 98);
+  EXPECT_FALSE(find("sky/strip").Has("solidBelow"));
 }
 
 }  // namespace

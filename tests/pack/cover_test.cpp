@@ -49,6 +49,24 @@ TEST(CoverTest, OpaqueAndPlainRowsAreToldFromThePixels) {
   }
 }
 
+TEST(CoverTest, TheSolidBandAtTheBottomStopsShortOfTheFirstRowWithAGap) {
+  struct Case {
+    const char* what;
+    Image image;
+    int solidBelow;
+  };
+  Image chipped = Inked(8, 20, {{0, 4, 8, 16}});
+  chipped.At(5, 12)[3] = 254;  // one pixel a little short of opaque
+  const Case cases[] = {
+      {"buildings on a solid base, less two rows for filtering", Inked(8, 20, {{0, 4, 8, 16}, {2, 0, 3, 4}}), 14},
+      {"a pixel short of opaque ends the band", chipped, 5},
+      {"a band thinner than the margin", Inked(8, 20, {{0, 18, 8, 2}}), 0},
+      {"a gap in the bottom row", Inked(8, 20, {{0, 4, 7, 16}}), 0},
+      {"wholly opaque, which says so instead", Inked(8, 20, {{0, 0, 8, 20}}), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Measure(c.image).solidBelow, c.solidBelow) << c.what;
+}
+
 TEST(CoverTest, ASkylineIsCoveredByFewSideBySideBoxesHoldingAllItsInk) {
   // 640 by 320: a band of roofs along the bottom, one tower and a spire the width of a stroke.
   const Image skyline = Inked(640, 320, {{0, 240, 640, 80}, {100, 60, 120, 180}, {500, 0, 3, 240}}, 128);

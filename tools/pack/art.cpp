@@ -454,6 +454,7 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
       }
       if (piece.coverage->opaque) sprite.Entry("opaque") = true;
       if (piece.coverage->plainRows) sprite.Entry("plainRows") = true;
+      if (piece.coverage->solidBelow > 0) sprite.Entry("solidBelow") = piece.coverage->solidBelow;
       if (!piece.coverage->cover.empty()) {
         Data cover = Data::List();
         for (const PixelBox& box : piece.coverage->cover) {

@@ -45,6 +45,16 @@ bool PlainRows(const Image& image) {
   return true;
 }
 
+int SolidBelow(const Image& image) {
+  int rows = 0;
+  for (int y = image.height - 1; y >= 0; --y, ++rows) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, y)[kAlpha] != kFull) return std::max(0, rows - kMargin);
+    }
+  }
+  return 0;
+}
+
 long Cost(int width, int height) { return (width + kEdgeCost) * (height + kEdgeCost); }
 
 /// Rows [top, bottom) of each slab that hold ink or lie within the margin of it; top >= bottom for a clear slab.
@@ -115,6 +125,7 @@ Coverage Measure(const Image& image) {
   if (image.width <= 0 || image.height <= 0) return coverage;
   coverage.opaque = Opaque(image);
   coverage.plainRows = PlainRows(image);
+  if (!coverage.opaque) coverage.solidBelow = SolidBelow(image);
   if (!coverage.opaque && static_cast<long>(image.width) * image.height >= kSmallestArea) {
     coverage.cover = Boxes(image);
   }

@@ -18,6 +18,9 @@ struct Coverage {
   /// Side-by-side boxes holding every pixel with ink and its filtering margin, where drawing those alone saves
   /// enough of the part's area to be worth the extra triangles; empty to draw the whole rectangle.
   std::vector<PixelBox> cover;
+  /// Rows at the bottom, less the filtering margin, that are opaque from side to side: a layer repeated across the
+  /// view hides whatever lies behind that band. 0 where there is none, and for a wholly opaque part.
+  int solidBelow = 0;
 };
 
 Coverage Measure(const Image& image);

@@ -48,6 +48,9 @@ struct Sprite {
   /// Boxes, 0 to 1 from the bottom left, side by side, that hold all of a mostly clear sprite's ink: drawing them
   /// alone shades fewer pixels than the whole rectangle. Empty to draw the rectangle.
   std::vector<Bounds> cover;
+  /// The share of its height, from the bottom, that is opaque from side to side and far enough from clear texels
+  /// that filtering reads none: all of it for an opaque sprite.
+  float solidBelow = 0;
 
   Vec2 Size() const { return pixels / pixelsPerUnit; }
   /// The rectangle in units around the origin.
@@ -94,6 +97,14 @@ class DrawList {
   /// A sprite whose rows are each one colour (`Sprite::plainRows`), stretched over a world box by its middle column.
   /// When it and the tint are opaque it is drawn without blending, as nothing behind it can show.
   void Stretched(const Sprite& sprite, const Bounds& box, Color tint = kWhite);
+
+  /// Marks what was drawn since vertex `from` as backdrop: upright quads, far behind, that something opaque drawn
+  /// later may cut down to what it leaves in sight. Ignored while a clip is set, which cuts quads into polygons.
+  void Backdrop(int from);
+  /// Something opaque is drawn over this world box from here on: backdrops drawn before it, as wide as they are
+  /// hidden, lose the rows it covers at their top or bottom. The picture is the same, with fewer pixels shaded.
+  void Hides(const Bounds& box);
+  int VertexCount() const { return static_cast<int>(m_vertices.size()); }
 
   /// Only what meets this box is worth drawing.
   const Bounds& View() const { return m_view; }
@@ -148,6 +159,8 @@ class DrawList {
   std::vector<int> m_indices;
   std::vector<Batch> m_batches;
   std::vector<Run> m_runs;
+  /// The first vertex of each backdrop quad.
+  std::vector<int> m_backdrops;
 };
 
 /// A sorting layer, by name from the list in "config/sorting"; later layers draw over earlier ones.

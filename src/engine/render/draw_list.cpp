@@ -13,6 +13,8 @@ constexpr int kMostTiles = 16384;
 constexpr int kMergeReach = 24;
 /// A triangle cut by the four sides of a box has at most this many corners.
 constexpr int kMostClippedCorners = 9;
+/// The vertices of one rectangle.
+constexpr int kQuadCorners = 4;
 
 Vertex Mix(const Vertex& a, const Vertex& b, float t) {
   return {Lerp(a.position, b.position, t), a.color + (b.color - a.color) * t, Lerp(a.uv, b.uv, t)};
@@ -45,6 +47,7 @@ void DrawList::Clear() {
   m_indices.clear();
   m_batches.clear();
   m_runs.clear();
+  m_backdrops.clear();
   m_clip.reset();
 }
 
@@ -147,6 +150,38 @@ void DrawList::Stretched(const Sprite& sprite, const Bounds& box, Color tint) {
   const Vec2 corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
   const Vec2 uvs[] = {{middle, uv.max.y}, {middle, uv.max.y}, {middle, uv.min.y}, {middle, uv.min.y}};
   Quad(sprite.texture, corners, uvs, tint, Blend::Alpha, sprite.opaque && tint.a >= 1);
+}
+
+void DrawList::Backdrop(int from) {
+  if (m_clip) return;
+  for (int first = from; first + kQuadCorners <= VertexCount(); first += kQuadCorners) m_backdrops.push_back(first);
+}
+
+void DrawList::Hides(const Bounds& box) {
+  for (const int first : m_backdrops) {
+    // Corners bottom left, bottom right, top right, top left, as `Quad` lays them.
+    Vertex* corner = &m_vertices[first];
+    const float bottom = corner[0].position.y;
+    const float top = corner[2].position.y;
+    // What lies outside the view is never seen, so only the part inside it has to be hidden.
+    const float left = std::max(corner[0].position.x, m_view.min.x);
+    const float right = std::min(corner[1].position.x, m_view.max.x);
+    if (box.min.x > left || box.max.x < right || top <= bottom) continue;
+    if (box.min.y > top || box.max.y < bottom) continue;
+    const float v_bottom = corner[0].uv.y;
+    const float v_top = corner[2].uv.y;
+    const auto move = [&](int a, int b, float y) {
+      const float v = std::lerp(v_bottom, v_top, (y - bottom) / (top - bottom));
+      for (const int i : {a, b}) {
+        corner[i].position.y = y;
+        corner[i].uv.y = v;
+      }
+    };
+    const float new_bottom = box.min.y <= bottom ? std::min(box.max.y, top) : bottom;
+    const float new_top = box.max.y >= top ? std::max(box.min.y, new_bottom) : top;
+    if (new_top != top) move(2, 3, new_top);
+    if (new_bottom != bottom) move(0, 1, new_bottom);
+  }
 }
 
 void DrawList::Sliced(const Sprite& sprite, const Affine& where, Vec2 size, Color tint) {

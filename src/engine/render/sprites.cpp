@@ -60,6 +60,11 @@ void LoadSprite(const std::string& page, const std::string& name, const Data& en
   }
   sprite->opaque = entry["opaque"].Bool(false);
   sprite->plainRows = entry["plainRows"].Bool(false);
+  if (sprite->opaque) {
+    sprite->solidBelow = 1;
+  } else if (sprite->pixels.y > 0) {
+    sprite->solidBelow = std::clamp(entry["solidBelow"].Float(0) / sprite->pixels.y, 0.0f, 1.0f);
+  }
   // Cover boxes come in pixels from the sprite's top left, as its rect does.
   for (const Data& box : entry["cover"].Items()) {
     if (!box.IsList() || box.Items().size() != 4 || sprite->pixels.x <= 0 || sprite->pixels.y <= 0) {

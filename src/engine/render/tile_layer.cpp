@@ -36,6 +36,7 @@ void TileLayer::Draw(DrawList& list) {
   const int last_column = std::min(columns - 1, static_cast<int>(std::ceil(seen.max.x / cellSize)) - 1);
   const int lowest = std::max(0, static_cast<int>(std::floor(seen.min.y / cellSize)));
   const int highest = std::min(rows - 1, static_cast<int>(std::ceil(seen.max.y / cellSize)) - 1);
+  HideBehind(list, first_column, last_column, lowest, highest);
   for (int from_bottom = highest; from_bottom >= lowest; --from_bottom) {
     const int row = rows - 1 - from_bottom;
     for (int column = first_column; column <= last_column; ++column) {
@@ -50,4 +51,32 @@ void TileLayer::Draw(DrawList& list) {
       list.Image(tile, world * cell_place, color);
     }
   }
+}
+
+void TileLayer::HideBehind(DrawList& list, int first_column, int last_column, int lowest, int highest) const {
+  const Affine& world = object().World();
+  const bool upright = world.xAxis.y == 0 && world.yAxis.x == 0 && world.xAxis.x > 0 && world.yAxis.y > 0;
+  const Bounds seen = world.Inverse().Box(list.View());
+  // Only ground that fills the view's bottom edge from side to side hides anything.
+  if (!upright || color.a < 1 || first_column > last_column || lowest * cellSize > seen.min.y ||
+      first_column * cellSize > seen.min.x || (last_column + 1) * cellSize < seen.max.x) {
+    return;
+  }
+  const int rows = Rows();
+  float solid_top = seen.max.y;
+  for (int column = first_column; column <= last_column && solid_top > seen.min.y; ++column) {
+    // Up from the view's lowest row through tiles opaque from side to side, to the first gap.
+    float top = lowest * cellSize;
+    for (int from_bottom = lowest; from_bottom <= highest; ++from_bottom) {
+      const int cell = cells[static_cast<std::size_t>(rows - 1 - from_bottom) * Columns() + column];
+      const Sprite* tile = cell > 0 && cell <= static_cast<int>(tiles.size()) ? tiles[cell - 1] : nullptr;
+      if (!tile || tile->solidBelow <= 0) break;
+      top = (from_bottom + tile->solidBelow) * cellSize;
+      if (tile->solidBelow < 1) break;
+    }
+    solid_top = std::min(solid_top, top);
+  }
+  if (solid_top <= seen.min.y) return;
+  const Bounds& view = list.View();
+  list.Hides({view.min, {view.max.x, world.Point({0, solid_top}).y}});
 }

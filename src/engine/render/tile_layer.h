@@ -31,4 +31,7 @@ class TileLayer : public Drawable {
   int Columns() const { return static_cast<int>(size.x); }
   int Rows() const { return static_cast<int>(size.y); }
   void OnCreate() override;
+  /// Where the opaque tiles fill the view's bottom from side to side, tells the list that they hide the far layers
+  /// behind: the cells in view are the columns and the rows, counted from the bottom, given.
+  void HideBehind(DrawList& list, int first_column, int last_column, int lowest, int highest) const;
 };

@@ -204,6 +204,61 @@ std::vector<Drawn> InOrder(const DrawList& list) {
   return drawn;
 }
 
+/// The rows, bottom to top, that the triangles of one texture and column of it cover, and the page's v there.
+struct Rows {
+  float bottom = 1e9f, top = -1e9f, vBottom = 0, vTop = 0;
+};
+Rows RowsOf(const DrawList& list, const Texture* texture, float u) {
+  Rows rows;
+  for (const Drawn& triangle : InOrder(list)) {
+    if (triangle.texture != texture || triangle.uvs[0].x != u) continue;
+    for (int k = 0; k < 3; ++k) {
+      if (triangle.corners[k].y < rows.bottom) rows = {triangle.corners[k].y, rows.top, triangle.uvs[k].y, rows.vTop};
+      if (triangle.corners[k].y > rows.top)
+        rows = {rows.bottom, triangle.corners[k].y, rows.vBottom, triangle.uvs[k].y};
+    }
+  }
+  return rows;
+}
+
+TEST_F(DrawTest, FarLayersLoseTheRowsThatAnOpaqueBandAcrossTheViewHides) {
+  MakeCamera().SetCenter({10, 3});  // view x 6 to 14, y 0 to 6
+  // The sky fills the view; the layers' opaque bands are their bottom halves, each layer at the view's bottom.
+  Make(R"({"position": [0, -3], "scale": 6, "Parallax": {"sprite": "sky", "factor": [1, 1]}})");
+  Make(R"({"position": [0, -3], "scale": 2, "Parallax": {"sprite": "hills", "factor": [1, 1], "order": 1}})");
+  Make(R"({"position": [7, 0.5], "SpriteRenderer": {"sprite": "green", "order": 2}})");
+  Make(R"({"position": [0, -3], "scale": 6, "Parallax": {"sprite": "hills", "factor": [1, 1], "order": 3,
+           "color": "#ffffff80"}})");
+  Make(R"({"position": [0, -3], "scale": 8, "Parallax": {"sprite": "hills", "factor": [1, 1], "order": 4,
+           "gap": 1}})");
+  const Texture* page = PageOf("sky");
+  {
+    const DrawList& list = DrawAndRead();
+    // Only the far hills' band (rows 0 to 1) is opaque across the view: the see-through and the spaced layers hide
+    // nothing, and what is not a far layer is never cut.
+    const Rows sky = RowsOf(list, page, 2.0f / 16);
+    EXPECT_FLOAT_EQ(sky.bottom, 1);
+    EXPECT_FLOAT_EQ(sky.top, 6);
+    // The sky's page rows run from v 1 at its bottom to 0.5 at its top: the cut keeps each row where it was.
+    EXPECT_FLOAT_EQ(sky.vBottom, 1 - 0.5f / 6);
+    EXPECT_FLOAT_EQ(sky.vTop, 0.5f);
+    for (const Drawn& triangle : InOrder(list)) {
+      EXPECT_LT(triangle.Box().min.y, triangle.Box().max.y);
+    }
+  }
+  // Opaque hills in front, 4 units high: the sky keeps only what is above their band, the far hills go.
+  Make(R"({"position": [0, -3], "scale": 4, "Parallax": {"sprite": "hills", "factor": [1, 1], "order": 5}})");
+  const DrawList& list = DrawAndRead();
+  EXPECT_FLOAT_EQ(RowsOf(list, page, 2.0f / 16).bottom, 2);
+  EXPECT_FLOAT_EQ(RowsOf(list, page, 2.0f / 16).vBottom, 1 - 0.5f * 2 / 6);
+  int flat = 0;
+  for (const Drawn& triangle : InOrder(list)) flat += triangle.Box().min.y == triangle.Box().max.y;
+  EXPECT_EQ(flat, 2 * 5) << "each far copy across the view, those half out of it too, cut to nothing";
+  const Rows green = RowsOf(list, PageOf("green"), 0);
+  EXPECT_FLOAT_EQ(green.bottom, 0) << "the square is not a far layer, and stays whole";
+  EXPECT_FLOAT_EQ(green.top, 1);
+}
+
 TEST_F(DrawTest, MergingJoinsPagesAcrossWhatTheyDoNotMeetAndKeepsTheOrderOfWhatMeets) {
   const Sprite& panel = Sprites::Get("red");    // page "test", a unit square from its bottom left
   const Sprite& label = Sprites::Get("green");  // page "other", a unit square around its middle

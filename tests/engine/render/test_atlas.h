@@ -69,7 +69,8 @@ class DrawTest : public testing::Test {
       "frame": {"rect": [8, 0, 8, 8], "pivot": [0, 0], "ppu": 8, "border": [2, 2, 2, 2]},
       "tile": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0.5], "ppu": 4},
       "sky": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0], "ppu": 4, "opaque": true, "plainRows": true},
-      "cloud": {"rect": [4, 0, 4, 4], "pivot": [0, 0], "ppu": 4, "cover": [[0, 0, 4, 2]]}}})");
+      "cloud": {"rect": [4, 0, 4, 4], "pivot": [0, 0], "ppu": 4, "cover": [[0, 0, 4, 2]]},
+      "hills": {"rect": [4, 0, 4, 4], "pivot": [0.5, 0], "ppu": 4, "solidBelow": 2}}})");
     Content::Add("atlas/test.png", TestPage());
     Content::Add("atlas/other.png", OtherPage());
     Content::Add("atlas/other", R"({"image": "atlas/other.png", "width": 4, "height": 4, "sprites": {

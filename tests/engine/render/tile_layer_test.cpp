@@ -35,6 +35,42 @@ TEST_F(DrawTest, TileLayerReadsRowsFromTheTopAndSkipsEmptyCells) {
   EXPECT_THAT(list.Vertices()[6].position, IsNear({4, 2}));
 }
 
+TEST_F(DrawTest, GroundFillingTheViewsBottomHidesTheFarLayersBehindIt) {
+  // Three rows of eight cells, from the top: clear, the middle row and the bottom row. "sky" is opaque, "hills" is
+  // opaque in its bottom half, "red" is not opaque.
+  struct Case {
+    const char* what;
+    const char* middle;
+    const char* bottom;
+    const char* position;
+    const char* color;
+    float skyFrom;
+  };
+  const char* solid = "1,1,1,1,1,1,1,1";
+  const char* hills = "2,2,2,2,2,2,2,2";
+  const Case cases[] = {
+      {"solid ground under a band of hills", hills, solid, "[0, 0]", "#ffffff", 1.5f},
+      {"a gap in the hills' row", "2,2,2,0,2,2,2,2", solid, "[0, 0]", "#ffffff", 1},
+      {"a see-through tile in the bottom row", hills, "1,1,1,1,1,1,3,1", "[0, 0]", "#ffffff", 0},
+      {"ground above the view's bottom", hills, solid, "[0, 0.5]", "#ffffff", 0},
+      {"ground short of the view's side", hills, solid, "[0.5, 0]", "#ffffff", 0},
+      {"see-through ground", hills, solid, "[0, 0]", "#ffffffc0", 0},
+  };
+  for (const Case& c : cases) {
+    Object& grid = Make(fmt::format(R"({{"position": {}, "TileLayer": {{"tiles": ["sky", "hills", "red"],
+        "size": [8, 3], "color": "{}", "cells": [0,0,0,0,0,0,0,0, {}, {}]}}}})",
+                                    c.position, c.color, c.middle, c.bottom));
+    DrawList list;
+    list.SetView(Bounds{{0, 0}, {8, 6}});
+    list.Stretched(Sprites::Get("sky"), list.View());
+    list.Backdrop(0);
+    grid.Get<TileLayer>()->Draw(list);
+    EXPECT_FLOAT_EQ(list.Vertices()[0].position.y, c.skyFrom) << c.what;
+    EXPECT_FLOAT_EQ(list.Vertices()[2].position.y, 6) << c.what;
+    grid.DestroyNow();
+  }
+}
+
 TEST_F(DrawTest, TileLayerRefusesCellsThatDoNotFitTheGrid) {
   CapturedLog log;
   Make(R"({"TileLayer": {"tiles": ["tile"], "size": [2, 2], "cells": [1, 1, 2]}})");
