@@ -59,6 +59,8 @@ class PopupManager : public Component {
   /// Deactivates the popup and shows what comes next: the next queued popup, or the home panel.
   void Finish(PopupType type, Object& popup);
   void ShowNext();
+  /// The lucky wheel is shown, whether or not it is recorded open.
+  bool WheelUp() const;
   void CheatStep(int expected, int next);
   Routine DelayResetCheat();
 

@@ -50,7 +50,8 @@ void StoreSkinItem::Init(const SkinOffer& offer, bool selected, bool unlock, boo
     if (m_textUnlock) {
       m_textUnlock->SetText(ShopKit::UnlockText(config.level));
       m_textUnlock->object().SetLocalScale(1);
-      ShopKit::Show(&m_textUnlock->object(), !levelUnlock);
+      // A skin already the player's (a level's chest gives one early) has no level left to wait for.
+      ShopKit::Show(&m_textUnlock->object(), !levelUnlock && !unlock);
     }
     ShopKit::Show(m_lock, !unlock);
   }

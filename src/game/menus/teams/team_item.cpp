@@ -25,7 +25,8 @@ void TeamItem::Init(const TeamInfo& team, bool selected, bool unlock, bool level
   if (m_textUnlock) {
     m_textUnlock->SetText(ShopKit::UnlockText(team.levelUnlock));
     m_textUnlock->object().SetLocalScale(1);
-    m_textUnlock->object().SetActive(!levelUnlock);
+    // The squad the player starts with is theirs before its level comes.
+    m_textUnlock->object().SetActive(!levelUnlock && !unlock);
   }
   const auto& owned = MainModel::unlockTeams;
   const bool fresh = levelUnlock && std::ranges::find(owned, team.id) == owned.end();
