@@ -15,8 +15,7 @@
 
 namespace {
 constexpr const char* kText = "text";
-constexpr const char* kNotice = "noti";
-constexpr const char* kIcon = "icon";
+constexpr const char* kChestIcon = "icon";
 constexpr const char* kChestIdle = "idle";
 constexpr const char* kChestReady = "ready";
 constexpr const char* kChestReadyText = "Chest";
@@ -31,7 +30,7 @@ constexpr int kAdsHearts = 1;
 constexpr int kAdsCoins = 500;
 
 void PlayIcon(Object* button, const char* clip) {
-  Object* icon = button ? button->Find(kIcon) : nullptr;
+  Object* icon = button ? button->Find(kChestIcon) : nullptr;
   if (auto* clips = icon ? icon->Get<ClipPlayer>() : nullptr) {
     if (clips->Has(clip)) clips->Play(clip);
   }

@@ -82,17 +82,17 @@ void PopupLuckySpin::OnEnable() {
   if (m_spin) m_spin->SetLocalRotation(0);
   Widgets::Show(m_result, false);
   SetSpinInteractable(true);
-  m_coinTween.Kill();
-  m_heartTween.Kill();
+  m_coinFigure.Bind(*this, m_textCoin);
+  m_heartFigure.Bind(*this, m_textHeart);
   ResetPieces();
-  m_currentCoins = MainModel::totalCoin;
-  m_currentHearts = MainModel::totalHeart;
+  m_coinFigure.Hold(MainModel::totalCoin);
+  m_heartFigure.Hold(MainModel::totalHeart);
   Widgets::Show(m_buttonBack, true);
   OnUpdateSpin();
-  Widgets::SetText(m_textCoin, GameUtils::CoinToString(MainModel::totalCoin));
+  m_coinFigure.Write(MainModel::totalCoin);
   MainController::updateCoinEvent.Subscribe(this, &PopupLuckySpin::OnUpdateCoin);
   MainController::updateCoinFakeEvent.Subscribe(this, &PopupLuckySpin::OnUpdateCoinAnimation);
-  Widgets::SetText(m_textHeart, std::to_string(MainModel::totalHeart));
+  m_heartFigure.Write(MainModel::totalHeart);
   MainController::updateHeartEvent.Subscribe(this, &PopupLuckySpin::OnUpdateHeart);
   MainController::updateHeartFakeEvent.Subscribe(this, &PopupLuckySpin::OnUpdateHeartAnimation);
   if (ConfigLoader::instance && m_avatar)
@@ -361,37 +361,13 @@ Routine PopupLuckySpin::CollectHeart(int heart) {
   co_await CollectWith(m_lives, kLivesClip);
 }
 
-void PopupLuckySpin::OnUpdateCoin(int) { Widgets::SetText(m_textCoin, GameUtils::CoinToString(MainModel::totalCoin)); }
+void PopupLuckySpin::OnUpdateCoin(int) { m_coinFigure.Write(MainModel::totalCoin); }
 
-void PopupLuckySpin::OnUpdateCoinAnimation(int coin) {
-  m_coinTween.Kill();
-  if (coin == m_currentCoins) {
-    Widgets::SetText(m_textCoin, GameUtils::CoinToString(coin));
-    return;
-  }
-  m_coinTween =
-      TweenValue(static_cast<float>(m_currentCoins), static_cast<float>(coin), kCountSeconds, [this](float v) {
-        m_currentCoins = static_cast<int>(std::lround(v));
-        Widgets::SetText(m_textCoin, GameUtils::CoinToString(m_currentCoins));
-      });
-}
+void PopupLuckySpin::OnUpdateCoinAnimation(int coin) { m_coinFigure.RollTo(coin); }
 
-void PopupLuckySpin::OnUpdateHeart(int total, std::optional<Vec2>) {
-  Widgets::SetText(m_textHeart, std::to_string(total));
-}
+void PopupLuckySpin::OnUpdateHeart(int total, std::optional<Vec2>) { m_heartFigure.Write(total); }
 
-void PopupLuckySpin::OnUpdateHeartAnimation(int heart) {
-  m_heartTween.Kill();
-  if (heart == m_currentHearts) {
-    Widgets::SetText(m_textHeart, std::to_string(heart));
-    return;
-  }
-  m_heartTween =
-      TweenValue(static_cast<float>(m_currentHearts), static_cast<float>(heart), kCountSeconds, [this](float v) {
-        m_currentHearts = static_cast<int>(std::lround(v));
-        Widgets::SetText(m_textHeart, std::to_string(m_currentHearts));
-      });
-}
+void PopupLuckySpin::OnUpdateHeartAnimation(int heart) { m_heartFigure.RollTo(heart); }
 
 void PopupLuckySpin::CloseOnclick() {
   Widgets::Click();
