@@ -84,7 +84,7 @@ Object* PopupManager::PopupOf(PopupType type) {
   if (Object* held = m_popups[type].Get()) return held;
   if (Object* made = m_made[type].Get()) return made;
   if (Object* original = Templates::Find(TemplateName(type))) {
-    Object& copy = Instantiate(*original, m_layer ? m_layer.Get() : &object());
+    Object& copy = Instantiate(*original, m_layer.Get());
     copy.SetActive(false);
     m_made[type] = &copy;
     return &copy;
@@ -181,7 +181,7 @@ void PopupManager::CheatRightOnclick() {
   if (m_cheatCounter != 1) return;
   m_cheatCounter = kCheatIdle;
   StopRoutines();
-  if (m_cheat) m_cheat->SetActive(true);
+  m_cheat->SetActive(true);
 }
 
 void PopupManager::CheatStep(int expected, int next) {
@@ -203,7 +203,6 @@ void PopupCheat::Describe(Fields& f) {
 }
 
 void PopupCheat::OkOnclick() {
-  if (!m_input) return;
   const std::string& text = m_input->Text();
   int level = 0;
   const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), level);

@@ -61,18 +61,16 @@ void StoreSkinItem::Init(const SkinOffer& offer, bool selected, bool unlock, boo
     AnimationUnlock(MainModel::currentLevelOpenSkin < MainModel::mapLevel && MainModel::mapLevel >= config.level &&
                     fresh);
   }
-  if (m_avatar) {
-    const GameConfigObject* games = ShopKit::Games();
-    m_avatar->SetSprite(games ? games->GetPlayerAvatar(config.skin) : nullptr, kind != SkinKind::Coin);
-    m_avatar->color = Brightness(kind == SkinKind::Premium ? Holds(MainModel::unlockSkins, config.skin) : unlock);
-  }
+  const GameConfigObject* games = ShopKit::Games();
+  m_avatar->SetSprite(games ? games->GetPlayerAvatar(config.skin) : nullptr, kind != SkinKind::Coin);
+  m_avatar->color = Brightness(kind == SkinKind::Premium ? Holds(MainModel::unlockSkins, config.skin) : unlock);
 }
 
 void StoreSkinItem::AnimationUnlock(bool active) { ShopKit::PopUnlockText(*this, m_textUnlock.Get(), active); }
 
 void StoreSkinItem::Unlock() {
   ShopKit::Show(m_lock, false);
-  if (m_avatar) m_avatar->color = Brightness(true);
+  m_avatar->color = Brightness(true);
 }
 
 void StoreSkinItem::Notice() {

@@ -22,22 +22,18 @@ void TeamItem::Describe(Fields& f) {
 void TeamItem::Init(const TeamInfo& team, bool selected, bool unlock, bool levelUnlock) {
   teamInfo = team;
   SetCheck(selected);
-  if (m_textUnlock) {
-    m_textUnlock->SetText(ShopKit::UnlockText(team.levelUnlock));
-    m_textUnlock->object().SetLocalScale(1);
-    // The squad the player starts with is theirs before its level comes.
-    m_textUnlock->object().SetActive(!levelUnlock && !unlock);
-  }
+  m_textUnlock->SetText(ShopKit::UnlockText(team.levelUnlock));
+  m_textUnlock->object().SetLocalScale(1);
+  // The squad the player starts with is theirs before its level comes.
+  m_textUnlock->object().SetActive(!levelUnlock && !unlock);
   const auto& owned = MainModel::unlockTeams;
   const bool fresh = levelUnlock && std::ranges::find(owned, team.id) == owned.end();
   AnimationUnlock(fresh);
   ShopKit::Show(m_noti, fresh);
   ShopKit::Show(m_lock, !unlock);
-  if (m_avatar) {
-    m_avatar->SetSprite(team.avatar);
-    const float level = unlock ? ShopKit::kOwnedBrightness : ShopKit::kLockedBrightness;
-    m_avatar->color = {level, level, level, 1};
-  }
+  m_avatar->SetSprite(team.avatar);
+  const float level = unlock ? ShopKit::kOwnedBrightness : ShopKit::kLockedBrightness;
+  m_avatar->color = {level, level, level, 1};
 }
 
 void TeamItem::AnimationUnlock(bool active) { ShopKit::PopUnlockText(*this, m_textUnlock.Get(), active); }
@@ -45,12 +41,12 @@ void TeamItem::AnimationUnlock(bool active) { ShopKit::PopUnlockText(*this, m_te
 void TeamItem::Unlock() {
   ShopKit::Show(m_lock, false);
   ShopKit::Show(m_noti, false);
-  if (m_avatar) m_avatar->color = kWhite;
+  m_avatar->color = kWhite;
 }
 
 void TeamItem::SetFrameVip() {
   if (auto* frame = Get<Image>()) frame->SetSprite(frameVipLock);
-  if (Image* check = m_check ? m_check->Get<Image>() : nullptr) check->SetSprite(frameVipUnlock);
+  if (Image* check = m_check->Get<Image>()) check->SetSprite(frameVipUnlock);
 }
 
 void TeamItem::SetCheck(bool shown) { ShopKit::Show(m_check, shown); }
