@@ -75,6 +75,8 @@ class MainScene : public Component {
   void ShowEffectWin(const LevelResult& result);
   /// The level bar: a node for each level from the last boss up to the next, passed, current or coming.
   void InitBossInfo(int mapLevel);
+  /// The board with the next boss's face below `holder` (the Play button, the no-thanks choice), shown or hidden.
+  void ShowBossBoard(Object& holder, bool shown);
 
   /// The coins the counter shows at the moment.
   int CurrentCoins() const { return m_coinFigure.Shown(); }
@@ -122,8 +124,6 @@ class MainScene : public Component {
   // Children by name that several parts of the screen look for.
   static constexpr const char* kIcon = "icon";
   static constexpr const char* kNotice = "noti";
-  static constexpr const char* kBossBoard = "board-avatar-boss";
-  static constexpr const char* kBossImage = "board-avatar-boss/boder/avatar";
   static constexpr Vec2 kCoinBend{-1, 1};  // world units from the start, so coins arc up and left
 
   void OnCreate() override;

@@ -6,10 +6,13 @@
 #include "engine/ui/layout_group.h"
 #include "game/core/config_assets.h"
 #include "game/core/level_config.h"
+#include "game/level/wheel/widgets.h"
 #include "game/menus/main_scene.h"
 
 namespace {
 
+constexpr const char* kBossBoard = "board-avatar-boss";
+constexpr const char* kBossImage = "board-avatar-boss/boder/avatar";
 constexpr const char* kNodes = "nodes";
 constexpr const char* kNodeNormal = "node-normal";
 constexpr const char* kNodeBonus = "node-bonus";
@@ -26,10 +29,7 @@ void MainScene::InitBossInfo(int mapLevel) {
   const int first = levels->GetLastBossLevel();
   const Sprite* boss = Games() ? Games()->GetBossChallengeAvatar(levels->GetNextBossName()) : nullptr;
   if (auto* avatar = m_bossAvatar->Get<Image>()) avatar->SetSprite(boss, true);
-  Show(m_buttonPlay, kBossBoard, levels->IsBossLevel(mapLevel));
-  if (Object* board = Child(m_buttonPlay, kBossImage)) {
-    if (auto* avatar = board->Get<Image>()) avatar->SetSprite(boss, true);
-  }
+  ShowBossBoard(*m_buttonPlay, levels->IsBossLevel(mapLevel));
   if (Object* nodes = Child(m_levelProgress, kNodes)) {
     for (int level = first; level < nextBoss; ++level) {
       const int index = levels->GetRealLevelIndex(level);
@@ -50,6 +50,13 @@ void MainScene::InitBossInfo(int mapLevel) {
   }
   Log::Info("[DEBUG] - InitBossInfo");
   m_levelUI->UpdateUI();
+}
+
+void MainScene::ShowBossBoard(Object& holder, bool shown) {
+  Show(&holder, kBossBoard, shown);
+  const LevelConfig* levels = LevelConfig::instance;
+  Image* face = Widgets::ImageAt(&holder, kBossImage);
+  if (face && levels && Games()) face->SetSprite(Games()->GetBossChallengeAvatar(levels->GetNextBossName()), true);
 }
 
 Routine MainScene::ScheduleShowInfoLevel() {

@@ -126,14 +126,7 @@ Routine MainScene::ScheduleShowNoThanks() {
   Object* noThanks = Child(m_objComplete, kNoThanks);
   if (!noThanks) co_return;
   const bool boss = LevelConfig::instance && LevelConfig::instance->IsBossLevel(MainModel::mapLevel);
-  Show(noThanks, kBossBoard, boss);
-  if (boss && Games()) {
-    if (Object* image = noThanks->Find(kBossImage)) {
-      if (auto* avatar = image->Get<Image>()) {
-        avatar->SetSprite(Games()->GetBossChallengeAvatar(LevelConfig::instance->GetNextBossName()), true);
-      }
-    }
-  }
+  ShowBossBoard(*noThanks, boss);
   noThanks->SetActive(true);
 }
 
