@@ -1,6 +1,7 @@
 #include "game/menus/main_scene.h"
 
 #include "engine/core/clock.h"
+#include "engine/scene/scene.h"
 #include "game/core/config_assets.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/challenge_controller.h"
@@ -9,6 +10,7 @@
 #include "game/core/sound_manager.h"
 #include "game/flow/game_asset_manager.h"
 #include "game/level/wheel/widgets.h"
+#include "game/menus/popup_manager.h"
 #include "services/device_services.h"
 
 // The home screen's visit: what it hears, its arrival behind the opening circle with the popups that are due, the
@@ -225,7 +227,10 @@ Tween MainScene::MaskTo(float size, float seconds, Ease ease) {
 void MainScene::OnOpenPopup(PopupType, const std::any&) { m_mainPanel->SetActive(false); }
 
 void MainScene::OnShow() {
-  m_mainPanel->SetActive(true);
+  // The last popup recorded open has gone, but the lucky wheel may still be up beneath it (the special offer comes up
+  // over the wheel after the lucky-spin level): the panel waits for the wheel, which brings it back as it closes.
+  const auto* popups = Scene::Find<PopupManager>();
+  m_mainPanel->SetActive(!popups || !popups->WheelUp());
   if (m_levelResult && m_levelResult->isComplete) ShowEffectWin(*m_levelResult);
   UpdateNotiReward();
 }

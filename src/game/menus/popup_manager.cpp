@@ -160,9 +160,6 @@ void PopupManager::ShowNext() {
     m_queue.erase(m_queue.begin());
     if (PopupOf(next)) return OpenPopup(next, {});
   }
-  // The wheel is up without being recorded open, so a popup that came up over it can close first: the home panel
-  // waits until the wheel has gone too, or it would come back, with the won level's coins, behind the wheel.
-  if (WheelUp()) return;
   MainController::ShowMainUI();
 }
 

@@ -174,4 +174,21 @@ TEST_F(MainSceneTest, AtTheRatingLevelThePlatformsReviewOrTheRatingPopupComesAnd
   RemoteConfig::showInAppReview = inAppReview;
 }
 
+// After the lucky-spin level the wheel and the special offer both come, the offer over the wheel, which is not
+// recorded open. Closing the offer brought the home panel back beneath the wheel, its level result on show.
+TEST_F(MainSceneTest, ThePanelWaitsForTheWheelThatAPopupCameUpOver) {
+  Make(R"({"PopupManager": {"m_luckySpin": "spin", "m_shop": "shop"}, "children": {
+    "spin": {"active": false, "children": {"panel": {}}}, "shop": {"active": false, "children": {"panel": {}}}}})");
+  Open(9, 0);
+  Object& panel = *root->Find("interface/main");
+  MainController::OpenPopup(PopupType::LuckySpin);
+  MainController::OpenPopup(PopupType::Shop);
+  EXPECT_FALSE(panel.IsActiveSelf());
+  MainController::ClosePopup(PopupType::Shop);
+  RunSeconds(0.3f);
+  EXPECT_FALSE(panel.IsActiveSelf()) << "the wheel is still up";
+  MainController::ClosePopup(PopupType::LuckySpin);
+  EXPECT_TRUE(panel.IsActiveSelf());
+}
+
 }  // namespace

@@ -10,12 +10,11 @@
 namespace {
 using testing::ElementsAre;
 
-/// A manager holding six popups, each with the panel that it scales; the pet popup is missing.
+/// A manager holding five popups, each with the panel that it scales; the pet popup is missing.
 constexpr const char* kManager = R"({
   "PopupManager": {"m_dailyReward": "daily", "m_treasure": "treasure", "m_unlockNewMode": "mode",
-                   "m_watchAds": "ads", "m_store": "store", "m_luckySpin": "spin"},
+                   "m_watchAds": "ads", "m_store": "store"},
   "children": {
-    "spin": {"active": false, "children": {"panel": {}}},
     "daily": {"active": false, "children": {"panel": {}}},
     "treasure": {"active": false, "children": {"panel": {}}},
     "mode": {"active": false, "children": {"panel": {}}},
@@ -120,21 +119,6 @@ TEST_F(PopupManagerTest, WatchAdsLeftAloneWhenWhatItCameOverClosesFirstClosesLik
   EXPECT_THAT(Open(), ElementsAre("treasure"));
   MainController::ClosePopup(PopupType::Treasure);
   RunSeconds(0.3f);
-  EXPECT_EQ(mainShown, 1);
-}
-
-// After the lucky-spin level the wheel and the special offer are both due: the offer comes up over the wheel, which is
-// not recorded open. Closing the offer brought the home panel back, and the won level's coins rained behind the wheel.
-TEST_F(PopupManagerTest, APopupOverTheWheelClosesBackToTheWheelAndTheHomePanelWaitsForIt) {
-  MainController::OpenPopup(PopupType::LuckySpin);
-  MainController::OpenPopup(PopupType::Store);
-  EXPECT_THAT(Open(), ElementsAre("store")) << "the wheel is not recorded open, so the offer does not queue";
-  MainController::ClosePopup(PopupType::Store);
-  RunSeconds(0.3f);
-  EXPECT_TRUE(Shown("spin"));
-  EXPECT_EQ(mainShown, 0) << "the wheel is still up";
-  MainController::ClosePopup(PopupType::LuckySpin);
-  EXPECT_FALSE(Shown("spin"));
   EXPECT_EQ(mainShown, 1);
 }
 
