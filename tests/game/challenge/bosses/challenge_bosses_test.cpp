@@ -159,6 +159,44 @@ TEST_F(ChallengeBossTest, TheTwinGunAndTheFlyerLandOnTheEndOfAGirderAndFightOn) 
   }
 }
 
+// A girder above the flight's height is no floor to the flyer: when it comes down from a flight that ended, or was
+// cut short by the hero's fall, with that girder reaching into its body, it drops through to the floor. Thrust up
+// onto the girder instead, it once took off from there for flights that ran behind the boss bar and out of view.
+TEST_F(ChallengeBossTest, TheFlyerComesDownThroughAGirderAboveItsFlightOntoTheFloor) {
+  // A girder 0.3 thick with its top at y 3.5, a unit over the flight, from x 0 to 12: under the left turn and the
+  // path there.
+  constexpr auto kGirder =
+      R"({"layer": "platform", "position": [6, 3.35], "BoxCollider": {"size": [12, 0.3]}, "OneWayPlatform": {}})";
+  struct Case {
+    const char* name;
+    bool fall;  // the hero falls while the boss is over the girder
+  };
+  for (const Case c : {Case{"the flight ends over it", false}, Case{"the hero falls while it flies over it", true}}) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    auto& boss = Build<ObjectBossChallenge6>("challenge-boss-6", 20, 15);
+    Make(kGirder);
+    Wake();
+    ASSERT_TRUE(
+        RunUntil([&] { return boss.state() == ObjectBossChallenge6::State::Fly && boss.Position().x < 10; }, 25));
+    ASSERT_LT(boss.Position().y, 3.5f) << "the flight passes under the girder";
+    if (c.fall) DieAndRevive(0.3f);
+    ASSERT_TRUE(RunUntil([&] { return boss.state() != ObjectBossChallenge6::State::Fly; }, 12));
+    RunSeconds(1.5f);
+    EXPECT_NEAR(boss.Position().y, 0, 0.1) << "down on the floor";
+    // Its next flight is as high above the floor as the first.
+    ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge6::State::Fly; }, 12));
+    float highest = 0;
+    RunUntil(
+        [&] {
+          highest = std::max(highest, boss.Position().y);
+          return boss.state() != ObjectBossChallenge6::State::Fly;
+        },
+        12);
+    EXPECT_LT(highest, 3) << "no higher than its first flight";
+  }
+}
+
 // The fist lands where the hero stood a second before. With no grounded place on record there is nowhere to strike:
 // the strike is skipped and the cycle goes on.
 TEST_F(ChallengeBossTest, TheStrikerSkipsAStrikeWithNoPlaceOfTheHeroOnRecord) {
