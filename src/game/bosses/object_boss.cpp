@@ -63,6 +63,7 @@ void ObjectBoss::OnDestroy() {
 void ObjectBoss::OnStart() {
   GC::ActiveCoin(false);
   player.Find();
+  ShowStun(false);
   Init();
 }
 
@@ -84,25 +85,23 @@ void ObjectBoss::OnReady() {
 }
 
 Routine ObjectBoss::WaitBegin() {
-  if (virtualCamera) virtualCamera->SetActive(true);
+  virtualCamera->SetActive(true);
   co_await Seconds(timeZoom);
   GC::ActiveWarningBoss(true);
   GC::UpdateBossHp(1);
   float length = 0;
-  if (spine) {
-    spine->object().SetActive(true);
-    if (Ref<TrackEntry> entry = spine->SetAnimation(0, animWin, false)) {
-      length = entry->EndTime();
-      entry->onEvent.Subscribe(this, &ObjectBoss::OnAnimStartEvent);
-    }
+  spine->object().SetActive(true);
+  if (Ref<TrackEntry> entry = spine->SetAnimation(0, animWin, false)) {
+    length = entry->EndTime();
+    entry->onEvent.Subscribe(this, &ObjectBoss::OnAnimStartEvent);
   }
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_START, false);
   co_await Seconds(length);
-  if (spine) spine->SetAnimation(0, animIdle, true);
+  spine->SetAnimation(0, animIdle, true);
   GC::ZoomCamera(baseZoom, timeZoom);
   co_await Seconds(timeZoom);
   GC::ActiveBoss(avatar, itemDamage.active || itemHealth.active);
-  if (virtualCamera) virtualCamera->SetActive(false);
+  virtualCamera->SetActive(false);
   GC::ActiveBoostItem(itemDamage);
   GC::ActiveBoostItem(itemHealth);
 }
@@ -127,7 +126,6 @@ void ObjectBoss::Dead() {
 }
 
 void ObjectBoss::CreateEffectDead() {
-  if (!effectDead) return;
   effectDead->SetActive(true);
   effectDead->SetParent(object().Parent(), Keep::Local);
   const Vec2 at = object().LocalPosition();
@@ -174,9 +172,30 @@ int ObjectBoss::TakeHit(int damage) {
   return taken;
 }
 
+void ObjectBoss::Hurt(int damage) {
+  if (isDead() || Untouchable()) return;
+  const int taken = TakeHit(damage);
+  if (isDead()) {
+    if (killingHit.routines) StopRoutines();
+    StopLoop();
+    if (killingHit.tweens) KillTweens(object());
+    Dead();
+  } else {
+    Flinch();
+  }
+  OnHitTaken(taken);
+}
+
 void ObjectBoss::TouchPlayer(const Collider& other) {
   if (IsStopped() || !PlayerContact::IsPlayerCharacter(other)) return;
   GC::UpdateHealth(-bossDamage);
+}
+
+Routine ObjectBoss::IStunned(std::string_view clip, float seconds) {
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kStunHearing, false, Position());
+  ShowStun(true);
+  Loop(clip);
+  co_await Seconds(seconds);
 }
 
 Routine ObjectBoss::IShakeDead(float seconds) {
@@ -185,7 +204,6 @@ Routine ObjectBoss::IShakeDead(float seconds) {
 }
 
 float ObjectBoss::PlayOnce(std::string_view clip, int track) {
-  if (!spine) return 0;
   Ref<TrackEntry> entry = spine->SetAnimation(track, clip, false);
   return entry ? entry->EndTime() : 0;
 }
@@ -194,7 +212,7 @@ Routine ObjectBoss::IHitMix(std::string_view clip, float mixOut) {
   if (!hurting) DOSlowSpeed();
   hurting = true;
   co_await Seconds(PlayOnce(clip, 1));
-  if (spine) spine->SetEmptyAnimation(1, mixOut);
+  spine->SetEmptyAnimation(1, mixOut);
   if (isDead()) co_return;
   if (hurting) DoResumeSpeed();
   hurting = false;

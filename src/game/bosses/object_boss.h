@@ -59,11 +59,37 @@ class ObjectBoss : public ObjectBase {
   virtual void OnReady();
   /// The common death sequence; each boss runs it from its own `Dead`.
   void Dead() override;
+  /// The hit as every boss takes it. Nothing while it is dead or `Untouchable`; else the damage boost, the hit points
+  /// and the bar, then either the kill (the attack loop ends, with what `killingHit` names, and `Dead` runs) or the
+  /// boss's `Flinch`, and last `OnHitTaken` with the damage taken, for its power meter.
+  void Hurt(int damage) override;
 
  protected:
+  /// What the hit that kills the boss ends besides its attack loop, before its death runs.
+  struct KillingHit {
+    /// The boss's own routines, the damage number still to show among them.
+    bool routines = true;
+    /// The tweens that move its object.
+    bool tweens = false;
+  };
+
   void OnCreate() override;
   void OnDestroy() override;
   void OnStart() override;
+
+  /// A hit now changes nothing: the boss is in a phase that takes none.
+  virtual bool Untouchable() const { return false; }
+  /// The boss's reaction to a hit that leaves it alive.
+  virtual void Flinch() {}
+  /// After every hit that landed, killing or not: `taken` is the damage done.
+  virtual void OnHitTaken(int /*taken*/) {}
+  /// Shows or hides the stars over a stunned boss.
+  void ShowStun(bool on) { effectStun->SetActive(on); }
+  /// The stun after an attack series: its sound, the stars and `clip` looped, for `seconds`. The stars stay up for
+  /// what follows to take down. `clip` is read before the first wait, so a temporary name will do.
+  Routine IStunned(std::string_view clip, float seconds);
+  /// Plays `clip` on `track` over and over.
+  void Loop(std::string_view clip, int track = 0) { spine->SetAnimation(track, clip, true); }
 
   /// Per-boss set-up, from the start hook once the hero is known.
   virtual void Init() {}
@@ -90,6 +116,7 @@ class ObjectBoss : public ObjectBase {
   /// The hit as the boss takes it: the damage boost applied, the hit points, blood and number, the boss bar. Gives
   /// the damage taken.
   int TakeHit(int damage);
+  KillingHit killingHit;
   /// The hero's character touching a body part: hurt it by `bossDamage` unless the boss is stopped.
   void TouchPlayer(const Collider& other);
   /// Waits `seconds` of game time and shakes the camera: the thump a "dead" animation ends on.
@@ -99,7 +126,6 @@ class ObjectBoss : public ObjectBase {
   /// Plays `clip` once on track 0 with the boss's `onEvent` hearing its events; its end time, 0 when the rig lacks it.
   template <class Self, class... Args>
   float PlayOnceHearing(std::string_view clip, void (Self::*onEvent)(Args...)) {
-    if (!spine) return 0;
     Ref<TrackEntry> entry = spine->SetAnimation(0, clip, false);
     if (!entry) return 0;
     entry->onEvent.Subscribe(static_cast<Self*>(this), onEvent);
@@ -120,6 +146,7 @@ class ObjectBoss : public ObjectBase {
   static constexpr float kShakeForce = 1.5f;
   static constexpr float kShakeTime = 0.6f;
   static constexpr float kShakeRealSeconds = 2;
+  static constexpr float kStunHearing = 10;  // units
 
   void OnUseBoostItem(const std::any& item);
   void HandleReady() { OnReady(); }

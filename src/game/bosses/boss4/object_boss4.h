@@ -5,7 +5,7 @@
 #include "engine/anim/skeleton_ghost.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/layers.h"
-#include "game/bosses/boss4/skeleton_box_follower.h"
+#include "engine/anim/skeleton_box_follower.h"
 #include "game/bosses/boss_shock_wave.h"
 #include "game/bosses/object_boss.h"
 #include "game/bosses/object_boss_summon_monster.h"

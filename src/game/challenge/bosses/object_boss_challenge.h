@@ -52,16 +52,12 @@ class ObjectBossChallenge : public ObjectBoss {
   void Restart();
   /// Counts restarts: a tween or clip handler started in an older cycle sees that it is stale.
   int Cycle() const { return m_cycle; }
-  /// The hit as an arena boss takes it: the hit points and the bar; on the killing hit the loop ends, the tweens
-  /// too when `killTweens`, and `Dead` runs once. True when this hit killed.
-  bool TakeBossHit(int damage, bool killTweens);
-  void Loop(std::string_view clip, int track = 0);
   /// A copy made from a template (a ground hand) hurts for this boss: its hitbox learns its boss.
   void Arm(Object& copy);
   /// Subscribes `handler` to the completion of every clip on the boss's skeleton.
   template <class Boss>
   void OnClipComplete(void (Boss::*handler)(TrackEntry&)) {
-    if (spine) spine->Tracks().onComplete.Subscribe(static_cast<Boss*>(this), handler);
+    spine->Tracks().onComplete.Subscribe(static_cast<Boss*>(this), handler);
   }
 
  private:

@@ -20,12 +20,10 @@ void ObjectBossChallenge1::OnCreate() {
   ObjectBossChallenge::OnCreate();
   m_baseScale = object().LocalScale();
   m_baseY = Position().y;
+  killingHit.tweens = true;
 }
 
-void ObjectBossChallenge1::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  OnClipComplete(&ObjectBossChallenge1::OnAnimComplete);
-}
+void ObjectBossChallenge1::Init() { OnClipComplete(&ObjectBossChallenge1::OnAnimComplete); }
 
 void ObjectBossChallenge1::OnUpdate() {
   ObjectBase::OnUpdate();
@@ -45,7 +43,7 @@ Routine ObjectBossChallenge1::StartBoss() {
 Routine ObjectBossChallenge1::WaitingJump() {
   m_state = State::Idle;
   Loop(animIdle);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   ++m_countJump;
   if (IsStopped()) co_return;
   co_await Seconds(kLeapWait);
@@ -76,18 +74,14 @@ void ObjectBossChallenge1::OnJumpComplete() {
 
 Routine ObjectBossChallenge1::StartStun() {
   if (IsStopped()) co_return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kHearing, false, Position());
   m_countJump = 0;
   m_state = State::Stun;
-  if (effectStun) effectStun->SetActive(true);
-  Loop(kStun);
-  co_await Seconds(timeStun);
+  co_await IStunned(kStun, timeStun);
   if (IsStopped()) co_return;
   RunLoop(WaitingJump());
 }
 
-void ObjectBossChallenge1::Hurt(int damage) {
-  if (TakeBossHit(damage, true) || isDead()) return;
+void ObjectBossChallenge1::Flinch() {
   if (m_state != State::Jump) PlayOnce(kHit);
 }
 
@@ -104,8 +98,8 @@ void ObjectBossChallenge1::OnAnimComplete(TrackEntry& entry) {
 void ObjectBossChallenge1::Dead() {
   ObjectBossChallenge::Dead();
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
   PlayOnce(kDead);
 }
 

@@ -21,7 +21,6 @@ class ObjectBossChallenge1 : public ObjectBossChallenge {
 
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
   void OnFinish(bool isFinish) override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
@@ -34,6 +33,7 @@ class ObjectBossChallenge1 : public ObjectBossChallenge {
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  void Flinch() override;
 
  private:
   Routine WaitingJump();

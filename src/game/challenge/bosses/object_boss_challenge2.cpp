@@ -21,10 +21,7 @@ void ObjectBossChallenge2::OnDestroy() {
   m_bullet.DestroyAll();
 }
 
-void ObjectBossChallenge2::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  OnClipComplete(&ObjectBossChallenge2::OnAnimComplete);
-}
+void ObjectBossChallenge2::Init() { OnClipComplete(&ObjectBossChallenge2::OnAnimComplete); }
 
 void ObjectBossChallenge2::OnUpdate() {
   ObjectBase::OnUpdate();
@@ -70,7 +67,7 @@ void ObjectBossChallenge2::Attack2() {
 Routine ObjectBossChallenge2::EffectAttack2() {
   if (IsStopped()) co_return;
   co_await Seconds(kSlamDelay);
-  if (IsStopped() || !m_hand) co_return;
+  if (IsStopped()) co_return;
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_LANDING, false);
   GC::ShakeCamera();
   Ref<Object> hand = &m_bullet.Spawn(*m_hand, object().Parent(), {player.Position().x, m_groundY});
@@ -83,13 +80,10 @@ Routine ObjectBossChallenge2::EffectAttack2() {
 
 Routine ObjectBossChallenge2::StartStun() {
   if (IsStopped()) co_return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kHearing, false, Position());
   m_state = State::Stun;
-  if (effectStun) effectStun->SetActive(true);
-  Loop(kStun);
-  co_await Seconds(timeStun);
+  co_await IStunned(kStun, timeStun);
   if (IsStopped()) co_return;
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   Attack1();
 }
 
@@ -107,8 +101,7 @@ void ObjectBossChallenge2::OnAnimComplete(TrackEntry& entry) {
   }
 }
 
-void ObjectBossChallenge2::Hurt(int damage) {
-  if (TakeBossHit(damage, false) || isDead()) return;
+void ObjectBossChallenge2::Flinch() {
   if (m_state != State::Attack) PlayOnce(kHit);
 }
 
@@ -116,8 +109,8 @@ void ObjectBossChallenge2::Dead() {
   ObjectBossChallenge::Dead();
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
   m_state = State::Dead;
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
   PlayOnce(kDead);
 }
 
@@ -127,12 +120,12 @@ void ObjectBossChallenge2::OnFinish(bool /*isFinish*/) {
   if (isDead()) return;
   m_state = State::Dead;
   Loop(animIdle);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
 }
 
 void ObjectBossChallenge2::OnResetSavePoint(std::optional<Vec2> /*position*/) {
   if (!stateBoss || isDead()) return;
   m_bullet.DestroyAll();
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   Restart();
 }

@@ -23,7 +23,6 @@ class ObjectBossChallenge2 : public ObjectBossChallenge {
 
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
   void OnFinish(bool isFinish) override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
@@ -37,6 +36,7 @@ class ObjectBossChallenge2 : public ObjectBossChallenge {
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  void Flinch() override;
 
  private:
   Routine WaitingPlayerGround();

@@ -24,10 +24,7 @@ void ObjectBossChallenge3::OnDestroy() {
   m_bullet.DestroyAll();
 }
 
-void ObjectBossChallenge3::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  OnClipComplete(&ObjectBossChallenge3::OnAnimComplete);
-}
+void ObjectBossChallenge3::Init() { OnClipComplete(&ObjectBossChallenge3::OnAnimComplete); }
 
 void ObjectBossChallenge3::OnUpdate() {
   ObjectBase::OnUpdate();
@@ -69,7 +66,7 @@ Routine ObjectBossChallenge3::EffectAttack() {
   if (IsStopped()) co_return;
   co_await Seconds(kHandDelay);
   // No grounded place of the hero is known yet (it has not stood since the boss was made): nowhere to strike.
-  if (m_playerPos.empty() || !m_hand) co_return;
+  if (m_playerPos.empty()) co_return;
   const Vec2 at = m_playerPos.front().pos;
   Ref<Object> hand = &m_bullet.Spawn(*m_hand, object().Parent(), at);
   Arm(*hand);
@@ -81,13 +78,10 @@ Routine ObjectBossChallenge3::EffectAttack() {
 
 Routine ObjectBossChallenge3::StartStun() {
   if (IsStopped()) co_return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kHearing, false, Position());
   m_state = State::Stun;
-  if (effectStun) effectStun->SetActive(true);
-  Loop(kStun);
-  co_await Seconds(timeStun);
+  co_await IStunned(kStun, timeStun);
   if (IsStopped()) co_return;
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   RunLoop(Attack());
 }
 
@@ -101,8 +95,7 @@ void ObjectBossChallenge3::OnAnimComplete(TrackEntry& entry) {
   }
 }
 
-void ObjectBossChallenge3::Hurt(int damage) {
-  if (TakeBossHit(damage, false) || isDead()) return;
+void ObjectBossChallenge3::Flinch() {
   if (m_state == State::Idle || m_state == State::Stun) PlayOnce(kHit);
 }
 
@@ -111,8 +104,8 @@ void ObjectBossChallenge3::Dead() {
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
   KillTweens(object());
   m_state = State::Dead;
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
   PlayOnce(kDead);
 }
 
@@ -123,12 +116,12 @@ void ObjectBossChallenge3::OnFinish(bool /*isFinish*/) {
   if (m_state == State::Dead) return;
   m_state = State::Dead;
   Loop(animIdle);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
 }
 
 void ObjectBossChallenge3::OnResetSavePoint(std::optional<Vec2> /*position*/) {
   if (!stateBoss || isDead()) return;
   m_bullet.DestroyAll();
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   Restart();
 }

@@ -31,7 +31,6 @@ class ObjectBossChallenge3 : public ObjectBossChallenge {
 
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
   void OnFinish(bool isFinish) override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
@@ -47,6 +46,7 @@ class ObjectBossChallenge3 : public ObjectBossChallenge {
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  void Flinch() override;
 
  private:
   void CheckExpirePlayerPos();

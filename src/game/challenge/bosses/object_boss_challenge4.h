@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/bosses/boss4/skeleton_box_follower.h"
+#include "engine/anim/skeleton_box_follower.h"
 #include "game/bosses/boss_shock_wave.h"
 #include "game/challenge/bosses/object_boss_challenge.h"
 
@@ -34,7 +34,6 @@ class ObjectBossChallenge4 : public ObjectBossChallenge {
 
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
   void OnFinish(bool isFinish) override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
@@ -48,6 +47,7 @@ class ObjectBossChallenge4 : public ObjectBossChallenge {
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  void Flinch() override;
 
  private:
   Routine WaitingJump();
