@@ -11,9 +11,6 @@ REGISTER_COMPONENT(ObjectBossChallenge4);
 REGISTER_COMPONENT(ObjectBossChallenge4Hand);
 REGISTER_COMPONENT(ObjectBossChallenge4Trail);
 REGISTER_COMPONENT(ObjectBossChallenge4Dust);
-
-using GC = GameController;
-
 void ObjectBossChallenge4::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
   f("m_speed", m_speed)
@@ -90,7 +87,7 @@ void ObjectBossChallenge4::Jump() {
       .OnComplete([this, cycle = Cycle()] {
         if (cycle == Cycle()) OnJumpComplete();
       });
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 void ObjectBossChallenge4::OnJumpComplete() {
@@ -99,7 +96,7 @@ void ObjectBossChallenge4::OnJumpComplete() {
   m_trailLeft->SetActive(true);
   m_trailRight->SetActive(true);
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kNearHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 Routine ObjectBossChallenge4::RunToPlayer() {

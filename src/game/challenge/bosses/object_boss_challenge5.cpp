@@ -11,9 +11,6 @@
 #include "game/monsters/player_contact.h"
 
 REGISTER_COMPONENT(ObjectBossChallenge5);
-
-using GC = GameController;
-
 namespace {
 constexpr float kRayRise = 0.1f;  // units over the feet where the sweep's wall is looked for
 constexpr int kJumpSteps = 6;
@@ -65,7 +62,7 @@ void ObjectBossChallenge5::OnLateUpdate() {
 void ObjectBossChallenge5::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
   if (event.name != EVENT_BEGIN) return;
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   Run(m_trails.IShowTrail([this](Routine routine) { Run(std::move(routine)); }));
 }
 
@@ -111,7 +108,7 @@ Routine ObjectBossChallenge5::IJump() {
   m_state = State::Jump;
   Loop(animIdle);
   co_await Seconds(kJumpWait);
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_JUMP, kHearing, false, Position());
   const auto step = [](int i) { return std::string(ANIM_JUMP_PREFIX) + std::to_string(i); };
   for (int i = 1; i <= 3; ++i) co_await Seconds(PlayOnce(step(i)));
@@ -137,7 +134,7 @@ Routine ObjectBossChallenge5::IJump() {
   while (!m_grounded) co_await NextFrame();
   DropAlert();
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   PlayOnce(step(kJumpSteps));
   spine->AddAnimation(0, animIdle, true);
   co_await m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); });
