@@ -39,10 +39,12 @@ void ObjectBoss1::OnCreate() {
   m_baseScale = object().LocalScale();
   m_baseY = Position().y;
   m_readyPower = false;
+  killingHit = {.routines = false, .tweens = true};
 }
 
 void ObjectBoss1::OnDestroy() {
   ObjectBoss::OnDestroy();
+  // The skeleton may have gone first, with its child object.
   if (spine) spine->Tracks().onComplete.Unsubscribe(this);
   KillTweens(object());
 }
@@ -55,8 +57,6 @@ void ObjectBoss1::OnUpdate() {
 }
 
 void ObjectBoss1::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  if (!spine) return;
   spine->Tracks().onComplete.Subscribe(this, &ObjectBoss1::OnAnimComplete);
   m_boneFireShootLeft = spine->FindBone("bone_fire_attack2_L");
   m_boneFireShootRight = spine->FindBone("bone_fire_attack2_R");
@@ -65,7 +65,6 @@ void ObjectBoss1::Init() {
 }
 
 float ObjectBoss1::PlayClip(std::string_view clip, bool loop, int track) {
-  if (!spine) return 0;
   Ref<TrackEntry> entry = spine->SetAnimation(track, clip, loop);
   return entry ? entry->EndTime() : 0;
 }
@@ -86,7 +85,7 @@ bool ObjectBoss1::BeginAttack() {
   if (isStop()) return false;
   m_state = State::Idle;
   PlayClip(animIdle, true);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   return true;
 }
 
@@ -125,7 +124,6 @@ void ObjectBoss1::OnFireEvent(TrackEntry& /*entry*/, const RigEvent& event) {
 Vec2 ObjectBoss1::BoneAt(const SkeletonBone& bone) const { return bone ? bone.WorldPosition() : Position(); }
 
 void ObjectBoss1::Shoot() {
-  if (!m_bulletShoot || !spine) return;
   const Vec2 muzzle = BoneAt(m_countShoot % 2 == 1 ? m_boneFireShootRight : m_boneFireShootLeft);
   Object& shot = Instantiate(*m_bulletShoot, object().Parent());
   shot.SetActive(true);
@@ -135,7 +133,6 @@ void ObjectBoss1::Shoot() {
 }
 
 void ObjectBoss1::Rocket() {
-  if (!m_bulletRocket) return;
   const Vec2 muzzle = BoneAt(m_countRocket % 2 == 1 ? m_boneRocketRight : m_boneRocketLeft);
   const Vec2 target = player.Position() + Vec2{0, kRocketAim};
   Object& rocket = Instantiate(*m_bulletRocket, object().Parent());
@@ -164,9 +161,7 @@ Routine ObjectBoss1::WaitingJump() {
 void ObjectBoss1::OnJumpComplete() {
   if (isStop()) return;
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandHearing, false, Position());
-  for (const Ref<Object>& trail : {m_trailLeft, m_trailRight}) {
-    if (trail) trail->SetActive(true);
-  }
+  for (const Ref<Object>& trail : {m_trailLeft, m_trailRight}) trail->SetActive(true);
   GameController::ShakeCamera();
   if (m_isPower()) {
     RunLoop(IGrowl());
@@ -201,7 +196,6 @@ void ObjectBoss1::OnEventParabol(TrackEntry& /*entry*/, const RigEvent& event) {
 }
 
 void ObjectBoss1::ShootBulletParabol() {
-  if (!m_bulletParabol) return;
   const Vec2 muzzle = BoneAt(m_countShoot % 2 == 1 ? m_boneFireShootRight : m_boneFireShootLeft);
   Object& shell = Instantiate(*m_bulletParabol, object().Parent(), muzzle);
   shell.SetActive(true);
@@ -210,22 +204,13 @@ void ObjectBoss1::ShootBulletParabol() {
   if (auto* parabol = shell.Get<ObjectBulletParabol>()) parabol->Init(target, m_damageBulletParabol, direction);
 }
 
-void ObjectBoss1::Hurt(int damage) {
-  if (isDead() || m_readyPower) return;
-  const int taken = TakeHit(damage);
-  if (isDead()) {
-    StopLoop();
-    KillTweens(object());
-    Dead();
-  } else if (m_state != State::Jump && spine) {
-    spine->SetAnimation(1, ANIM_HIT, false);
-  }
-  UpdateProcessAngry(taken);
+void ObjectBoss1::Flinch() {
+  if (m_state != State::Jump) spine->SetAnimation(1, ANIM_HIT, false);
 }
 
-void ObjectBoss1::UpdateProcessAngry(int damage) {
+void ObjectBoss1::OnHitTaken(int taken) {
   if (m_power <= 0) return;
-  m_hurtDamage += static_cast<float>(damage);
+  m_hurtDamage += static_cast<float>(taken);
   GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_power));
 }
 
@@ -234,7 +219,7 @@ void ObjectBoss1::OnTriggerEnter(Collider& other) { TouchPlayer(other); }
 void ObjectBoss1::OnAnimComplete(TrackEntry& entry) {
   if (entry.Name() == ANIM_HIT) {
     // The hit lets go of the bones it moved, so the idle under it shows again.
-    if (spine) spine->SetEmptyAnimation(1, 0.1f);
+    spine->SetEmptyAnimation(1, 0.1f);
     if (!isDead() && m_state == State::Idle) PlayClip(animIdle, true);
   } else if (entry.Name() == ANIM_DEAD) {
     GameController::ActiveMagnet();
@@ -251,14 +236,14 @@ void ObjectBoss1::Dead() {
   GameController::UpdatePoint(MainModel::remainPoint, {}, 0);
   ExecuteDeath();
   CreateEffectDead();
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
   GameController::ActiveCoin(true);
   if (!m_showDead) return;
   RoutineHelper::NewRoutine(IShakeCamera());
   RoutineHelper::NewRoutine(SlowMotion());
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
-  if (spine) spine->SetEmptyAnimation(1, 0);
+  spine->SetEmptyAnimation(1, 0);
   Run(IShakeDead(kDeadShake * PlayClip(ANIM_DEAD, false)));
 }
 

@@ -22,7 +22,6 @@ class ObjectBoss1 : public ObjectBoss {
   static constexpr std::string_view ANIM_HIT = "hit";
 
   void Describe(Fields& f) override;
-  void Hurt(int damage) override;
   void Dead() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
@@ -49,6 +48,10 @@ class ObjectBoss1 : public ObjectBoss {
   void Init() override;
   Routine StartBoss() override;
   void CreateEffectDead() override;
+  /// Its power phase takes no hits.
+  bool Untouchable() const override { return m_readyPower; }
+  void Flinch() override;
+  void OnHitTaken(int taken) override;
 
  private:
   static constexpr float kStartWait = 2;    // seconds before the first attack
@@ -80,7 +83,6 @@ class ObjectBoss1 : public ObjectBoss {
   void Shoot();
   void Rocket();
   void ShootBulletParabol();
-  void UpdateProcessAngry(int damage);
   void EndPowerPhase();
   Vec2 BoneAt(const SkeletonBone& bone) const;
   float PlayClip(std::string_view clip, bool loop, int track = 0);

@@ -27,7 +27,6 @@ class ObjectBoss2 : public ObjectBoss {
   static constexpr std::string_view ANIM_ATTACK_ROCKET = "attack_4";
 
   void Describe(Fields& f) override;
-  void Hurt(int damage) override;
   void Dead() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
@@ -58,10 +57,15 @@ class ObjectBoss2 : public ObjectBoss {
   int m_maxQuantityDust = 6;
 
  protected:
+  void OnCreate() override;
   void OnDestroy() override;
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  /// Its power phase takes no hits.
+  bool Untouchable() const override { return m_readyPower; }
+  void Flinch() override;
+  void OnHitTaken(int taken) override;
 
  private:
   static constexpr float kStartWait = 2;
@@ -148,7 +152,7 @@ class ObjectBoss2Dust : public Component {
 
  private:
   void OnEnable() override {
-    if (m_spine && m_spine->GetSkeleton()) m_spine->SetAnimation(0, kBurstClip, false);
+    if (m_spine->GetSkeleton()) m_spine->SetAnimation(0, kBurstClip, false);
   }
   void OnTriggerEnter(Collider& other) override;
 

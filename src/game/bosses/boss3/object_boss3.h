@@ -36,7 +36,6 @@ class ObjectBoss3 : public ObjectBoss {
   static constexpr float kImpact = 2.5f;
 
   void Describe(Fields& f) override;
-  void Hurt(int damage) override;
   void Dead() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
@@ -66,6 +65,10 @@ class ObjectBoss3 : public ObjectBoss {
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  /// Stopped for good, or in its power phase: it takes no hits.
+  bool Untouchable() const override { return dead() || m_state == State::Angry; }
+  void Flinch() override;
+  void OnHitTaken(int taken) override;
 
  private:
   static constexpr float kStartWait = 2;
@@ -73,7 +76,6 @@ class ObjectBoss3 : public ObjectBoss {
   static constexpr float kSpikeDelay = 0.1f;  // seconds from the impact to the spike
   static constexpr float kRocketHeight = 20;  // units above the aimed place
   static constexpr float kNoseDown = -90;
-  static constexpr float kStunHearing = 10;
   static constexpr float kDeadShake = 0.5f;
   static constexpr float kRayLift = 0.1f;  // units above the start point of a row's wall probe
 

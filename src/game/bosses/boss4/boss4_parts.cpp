@@ -5,5 +5,5 @@ REGISTER_COMPONENT(ObjectBoss4Trail);
 REGISTER_COMPONENT(ObjectBoss4Dust);
 
 void ObjectBoss4Hand::OnTriggerEnter(Collider& other) {
-  if (m_boss) m_boss->OnHandTouch(other);
+  m_boss->OnHandTouch(other);
 }

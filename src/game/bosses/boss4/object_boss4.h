@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "engine/anim/skeleton_box_follower.h"
 #include "engine/anim/skeleton_ghost.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/layers.h"
-#include "engine/anim/skeleton_box_follower.h"
 #include "game/bosses/boss_shock_wave.h"
 #include "game/bosses/object_boss.h"
 #include "game/bosses/object_boss_summon_monster.h"
@@ -34,7 +34,6 @@ class ObjectBoss4 : public ObjectBoss {
 
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
@@ -60,6 +59,10 @@ class ObjectBoss4 : public ObjectBoss {
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  /// Its power phase takes no hits.
+  bool Untouchable() const override { return m_state == State::Angry; }
+  void Flinch() override;
+  void OnHitTaken(int taken) override { UpdatePowerAngry(taken); }
 
  private:
   static constexpr float kStartWait = 1;          // seconds, twice: before the bones are found and after
@@ -114,7 +117,6 @@ class ObjectBoss4 : public ObjectBoss {
   void FaceToward(float direction);
   float Facing() const;
   Vec2 BoneWorld(const SkeletonBone& bone) const;
-  void Loop(std::string_view clip, int track = 0);
   /// Ends the fight's motion where it stands: the loop's steps, the leap and the run, a dash cut short.
   void Halt();
 

@@ -5,10 +5,6 @@
 #include "game/core/sound_manager.h"
 #include "game/monsters/shots/object_monster_bullet.h"
 
-namespace {
-constexpr float kTiny = 0.00001f;
-}  // namespace
-
 void Boss5Guns::Describe(Fields& f) {
   f("m_bulletDamage", m_bulletDamage)("m_bulletSpeed", m_bulletSpeed)("m_audioFire", m_audioFire)
       .Required("m_bullet", m_bullet)
@@ -62,7 +58,7 @@ void Boss5Guns::OnFireEvent(const RigEvent& event) const {
 void Boss5Guns::Fire(Vec2 head, Vec2 direction) const {
   const Object& boss = m_boss->object();
   const float facing = boss.LocalScale().x >= 0 ? 1.0f : -1.0f;
-  const Vec2 dir = direction.Length() <= kTiny ? Vec2{} : direction.Normalized();
+  const Vec2 dir = direction.Length() <= kEpsilon ? Vec2{} : direction.Normalized();
   const Vec2 at = head + dir * m_muzzleAhead + BossMoves::InUnitCircle() * (kMuzzleSpread * facing);
   Object& round = Instantiate(*m_bullet, boss.Parent(), at);
   round.SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
+#include "game/bosses/boss6/boss6_flight.h"
 #include "game/bosses/boss_moves.h"
 #include "game/core/hubs/game_controller.h"
 
@@ -22,7 +23,7 @@ void Boss6Laser::Init(ObjectBoss& boss) {
   m_reachRight = spine.FindBone("reach-r");
 }
 
-float Boss6Laser::Facing() const { return m_boss->spine->scale.x < 0 ? -1.0f : 1.0f; }
+float Boss6Laser::Facing() const { return Boss6Flight::Facing(*m_boss->spine); }
 
 void Boss6Laser::Aim(LayerMask ground) const {
   if (!m_headLeft) return;
