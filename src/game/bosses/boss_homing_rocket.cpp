@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/scene/templates.h"
 #include "game/bosses/boss_shot_contact.h"
 #include "game/core/sound_manager.h"
 
@@ -20,6 +21,15 @@ void BossHomingRocket::Describe(Fields& f) {
       .Required("m_effectExplosion", m_effectExplosion)
       .Required("m_rigidbody2D", m_rigidbody2D)
       .Required("m_effectTrailBullet", m_effectTrailBullet);
+}
+
+void BossHomingRocket::Launch(Object& rocket, ObjectBoss& boss, Vec2 muzzle, Vec2 target, float speed) {
+  Object& copy = Instantiate(rocket, boss.object().Parent());
+  copy.SetActive(true);
+  if (auto* homing = copy.Get<BossHomingRocket>()) {
+    homing->Init(boss.bossDamage, speed, muzzle, target, true);
+    homing->SetShooter(boss);
+  }
 }
 
 void BossHomingRocket::Init(int damage, float bulletSpeed, Vec2 shootPoint, Vec2 pointTarget, bool soundDefault) {

@@ -14,6 +14,8 @@ REGISTER_COMPONENT(ObjectBoss);
 REGISTER_COMPONENT(ObjectBoss7);
 
 namespace {
+constexpr std::string_view kIntroLanding = "begin";
+
 /// The time scale a slow motion hands back, unless the game was paused meanwhile: a paused game stays paused.
 void RestoreTimeScale() {
   if (!MainModel::paused) Clock::SetTimeScale(1);
@@ -41,6 +43,8 @@ void ObjectBoss::OnCreate() {
   GameController::stopPlayerEvent.Subscribe(this, &ObjectBoss::HandleFinish);
   GameController::loadSavePointEvent.Subscribe(this, &ObjectBoss::HandleSavePoint);
   m_loopHost = &object().Add<BossLoopHost>();
+  m_baseScale = object().LocalScale();
+  m_baseY = Position().y;
   // The base hit reaction never runs on a boss: each plays its own.
   ignoreHit = true;
 }
@@ -55,6 +59,9 @@ void ObjectBoss::OnDestroy() {
   StopRoutines();
   StopLoop();
   if (slowMotion) RestoreTimeScale();
+  // The skeleton may have gone first, with its child object.
+  if (spine) spine->Tracks().onComplete.Unsubscribe(this);
+  KillTweens(object());
 }
 
 void ObjectBoss::OnStart() {
@@ -90,7 +97,7 @@ Routine ObjectBoss::WaitBegin() {
   spine->object().SetActive(true);
   if (Ref<TrackEntry> entry = spine->SetAnimation(0, animWin, false)) {
     length = entry->EndTime();
-    entry->onEvent.Subscribe(this, &ObjectBoss::OnAnimStartEvent);
+    entry->onEvent.Subscribe(this, &ObjectBoss::HandleIntroEvent);
   }
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_START, false);
   co_await Seconds(length);
@@ -101,6 +108,14 @@ Routine ObjectBoss::WaitBegin() {
   virtualCamera->SetActive(false);
   GameController::ActiveBoostItem(itemDamage);
   GameController::ActiveBoostItem(itemHealth);
+}
+
+void ObjectBoss::HandleIntroEvent(TrackEntry& entry, const RigEvent& event) {
+  if (m_introLanding > 0 && event.name == kIntroLanding) {
+    SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, m_introLanding, false, Position());
+    GameController::ShakeCamera();
+  }
+  OnAnimStartEvent(entry, event);
 }
 
 void ObjectBoss::OnUseBoostItem(const std::any& item) {

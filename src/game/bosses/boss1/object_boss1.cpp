@@ -34,21 +34,6 @@ void ObjectBoss1::Describe(Fields& f) {
       .Required("m_skeletonGhost", m_skeletonGhost)("m_audioGrowl", m_audioGrowl);
 }
 
-void ObjectBoss1::OnCreate() {
-  ObjectBoss::OnCreate();
-  m_baseScale = object().LocalScale();
-  m_baseY = Position().y;
-  m_readyPower = false;
-  killingHit = {.routines = false, .tweens = true};
-}
-
-void ObjectBoss1::OnDestroy() {
-  ObjectBoss::OnDestroy();
-  // The skeleton may have gone first, with its child object.
-  if (spine) spine->Tracks().onComplete.Unsubscribe(this);
-  KillTweens(object());
-}
-
 void ObjectBoss1::OnUpdate() {
   ObjectBoss::OnUpdate();
   if (isDead() || !player) return;
@@ -134,13 +119,7 @@ void ObjectBoss1::Shoot() {
 
 void ObjectBoss1::Rocket() {
   const Vec2 muzzle = BoneAt(m_countRocket % 2 == 1 ? m_boneRocketRight : m_boneRocketLeft);
-  const Vec2 target = player.Position() + Vec2{0, kRocketAim};
-  Object& rocket = Instantiate(*m_bulletRocket, object().Parent());
-  rocket.SetActive(true);
-  if (auto* homing = rocket.Get<BossHomingRocket>()) {
-    homing->Init(bossDamage, m_bulletSpeed, muzzle, target, true);
-    homing->SetShooter(*this);
-  }
+  BossHomingRocket::Launch(*m_bulletRocket, *this, muzzle, player.Position() + Vec2{0, kRocketAim}, m_bulletSpeed);
 }
 
 Routine ObjectBoss1::WaitingJump() {
@@ -205,7 +184,7 @@ void ObjectBoss1::ShootBulletParabol() {
 }
 
 void ObjectBoss1::Flinch() {
-  if (m_state != State::Jump) spine->SetAnimation(1, ANIM_HIT, false);
+  if (m_state != State::Jump) spine->SetAnimation(1, kHit, false);
 }
 
 void ObjectBoss1::OnHitTaken(int taken) {
@@ -217,11 +196,11 @@ void ObjectBoss1::OnHitTaken(int taken) {
 void ObjectBoss1::OnTriggerEnter(Collider& other) { TouchPlayer(other); }
 
 void ObjectBoss1::OnAnimComplete(TrackEntry& entry) {
-  if (entry.Name() == ANIM_HIT) {
+  if (entry.Name() == kHit) {
     // The hit lets go of the bones it moved, so the idle under it shows again.
     spine->SetEmptyAnimation(1, 0.1f);
     if (!isDead() && m_state == State::Idle) PlayClip(animIdle, true);
-  } else if (entry.Name() == ANIM_DEAD) {
+  } else if (entry.Name() == kDead) {
     GameController::ActiveMagnet();
     object().Destroy();
   }
@@ -244,7 +223,7 @@ void ObjectBoss1::Dead() {
   RoutineHelper::NewRoutine(SlowMotion());
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
   spine->SetEmptyAnimation(1, 0);
-  Run(IShakeDead(kDeadShake * PlayClip(ANIM_DEAD, false)));
+  Run(IShakeDead(kDeadShake * PlayClip(kDead, false)));
 }
 
 void ObjectBoss1::OnFinish(bool /*isFinish*/) {

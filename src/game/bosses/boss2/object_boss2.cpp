@@ -32,18 +32,6 @@ void ObjectBoss2::Describe(Fields& f) {
           "m_colorAngry", m_colorAngry);
 }
 
-void ObjectBoss2::OnCreate() {
-  ObjectBoss::OnCreate();
-  killingHit.routines = false;
-}
-
-void ObjectBoss2::OnDestroy() {
-  ObjectBoss::OnDestroy();
-  // The skeleton may have gone first, with its child object.
-  if (spine) spine->Tracks().onComplete.Unsubscribe(this);
-  KillTweens(object());
-}
-
 void ObjectBoss2::OnUpdate() {
   ObjectBoss::OnUpdate();
   if (!player || isDead() || m_state != State::Idle) return;
@@ -106,7 +94,7 @@ void ObjectBoss2::PunchHorizontal() {
 
 void ObjectBoss2::OnAnimComplete(TrackEntry& entry) {
   const std::string_view name = entry.Name();
-  if (name == ANIM_HIT) {
+  if (name == kHit) {
     if (!isDead() && m_state == State::Idle) PlayClip(animIdle, true);
   } else if (name == ANIM_ATTACK_1) {
     if (!m_isAngry()) ActiveGhost(false);
@@ -128,7 +116,7 @@ void ObjectBoss2::OnAnimComplete(TrackEntry& entry) {
       m_countPunchDown = 0;
       RunLoop(FireRocket());
     }
-  } else if (name == ANIM_DEAD) {
+  } else if (name == kDead) {
     GameController::ActiveMagnet();
     object().Destroy();
   }
@@ -212,13 +200,7 @@ void ObjectBoss2::OnFireEvent(TrackEntry& /*entry*/, const RigEvent& event) {
 void ObjectBoss2::Rocket() {
   const SkeletonBone& bone = m_countRocket % 2 == 1 ? m_aimFireAttackRight : m_aimFireAttackLeft;
   const Vec2 muzzle = bone ? bone.WorldPosition() : Position();
-  const Vec2 target = player.Position() + Vec2{0, kRocketAim};
-  Object& rocket = Instantiate(*m_bulletRocket, object().Parent());
-  rocket.SetActive(true);
-  if (auto* homing = rocket.Get<BossHomingRocket>()) {
-    homing->Init(bossDamage, m_bulletSpeed, muzzle, target, true);
-    homing->SetShooter(*this);
-  }
+  BossHomingRocket::Launch(*m_bulletRocket, *this, muzzle, player.Position() + Vec2{0, kRocketAim}, m_bulletSpeed);
 }
 
 void ObjectBoss2::Summon() {
@@ -285,7 +267,7 @@ void ObjectBoss2::OnTrailTriggerEnter(const Collider& other) {
 }
 
 void ObjectBoss2::Flinch() {
-  if (m_state != State::Attack) PlayClip(ANIM_HIT, false);
+  if (m_state != State::Attack) PlayClip(kHit, false);
 }
 
 void ObjectBoss2::OnHitTaken(int taken) {
@@ -301,7 +283,7 @@ void ObjectBoss2::Dead() {
   m_state = State::Dead;
   m_collider->SetEnabled(false);
   m_body->SetActive(false);
-  Run(IShakeDead(kDeadShake * PlayClip(ANIM_DEAD, false)));
+  Run(IShakeDead(kDeadShake * PlayClip(kDead, false)));
   GameController::ActiveCoin(true);
   ActiveGhost(false);
   HideTrail();

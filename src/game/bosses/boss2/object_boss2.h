@@ -18,14 +18,12 @@ class ObjectBoss2 : public ObjectBoss {
  public:
   enum class State { Idle, Attack, Fire, Stun, Dead };
 
-  static constexpr std::string_view ANIM_STUN = "stun";
-  static constexpr std::string_view ANIM_DEAD = "dead";
-  static constexpr std::string_view ANIM_HIT = "hit";
   static constexpr std::string_view ANIM_ATTACK_1 = "attack_1";
   static constexpr std::string_view ANIM_ATTACK_2 = "attack_2";
   static constexpr std::string_view ANIM_ATTACK_3 = "attack_3";
   static constexpr std::string_view ANIM_ATTACK_ROCKET = "attack_4";
 
+  ObjectBoss2() { killingHit.routines = false; }
   void Describe(Fields& f) override;
   void Dead() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
@@ -57,8 +55,6 @@ class ObjectBoss2 : public ObjectBoss {
   int m_maxQuantityDust = 6;
 
  protected:
-  void OnCreate() override;
-  void OnDestroy() override;
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;

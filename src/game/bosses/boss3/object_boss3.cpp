@@ -35,34 +35,21 @@ void ObjectBoss3::Describe(Fields& f) {
       .Required("m_skeletonGhost", m_skeletonGhost);
 }
 
-void ObjectBoss3::OnCreate() {
-  ObjectBoss::OnCreate();
-  m_basePosY = Position().y;
-  killingHit.routines = false;
-}
-
-void ObjectBoss3::OnDestroy() {
-  ObjectBoss::OnDestroy();
-  // The skeleton may have gone first, with its child object.
-  if (spine) spine->Tracks().onComplete.Unsubscribe(this);
-  KillTweens(object());
-}
-
 void ObjectBoss3::OnUpdate() {
   ObjectBoss::OnUpdate();
   if (dead() || !player) return;
-  CheckExpirePlayerPos();
-  if (!player.IsDead() && player.IsGround()) m_playerPos.push_back({player.Position(), Clock::Now()});
+  m_playerPos.Record(player);
 }
 
-void ObjectBoss3::CheckExpirePlayerPos() {
-  const double now = Clock::Now();
-  while (m_playerPos.size() > 1 && now - m_playerPos.front().time > kRecordAge) m_playerPos.pop_front();
+Vec2 ObjectBoss3::OldestPlace() const {
+  const auto& places = m_playerPos.All();
+  return places.empty() ? player.Position() : places.front().pos;
 }
 
-Vec2 ObjectBoss3::OldestPlace() const { return m_playerPos.empty() ? player.Position() : m_playerPos.front().pos; }
-
-Vec2 ObjectBoss3::LatestPlace() const { return m_playerPos.empty() ? player.Position() : m_playerPos.back().pos; }
+Vec2 ObjectBoss3::LatestPlace() const {
+  const auto& places = m_playerPos.All();
+  return places.empty() ? player.Position() : places.back().pos;
+}
 
 void ObjectBoss3::Init() {
   spine->Tracks().onComplete.Subscribe(this, &ObjectBoss3::OnAnimComplete);
@@ -140,7 +127,7 @@ Routine ObjectBoss3::IAttackAngry() {
 Routine ObjectBoss3::StartStun() {
   if (dead()) co_return;
   m_state = State::Stun;
-  co_await IStunned(ANIM_STUN, timeStun);
+  co_await IStunned(kStun, timeStun);
   if (dead()) co_return;
   ShowStun(false);
   NextSeries();
@@ -222,7 +209,7 @@ void ObjectBoss3::OnSummonMonster(TrackEntry& entry, const RigEvent& event) {
 }
 
 void ObjectBoss3::Flinch() {
-  if (m_state != State::Attack) PlayClip(ANIM_HIT, false);
+  if (m_state != State::Attack) PlayClip(kHit, false);
 }
 
 void ObjectBoss3::OnHitTaken(int taken) {
@@ -231,13 +218,13 @@ void ObjectBoss3::OnHitTaken(int taken) {
 }
 
 void ObjectBoss3::OnAnimComplete(TrackEntry& entry) {
-  if (entry.Name() == ANIM_HIT) {
+  if (entry.Name() == kHit) {
     if (m_state == State::Stun) {
-      PlayClip(ANIM_STUN, true);
+      PlayClip(kStun, true);
     } else if (m_state == State::Idle) {
       PlayClip(animIdle, true);
     }
-  } else if (entry.Name() == ANIM_DEAD) {
+  } else if (entry.Name() == kDead) {
     GameController::ShakeCamera();
     GameController::ActiveMagnet();
     object().Destroy();
@@ -254,7 +241,7 @@ void ObjectBoss3::Dead() {
   m_collider->SetEnabled(false);
   m_body->SetActive(false);
   ShowStun(false);
-  Run(IShakeDead(kDeadShake * PlayClip(ANIM_DEAD, false)));
+  Run(IShakeDead(kDeadShake * PlayClip(kDead, false)));
   GameController::ActiveCoin(true);
 }
 

@@ -31,19 +31,6 @@ void ObjectBoss4::Describe(Fields& f) {
       .Required("m_summonMonster", m_summonMonster);
 }
 
-void ObjectBoss4::OnCreate() {
-  ObjectBoss::OnCreate();
-  m_baseScale = object().LocalScale();
-  m_baseY = Position().y;
-  killingHit.tweens = true;
-}
-
-void ObjectBoss4::OnDestroy() {
-  ObjectBoss::OnDestroy();
-  m_runTweener.Kill();
-  KillTweens(object());
-}
-
 void ObjectBoss4::Init() {
   spine->Tracks().onComplete.Subscribe(this, &ObjectBoss4::OnAnimComplete);
   spine->object().SetActive(false);
@@ -273,7 +260,7 @@ void ObjectBoss4::OnAnimComplete(TrackEntry& entry) {
     if (!isDead()) RunToPlayer();
   } else if (name == ANIM_JUMP_STEP_1) {
     Jump();
-  } else if (name == ANIM_DEAD) {
+  } else if (name == kDead) {
     if (m_warning) m_warning->DestroyNow();
     OnDead();
   } else if (name == ANIM_SPOT_JUMP) {
@@ -302,7 +289,7 @@ void ObjectBoss4::Dead() {
   m_collider->SetEnabled(false);
   m_body->SetActive(false);
   m_boundingBoxHand->Switch(false);
-  const float length = PlayOnce(ANIM_DEAD);
+  const float length = PlayOnce(kDead);
   Run(IShakeDead(length * kDeadShake));
   GameController::ActiveCoin(true);
   m_summonMonster->isDead = true;

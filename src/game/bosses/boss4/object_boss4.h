@@ -25,13 +25,12 @@ class ObjectBoss4 : public ObjectBoss {
   static constexpr std::string_view ANIM_JUMP_STEP_2 = "at2_jump2";
   static constexpr std::string_view ANIM_JUMP_STEP_3 = "at2_jump3";
   static constexpr std::string_view ANIM_SPOT_JUMP = "at1_jump_full_view";
-  static constexpr std::string_view ANIM_STUN = "stun";
-  static constexpr std::string_view ANIM_DEAD = "dead";
   static constexpr std::string_view ANIM_HIT = "hit_mix";
   static constexpr std::string_view ANIM_RUN = "run";
   static constexpr std::string_view ANIM_ATTACK_PUNCH = "at_punch2";
   static constexpr std::string_view ANIM_READY_ATTACK = "ready_attack";
 
+  ObjectBoss4() { killingHit.tweens = true; }
   void Describe(Fields& f) override;
 
   void Dead() override;
@@ -54,8 +53,6 @@ class ObjectBoss4 : public ObjectBoss {
   float m_hurtDamage = 0;
 
  protected:
-  void OnCreate() override;
-  void OnDestroy() override;
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
@@ -88,7 +85,6 @@ class ObjectBoss4 : public ObjectBoss {
   static constexpr float kDashSeconds = 1.95f;  // each way
   static constexpr float kAngrySeconds = 4;
   static constexpr int kPathResolution = 10;
-  static constexpr float kHitMixOut = 0.1f;
   static constexpr float kDeadShake = 0.7f;  // of the "dead" clip
 
   void OnTriggerEnter(Collider& other) override;
@@ -137,8 +133,6 @@ class ObjectBoss4 : public ObjectBoss {
   Ref<ObjectBossSummonMonster> m_summonMonster;
 
   State m_state = State::Idle;
-  Vec2 m_baseScale;
-  float m_baseY = 0;
   Ref<Object> m_warning;
   Vec2 m_targetPos;
   SkeletonBone m_boneFireLeft;

@@ -34,8 +34,8 @@ void ObjectBoss5::Describe(Fields& f) {
 
 void ObjectBoss5::OnCreate() {
   ObjectBoss::OnCreate();
-  m_baseScale = object().LocalScale();
-  ignoreHit = false;
+  KeepMotionWhenHit(ANIM_HIT_MIX);
+  LandsInIntro(kLandingHearing);
   m_state = State::Idle;
 }
 
@@ -52,8 +52,6 @@ void ObjectBoss5::Init() {
 
 void ObjectBoss5::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
   if (event.name != EVENT_BEGIN) return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  GameController::ShakeCamera();
   RunLoop(m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); }));
 }
 
@@ -255,8 +253,6 @@ void ObjectBoss5::OnHitTaken(int taken) {
   if (!isDead()) GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
 }
 
-Routine ObjectBoss5::IHurt() { return IHitMix(ANIM_HIT_MIX, kHitMixOut); }
-
 void ObjectBoss5::Dead() {
   ObjectBoss::Dead();
   m_state = State::Dead;
@@ -265,7 +261,7 @@ void ObjectBoss5::Dead() {
   m_warning->SetActive(false);
   m_trails.HideTrail();
   if (m_soundWarning) m_soundWarning->Destroy();
-  if (Ref<TrackEntry> dead = spine->SetAnimation(0, ANIM_DEAD, false)) {
+  if (Ref<TrackEntry> dead = spine->SetAnimation(0, kDead, false)) {
     dead->onComplete.Subscribe(this, [this](TrackEntry&) {
       GameController::ActiveMagnet();
       object().Destroy();

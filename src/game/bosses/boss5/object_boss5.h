@@ -39,7 +39,6 @@ class ObjectBoss5 : public ObjectBoss {
   static constexpr std::string_view ANIM_AT1_JUMP5 = "at1_jump5";
   static constexpr std::string_view ANIM_AT1_JUMP6 = "at1_jump6";
   static constexpr std::string_view ANIM_SPOT_JUMP = "at1_jump_full_view";
-  static constexpr std::string_view ANIM_DEAD = "dead";
   static constexpr std::string_view ANIM_HIT_MIX = "hit_mix";
   static constexpr std::string_view ANIM_RUN = "run";
   static constexpr std::string_view EVENT_BEGIN = "begin";
@@ -47,7 +46,6 @@ class ObjectBoss5 : public ObjectBoss {
   void Describe(Fields& f) override;
 
   void Dead() override;
-  Routine IHurt() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
   /// A shock-wave piece touched `other`.
@@ -93,7 +91,6 @@ class ObjectBoss5 : public ObjectBoss {
   static constexpr float kRocketHeight = 20;  // units over the target
   static constexpr float kRocketTurn = -90;   // degrees: nose down
   static constexpr float kKnockBack = 3000;
-  static constexpr float kHitMixOut = 0.1f;
   static constexpr float kDeadShake = 0.75f;  // of the "dead" clip
   static constexpr float kJumpHearing = 20;
   static constexpr float kPlatformJumpHearing = 30;
@@ -156,7 +153,6 @@ class ObjectBoss5 : public ObjectBoss {
 
   State m_state = State::Idle;
   bool m_grounded = false;
-  Vec2 m_baseScale;
   Ref<Object> m_soundWarning;
   Tween m_runTween;
   RoutineHandle m_pendingFinish;

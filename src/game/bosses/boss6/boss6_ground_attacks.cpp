@@ -19,7 +19,7 @@ constexpr std::string_view kAttack = "attack";
 
 Routine ObjectBoss6::Shot(std::string_view name) {
   if (!m_audioStomp.empty()) SoundManager::PlaySound3D(m_audioStomp, kStompHearing, false, Position());
-  Ref<TrackEntry> entry = spine->SetAnimation(0, std::string(name) + m_animExtend, false);
+  Ref<TrackEntry> entry = spine->SetAnimation(0, m_heat.Look(name), false);
   if (!entry) co_return;
   entry->onEvent.Subscribe(this, &ObjectBoss6::OnFireEvent);
   co_await Seconds(entry->EndTime());
@@ -38,15 +38,15 @@ void ObjectBoss6::OnFireEvent(TrackEntry& /*entry*/, const RigEvent& event) {
 
 Routine ObjectBoss6::ILand() {
   const float land = PlayThen(kLand, [this] {
-    if (m_transform) LoopIdle();
+    if (m_heat.transformed) LoopIdle();
   });
   co_await Seconds(land - kLandingLead);
   while (!m_grounded) co_await NextFrame();
 }
 
 Routine ObjectBoss6::IBlast() {
-  if (!m_transform) {
-    m_transform = true;
+  if (!m_heat.transformed) {
+    m_heat.transformed = true;
     PlayThen(kOverheat, [this] { LoopIdle(); });
     co_await Seconds(kTransformWait);
   }

@@ -18,9 +18,7 @@ constexpr std::string_view kUnfold = "fly_tranf";
 constexpr std::string_view kFlying = "fly2";
 constexpr std::string_view kLand = "tranf_2";
 constexpr std::string_view kOverheat = "idle_tranf_overheated";
-constexpr std::string_view kHit = "hit_mix";
-constexpr std::string_view kDead = "dead";
-constexpr std::string_view kBegin = "begin";
+constexpr std::string_view kHitMix = "hit_mix";
 }  // namespace
 
 void ObjectBoss6::Describe(Fields& f) {
@@ -46,21 +44,14 @@ void ObjectBoss6::Describe(Fields& f) {
 void ObjectBoss6::OnCreate() {
   ObjectBoss::OnCreate();
   ignoreHit = false;
+  LandsInIntro(kLandingHearing);
   m_state = State::Idle;
-  m_animExtend.clear();
-  m_transform = false;
   SetGhost(m_ghosting.Get(), false);
 }
 
 void ObjectBoss6::Init() {
   m_bombs.Init(*this);
   m_laser.Init(*this);
-}
-
-void ObjectBoss6::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
-  if (event.name != kBegin) return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  GameController::ShakeCamera();
 }
 
 bool ObjectBoss6::TestGround() const {
@@ -159,7 +150,7 @@ void ObjectBoss6::OnCollisionEnter(const Collision& collision) {
 }
 
 void ObjectBoss6::OnHitTaken(int taken) {
-  if (IsAngry()) m_animExtend = kOverheated;
+  m_heat.OnHit(IsAngry());
   m_hurtDamage += static_cast<float>(taken);
   UpdatePowerAngry();
 }
@@ -172,7 +163,7 @@ void ObjectBoss6::UpdatePowerAngry() {
 Routine ObjectBoss6::IHurt() {
   if (!hurting) DOSlowSpeed();
   hurting = true;
-  if (m_state != State::Fly) co_await Seconds(PlayOnce(kHit, 1));
+  if (m_state != State::Fly) co_await Seconds(PlayOnce(kHitMix, 1));
   spine->SetEmptyAnimation(1, kHitMixOut);
   if (isDead()) co_return;
   if (hurting) DoResumeSpeed();

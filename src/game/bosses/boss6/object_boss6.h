@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/layers.h"
 #include "game/bosses/boss6/boss6_bombs.h"
+#include "game/bosses/boss6/boss6_heat.h"
 #include "game/bosses/boss6/boss6_laser.h"
 #include "game/bosses/boss_moves.h"
 #include "game/bosses/object_boss.h"
@@ -25,8 +26,6 @@
 class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
  public:
   enum class State { Idle, Stun, Fly, Fire, Summon, Mega, Dead };
-
-  static constexpr std::string_view kOverheated = "_overheated";
 
   void Describe(Fields& f) override;
 
@@ -51,14 +50,13 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
   State state() const { return m_state; }
   bool IsAngry() const { return remainHp() <= m_angryHpRatio; }
   bool IsMegaAngry() const { return m_isMegaAngry; }
-  const std::string& AnimExtend() const { return m_animExtend; }
+  const std::string& AnimExtend() const { return m_heat.extend; }
   float m_hurtDamage = 0;
 
  protected:
   void OnCreate() override;
   void OnUpdate() override;
   void Init() override;
-  void OnAnimStartEvent(TrackEntry& entry, const RigEvent& event) override;
   Routine StartBoss() override;
   /// Its mega attack's charge is untouchable.
   bool Untouchable() const override { return m_ghosting->IsOn(); }
@@ -70,7 +68,6 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
   static constexpr float kFaceDeadZone = 1;      // units on the hero's right
   static constexpr float kGroundReach = 0.1f;
   static constexpr float kKnockBack = 3000;
-  static constexpr float kHitMixOut = 0.1f;
   static constexpr float kDeadShake = 0.65f;  // of the "dead" clip
   static constexpr float kLandingHearing = 50;
   static constexpr float kSpawnHearing = 50;
@@ -105,7 +102,7 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
 
   /// Plays `clip` once on track 0 and, when it completes with the boss alive, `then`.
   float PlayThen(std::string_view clip, std::function<void()> then);
-  void LoopIdle() { Loop("idle" + m_animExtend); }
+  void LoopIdle() { Loop(m_heat.Look("idle")); }
   float Facing() const { return m_laser.Facing(); }
   bool TestGround() const;
   void SetFlying(bool flying);
@@ -137,8 +134,7 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
   bool m_grounded = false;
   bool m_turnRight = false;
   Vec2 m_lastPos;
-  std::string m_animExtend;
-  bool m_transform = false;
+  Boss6Heat m_heat;
   bool m_isMegaAngry = false;
   bool m_chasing = false;
   int m_chaseDirection = 0;

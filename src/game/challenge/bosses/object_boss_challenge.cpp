@@ -20,12 +20,12 @@ void ObjectBossChallenge::OnCreate() {
 void ObjectBossChallenge::OnDestroy() {
   ObjectBoss::OnDestroy();
   GameController::triggerEvent.Unsubscribe(this);
-  KillTweens(object());
 }
 
 void ObjectBossChallenge::OnStart() {
   player.Find();
   ShowStun(false);
+  spine->Tracks().onComplete.Subscribe(this, &ObjectBossChallenge::OnAnimComplete);
   Init();
 }
 

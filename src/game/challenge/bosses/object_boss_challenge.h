@@ -19,9 +19,6 @@ class ObjectBossChallenge : public ObjectBoss {
   static constexpr float kStartWait = 2;     // seconds of idle before the first attack of a fight
   static constexpr float kHearing = 10;      // units at which the stun, leap and landing sounds are heard
   static constexpr float kBlastHearing = 5;  // units at which each blast of a ground row is heard
-  static constexpr std::string_view kStun = "stun";
-  static constexpr std::string_view kDead = "dead";
-  static constexpr std::string_view kHit = "hit";
 
   void Describe(Fields& f) override;
 
@@ -54,11 +51,8 @@ class ObjectBossChallenge : public ObjectBoss {
   int Cycle() const { return m_cycle; }
   /// A copy made from a template (a ground hand) hurts for this boss: its hitbox learns its boss.
   void Arm(Object& copy);
-  /// Subscribes `handler` to the completion of every clip on the boss's skeleton.
-  template <class Boss>
-  void OnClipComplete(void (Boss::*handler)(TrackEntry&)) {
-    spine->Tracks().onComplete.Subscribe(static_cast<Boss*>(this), handler);
-  }
+  /// Every clip that completes on the boss's skeleton, from its set-up on.
+  virtual void OnAnimComplete(TrackEntry& /*entry*/) {}
 
  private:
   void HandleTrigger(const std::string& key, bool state) { OnReady(key, state); }

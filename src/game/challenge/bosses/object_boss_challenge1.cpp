@@ -13,15 +13,6 @@ void ObjectBossChallenge1::Describe(Fields& f) {
   f.Required("m_collider", m_collider).Required("m_body", m_body);
 }
 
-void ObjectBossChallenge1::OnCreate() {
-  ObjectBossChallenge::OnCreate();
-  m_baseScale = object().LocalScale();
-  m_baseY = Position().y;
-  killingHit.tweens = true;
-}
-
-void ObjectBossChallenge1::Init() { OnClipComplete(&ObjectBossChallenge1::OnAnimComplete); }
-
 void ObjectBossChallenge1::OnUpdate() {
   ObjectBase::OnUpdate();
   if (isDead() || m_state == State::Stun || !player) return;

@@ -9,16 +9,9 @@
 REGISTER_COMPONENT(ObjectBossChallenge2);
 REGISTER_COMPONENT(ObjectBossChallenge2Child);
 void ObjectBossChallenge2::Describe(Fields& f) {
-  ObjectBossChallenge::Describe(f);
-  f.Required("m_collider", m_collider).Required("m_hand", m_hand).Required("m_body", m_body);
+  ObjectBossChallengeHands::Describe(f);
+  f.Required("m_collider", m_collider).Required("m_body", m_body);
 }
-
-void ObjectBossChallenge2::OnDestroy() {
-  ObjectBossChallenge::OnDestroy();
-  m_bullet.DestroyAll();
-}
-
-void ObjectBossChallenge2::Init() { OnClipComplete(&ObjectBossChallenge2::OnAnimComplete); }
 
 void ObjectBossChallenge2::OnUpdate() {
   ObjectBase::OnUpdate();
@@ -103,7 +96,7 @@ void ObjectBossChallenge2::Flinch() {
 }
 
 void ObjectBossChallenge2::Dead() {
-  ObjectBossChallenge::Dead();
+  ObjectBossChallengeHands::Dead();
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
   m_state = State::Dead;
   m_collider->SetEnabled(false);
@@ -118,11 +111,4 @@ void ObjectBossChallenge2::OnFinish(bool /*isFinish*/) {
   m_state = State::Dead;
   Loop(animIdle);
   ShowStun(false);
-}
-
-void ObjectBossChallenge2::OnResetSavePoint(std::optional<Vec2> /*position*/) {
-  if (!stateBoss || isDead()) return;
-  m_bullet.DestroyAll();
-  ShowStun(false);
-  Restart();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/clock.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
@@ -12,27 +11,14 @@ REGISTER_COMPONENT(ObjectBossChallenge3);
 REGISTER_COMPONENT(ObjectBossChallenge3Bullet);
 REGISTER_COMPONENT(ObjectBossChallenge3Child);
 void ObjectBossChallenge3::Describe(Fields& f) {
-  ObjectBossChallenge::Describe(f);
-  f.Required("m_collider", m_collider).Required("m_body", m_body).Required("m_hand", m_hand);
+  ObjectBossChallengeHands::Describe(f);
+  f.Required("m_collider", m_collider).Required("m_body", m_body);
 }
-
-void ObjectBossChallenge3::OnDestroy() {
-  ObjectBossChallenge::OnDestroy();
-  m_bullet.DestroyAll();
-}
-
-void ObjectBossChallenge3::Init() { OnClipComplete(&ObjectBossChallenge3::OnAnimComplete); }
 
 void ObjectBossChallenge3::OnUpdate() {
   ObjectBase::OnUpdate();
   if (m_state == State::Dead || !player) return;
-  CheckExpirePlayerPos();
-  if (!player.IsDead() && player.IsGround()) m_playerPos.push_back({player.Position(), Clock::Now()});
-}
-
-void ObjectBossChallenge3::CheckExpirePlayerPos() {
-  const double oldest = Clock::Now() - kMemorySeconds;
-  while (m_playerPos.size() > 1 && m_playerPos.front().time < oldest) m_playerPos.pop_front();
+  m_playerPos.Record(player);
 }
 
 Routine ObjectBossChallenge3::StartBoss() {
@@ -63,8 +49,8 @@ Routine ObjectBossChallenge3::EffectAttack() {
   if (IsStopped()) co_return;
   co_await Seconds(kHandDelay);
   // No grounded place of the hero is known yet (it has not stood since the boss was made): nowhere to strike.
-  if (m_playerPos.empty()) co_return;
-  const Vec2 at = m_playerPos.front().pos;
+  if (m_playerPos.All().empty()) co_return;
+  const Vec2 at = m_playerPos.All().front().pos;
   Ref<Object> hand = &m_bullet.Spawn(*m_hand, object().Parent(), at);
   Arm(*hand);
   co_await Seconds(BossHands::Play(*hand, ANIM_HAND));
@@ -97,7 +83,7 @@ void ObjectBossChallenge3::Flinch() {
 }
 
 void ObjectBossChallenge3::Dead() {
-  ObjectBossChallenge::Dead();
+  ObjectBossChallengeHands::Dead();
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
   KillTweens(object());
   m_state = State::Dead;
@@ -114,11 +100,4 @@ void ObjectBossChallenge3::OnFinish(bool /*isFinish*/) {
   m_state = State::Dead;
   Loop(animIdle);
   ShowStun(false);
-}
-
-void ObjectBossChallenge3::OnResetSavePoint(std::optional<Vec2> /*position*/) {
-  if (!stateBoss || isDead()) return;
-  m_bullet.DestroyAll();
-  ShowStun(false);
-  Restart();
 }

@@ -22,15 +22,7 @@ void ObjectBossChallenge4::Describe(Fields& f) {
       .Required("m_objectWarning", m_objectWarning);
 }
 
-void ObjectBossChallenge4::OnCreate() {
-  ObjectBossChallenge::OnCreate();
-  m_baseScale = object().LocalScale();
-  m_baseY = Position().y;
-  killingHit.tweens = true;
-}
-
 void ObjectBossChallenge4::Init() {
-  OnClipComplete(&ObjectBossChallenge4::OnAnimComplete);
   // The intro brings it in.
   spine->object().SetActive(false);
 }

@@ -29,13 +29,12 @@ void ObjectBossChallenge5::Describe(Fields& f) {
 
 void ObjectBossChallenge5::OnCreate() {
   ObjectBossChallenge::OnCreate();
-  m_baseScale = object().LocalScale();
-  ignoreHit = false;
+  KeepMotionWhenHit(ANIM_HIT_MIX);
+  LandsInIntro(kHearing);
   m_state = State::Idle;
 }
 
 void ObjectBossChallenge5::Init() {
-  OnClipComplete(&ObjectBossChallenge5::OnAnimComplete);
   m_guns.Init(*this);
 }
 
@@ -61,8 +60,6 @@ void ObjectBossChallenge5::OnLateUpdate() {
 
 void ObjectBossChallenge5::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
   if (event.name != EVENT_BEGIN) return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kHearing, false, Position());
-  GameController::ShakeCamera();
   Run(m_trails.IShowTrail([this](Routine routine) { Run(std::move(routine)); }));
 }
 

@@ -37,12 +37,10 @@ class ObjectBossChallenge5 : public ObjectBossChallenge {
   static constexpr float kGroundReach = 0.1f;
   static constexpr float kKnockBack = 3000;
   static constexpr float kMuzzleAhead = 0.5f;  // units along the aim
-  static constexpr float kHitMixOut = 0.1f;
 
   void Describe(Fields& f) override;
 
   void Dead() override;
-  Routine IHurt() override { return IHitMix(ANIM_HIT_MIX, kHitMixOut); }
   void OnFinish(bool isFinish) override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   /// A blast of the rows touched `other`.
@@ -58,10 +56,10 @@ class ObjectBossChallenge5 : public ObjectBossChallenge {
   void Init() override;
   void OnAnimStartEvent(TrackEntry& entry, const RigEvent& event) override;
   Routine StartBoss() override;
+  void OnAnimComplete(TrackEntry& entry) override;
 
  private:
   void OnCollisionEnter(const Collision& collision) override;
-  void OnAnimComplete(TrackEntry& entry);
   Routine IFire();
   Routine IStun();
   Routine IJump();
@@ -82,7 +80,6 @@ class ObjectBossChallenge5 : public ObjectBossChallenge {
 
   State m_state = State::Idle;
   bool m_grounded = false;
-  Vec2 m_baseScale{1, 1};
   Ref<Object> m_soundWarning;
   RoutineHandle m_pendingFinish;
 };

@@ -33,15 +33,13 @@ void ObjectBossChallenge6::Describe(Fields& f) {
 
 void ObjectBossChallenge6::OnCreate() {
   ObjectBossChallenge::OnCreate();
-  ignoreHit = false;
+  KeepMotionWhenHit(ANIM_HIT_MIX);
+  LandsInIntro(kHearing);
   m_state = State::Idle;
-  m_animExtend.clear();
-  m_transform = false;
   m_lastPos = Position();
 }
 
 void ObjectBossChallenge6::Init() {
-  OnClipComplete(&ObjectBossChallenge6::OnAnimComplete);
   m_bombs.Init(*this);
   m_laser.Init(*this);
 }
@@ -60,12 +58,6 @@ void ObjectBossChallenge6::OnUpdate() {
     KillTweens(object());
     Land();
   }
-}
-
-void ObjectBossChallenge6::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
-  if (event.name != EVENT_BEGIN) return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kHearing, false, Position());
-  GameController::ShakeCamera();
 }
 
 Routine ObjectBossChallenge6::StartBoss() {
@@ -117,8 +109,8 @@ Routine ObjectBossChallenge6::IFire() {
     RunLoop(IStun());
     co_return;
   }
-  if (!m_transform) {
-    m_transform = true;
+  if (!m_heat.transformed) {
+    m_heat.transformed = true;
     PlayOnce(kOverheat);
     co_await Seconds(kTransformWait);
   }
@@ -162,7 +154,7 @@ void ObjectBossChallenge6::OnAnimComplete(TrackEntry& entry) {
   const std::string_view name = entry.Name();
   if (name == kDead) {
     object().Destroy();
-  } else if ((name == kTransformDown && m_transform) || name == kOverheat) {
+  } else if ((name == kTransformDown && m_heat.transformed) || name == kOverheat) {
     if (!isDead()) Loop(Extended(animIdle));
   }
 }
@@ -173,7 +165,7 @@ void ObjectBossChallenge6::OnCollisionEnter(const Collision& collision) {
 
 void ObjectBossChallenge6::OnHitTaken(int /*taken*/) {
   // Overheated from the next clip on; the ones playing keep their look.
-  if (IsAngry()) m_animExtend = kOverheated;
+  m_heat.OnHit(IsAngry());
 }
 
 void ObjectBossChallenge6::Dead() {

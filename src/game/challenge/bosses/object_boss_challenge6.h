@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/layers.h"
 #include "game/bosses/boss6/boss6_bombs.h"
+#include "game/bosses/boss6/boss6_heat.h"
 #include "game/bosses/boss6/boss6_laser.h"
 #include "game/bosses/boss_moves.h"
 #include "game/bosses/shock_rows.h"
@@ -20,9 +21,7 @@ class ObjectBossChallenge6 : public ObjectBossChallenge, public BossBombOwner {
  public:
   enum class State { Idle, Stun, Fly, Fire, Dead };
 
-  static constexpr std::string_view kOverheated = "_overheated";
   static constexpr std::string_view EVENT_ATTACK = "attack";
-  static constexpr std::string_view EVENT_BEGIN = "begin";
   static constexpr std::string_view ANIM_HIT_MIX = "hit_mix";
   static constexpr float kBreakOffReach = 3.1f;  // units ahead: an angry boss drops out of a calm flight
   static constexpr float kFaceDeadZone = 1;
@@ -33,12 +32,10 @@ class ObjectBossChallenge6 : public ObjectBossChallenge, public BossBombOwner {
   static constexpr float kAimWait = 0.5f;
   static constexpr float kShotRest = 1;  // seconds between laser shots
   static constexpr float kLoudHearing = 50;
-  static constexpr float kHitMixOut = 0.1f;
 
   void Describe(Fields& f) override;
 
   void Dead() override;
-  Routine IHurt() override { return IHitMix(ANIM_HIT_MIX, kHitMixOut); }
   void OnFinish(bool isFinish) override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnBoomCollisionEnter(Object& bomb, const Collider& other) override {
@@ -51,20 +48,19 @@ class ObjectBossChallenge6 : public ObjectBossChallenge, public BossBombOwner {
 
   State state() const { return m_state; }
   bool IsAngry() const { return remainHp() <= m_angryHpRatio; }
-  const std::string& AnimExtend() const { return m_animExtend; }
+  const std::string& AnimExtend() const { return m_heat.extend; }
 
  protected:
   void OnCreate() override;
   void OnUpdate() override;
   void Init() override;
-  void OnAnimStartEvent(TrackEntry& entry, const RigEvent& event) override;
   Routine StartBoss() override;
+  void OnAnimComplete(TrackEntry& entry) override;
   void OnHitTaken(int taken) override;
 
  private:
   void OnCollisionEnter(const Collision& collision) override;
   void OnFireEvent(TrackEntry& entry, const RigEvent& event);
-  void OnAnimComplete(TrackEntry& entry);
   Routine IFly();
   void Land();
   Routine IFire();
@@ -74,7 +70,7 @@ class ObjectBossChallenge6 : public ObjectBossChallenge, public BossBombOwner {
   /// Stops the flight and the cycle's steps, with the body standing and dynamic again.
   void Halt();
   float Facing() const { return m_laser.Facing(); }
-  std::string Extended(std::string_view clip) const { return std::string(clip) + m_animExtend; }
+  std::string Extended(std::string_view clip) const { return m_heat.Look(clip); }
 
   float m_timeMoveNormal = 10;
   float m_timeMoveAngry = 5;
@@ -93,8 +89,7 @@ class ObjectBossChallenge6 : public ObjectBossChallenge, public BossBombOwner {
   bool m_grounded = false;
   bool m_turnRight = false;
   Vec2 m_lastPos;
-  std::string m_animExtend;
-  bool m_transform = false;
+  Boss6Heat m_heat;
   /// The calm flight under way still looks for a wall to break off at.
   bool m_breakOffCheck = false;
 };
