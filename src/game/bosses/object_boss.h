@@ -82,6 +82,12 @@ class ObjectBoss : public ObjectBase {
     bool tweens = false;
   };
 
+  /// A boss sets its own in its constructor.
+  KillingHit killingHit;
+  /// Where the level placed the boss: its object's scale, and its height, the floor it fights on.
+  Vec2 m_baseScale = kOne;
+  float m_baseY = 0;
+
   void OnCreate() override;
   void OnDestroy() override;
   void OnStart() override;
@@ -132,10 +138,6 @@ class ObjectBoss : public ObjectBase {
   /// The hit as the boss takes it: the damage boost applied, the hit points, blood and number, the boss bar. Gives
   /// the damage taken.
   int TakeHit(int damage);
-  KillingHit killingHit;
-  /// Where the level placed the boss: its object's scale, and its height, the floor it fights on.
-  Vec2 m_baseScale = kOne;
-  float m_baseY = 0;
   /// The hero's character touching a body part: hurt it by `bossDamage` unless the boss is stopped.
   void TouchPlayer(const Collider& other);
   /// Waits `seconds` of game time and shakes the camera: the thump a "dead" animation ends on.

@@ -28,9 +28,9 @@ class Boss6Bombs {
   Ref<ObjectBoss> m_boss;
   Ref<Object> m_bullet;
   Ref<Object> m_effectBullet;
-  float m_timeBoom = 0.2f;      // seconds between the bombs of a burst
-  float m_timeBoomIdle = 1;     // seconds between bursts
-  float m_maxBoom = 5;          // a burst ends after one bomb more than this
+  float m_timeBoom = 0.2f;   // seconds between the bombs of a burst
+  float m_timeBoomIdle = 1;  // seconds between bursts
+  float m_maxBoom = 5;       // a burst ends after one bomb more than this
 };
 
 /// A bomb of a bomb-dropping boss: on its first contact it tells its boss, which bursts it. A bomb whose boss is

@@ -19,8 +19,8 @@ class ObjectBossChallenge3 : public ObjectBossChallengeHands {
   static constexpr std::string_view ANIM_ATTACK_3 = "attack_3";
   static constexpr std::string_view ANIM_HAND = "attack";
   static constexpr std::string_view ANIM_HAND_CLOSE = "close";
-  static constexpr float kWindUp = 2.5f;       // seconds from a strike's clip to its hand
-  static constexpr float kHandDelay = 0.1f;    // seconds
+  static constexpr float kWindUp = 2.5f;     // seconds from a strike's clip to its hand
+  static constexpr float kHandDelay = 0.1f;  // seconds
 
   void Describe(Fields& f) override;
 

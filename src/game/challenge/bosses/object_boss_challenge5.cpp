@@ -34,9 +34,7 @@ void ObjectBossChallenge5::OnCreate() {
   m_state = State::Idle;
 }
 
-void ObjectBossChallenge5::Init() {
-  m_guns.Init(*this);
-}
+void ObjectBossChallenge5::Init() { m_guns.Init(*this); }
 
 void ObjectBossChallenge5::OnUpdate() {
   ObjectBase::OnUpdate();
