@@ -2,7 +2,6 @@
 // filled its meter, the landing both begin with, their blasts along the floor and their laser shots.
 #include <cmath>
 
-#include "engine/physics/physics.h"
 #include "game/bosses/boss6/object_boss6.h"
 #include "game/bosses/boss_moves.h"
 #include "game/core/game_constant.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
-#include "engine/scene/templates.h"
 #include "game/bosses/boss6/boss6_flight.h"
 #include "game/bosses/boss_moves.h"
 #include "game/core/game_constant.h"

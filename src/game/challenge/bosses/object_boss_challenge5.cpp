@@ -3,12 +3,10 @@
 #include <string>
 
 #include "engine/physics/physics.h"
-#include "engine/scene/templates.h"
 #include "game/bosses/boss_moves.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
-#include "game/monsters/player_contact.h"
 
 REGISTER_COMPONENT(ObjectBossChallenge5);
 namespace {
