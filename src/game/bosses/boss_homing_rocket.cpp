@@ -49,7 +49,6 @@ void BossHomingRocket::SetShooter(ObjectBoss& boss) {
 void BossHomingRocket::OnPhysicsStep() {
   if (m_dead) return;
   if (m_hasShooter && (!m_shooter || m_shooter->isDead())) return StartDestroy();
-  if (!m_rigidbody2D) return;
   const Vec2 from = m_rigidbody2D->SimulatedPosition();
   const Vec2 toTarget = m_pointTarget - from;
   const Vec2 d = toTarget.Length() <= kTiny ? Vec2{} : toTarget.Normalized();
@@ -67,19 +66,19 @@ void BossHomingRocket::StartDestroy() {
   if (m_dead) return;
   StopRoutines();
   m_dead = true;
-  if (m_rigidbody2D) m_rigidbody2D->SetSimulated(false);
-  if (m_spine) m_spine->visible = false;
+  m_rigidbody2D->SetSimulated(false);
+  m_spine->visible = false;
   Run(IStartExplosion());
   if (auto* collider = Get<Collider>()) {
     collider->SetTrigger(true);
     collider->SetEnabled(false);
   }
-  if (m_effectTrailBullet) m_effectTrailBullet->SetActive(false);
+  m_effectTrailBullet->SetActive(false);
 }
 
 Routine BossHomingRocket::IStartExplosion() {
   SoundManager::PlaySound3D(kSoundImpact, kImpactHearing, false, Position());
-  if (m_effectExplosion) m_effectExplosion->SetActive(true);
+  m_effectExplosion->SetActive(true);
   co_await Seconds(kExplosionSeconds);
   object().Destroy();
 }
