@@ -168,10 +168,16 @@ TEST(BossMeter, TheBarFillsFromNothingToFullAndACapacityOfNothingReadsFull) {
 
 class BossShell : public BossTest {
  protected:
+  BossShell() { Content::Add("rig/test-boss-frame", kRig); }
+
+  /// A shell with the objects its template binds: its look, its burst and its trail.
   ObjectBulletParabol& Shell(Vec2 at) {
     Object& shell = Make(fmt::format(R"({{"position": [{}, {}], "layer": "enemy-shot",
         "Rigidbody": {{"gravityScale": 1}}, "CircleCollider": {{"radius": 0.2, "trigger": true}},
-        "ObjectBulletParabol": {{"m_rigidbody": "."}}}})",
+        "ObjectBulletParabol": {{"m_rigidbody": ".", "m_spine": "look", "m_effectExplosion": "burst",
+                                 "m_effectTrailBullet": "trail"}},
+        "children": {{"look": {{"SkeletonAnimation": {{"rig": "test-boss-frame", "clip": "idle"}}}},
+                      "burst": {{"active": false}}, "trail": {{}}}}}})",
                                      at.x, at.y));
     RunFrames(1);
     return *shell.Get<ObjectBulletParabol>();
