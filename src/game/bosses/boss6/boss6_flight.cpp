@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/physics/physics.h"
+#include "game/bosses/boss_moves.h"
 
 namespace Boss6Flight {
 
@@ -64,6 +65,9 @@ void CentreCollider(Collider* collider) {
   if (!collider) return;
   const Bounds bounds = collider->GetBounds();
   collider->SetOffset({collider->Offset().x, (bounds.max.y - bounds.min.y) * kHalf});
+  // Come down from a flight under a girder, the body falls on through the girder that now reaches into it, rather
+  // than being thrust up onto its top, from where its next flight would climb out of view.
+  BossMoves::PassGirders(*collider, 0);
 }
 
 }  // namespace Boss6Flight

@@ -123,6 +123,9 @@ Routine ObjectBossChallenge5::IJump() {
   }
   co_await Seconds(kHoldSeconds);
   m_warning->SetActive(false);
+  // It drops to the floor through any girder below: stood on one, its head would be behind the boss bar and its
+  // blasts would go off in the air.
+  BossMoves::PassGirders(*m_collider, Physics::kUnlimited);
   m_rigidbody->SetSimulated(true);
   while (!m_grounded) co_await NextFrame();
   DropAlert();
