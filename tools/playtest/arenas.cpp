@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "driver.h"
-#include "engine/assets/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/data.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
-#include "game/flow/encrypted_bundle_provider.h"
 #include "script.h"
 
 namespace {
@@ -31,8 +29,7 @@ struct Arena {
 
 /// The arenas as the challenge table lists them.
 std::vector<Arena> ArenaList() {
-  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
-  Assets::MountAll();
+  MountBundles();
   std::vector<Arena> arenas;
   const Data table = Content::ReadData("config/challenge");
   for (const Data& level : table["challengeLevel"].Items()) {

@@ -9,7 +9,6 @@
 #include "driver.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/skeleton_animation.h"
-#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
@@ -21,7 +20,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text_renderer.h"
-#include "game/flow/encrypted_bundle_provider.h"
 #include "script.h"
 
 namespace {
@@ -190,8 +188,7 @@ bool LevelStrip(const std::string& name, const fs::path& file) {
 
 int Gallery(const std::string& folder, const std::string& screens, std::ostream& out) {
   fs::create_directories(folder);
-  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
-  if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
+  MountBundles();
   Audio::OpenSilent();
   if (const std::string error = OffscreenWindow::Open(); !error.empty()) {
     Log::Error("{}", error);
