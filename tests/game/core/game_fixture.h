@@ -3,17 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/assets/assets.h"
 #include "engine/platform/store.h"
-#include "game/flow/encrypted_bundle_provider.h"
 #include "support/harness.h"
-
-/// Mounts the packed bundles of this build as the game reads them, through the unscrambling provider. Gives what
-/// went wrong, or an empty text.
-inline std::string MountPackedContent() {
-  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
-  return Assets::MountAll();
-}
+#include "support/packed_game.h"
 
 /// A throw-away profile folder with the store open in it, for as long as the test lives.
 class GameTest : public testing::Test {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/input.h"
@@ -16,23 +18,29 @@
 class HeroTest : public GameTest {
  protected:
   explicit HeroTest(int pieces = 1) {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"tag": "effect"})");
-    Make(R"({"ConfigLoader": {}})").Add<ConfigLoader>();
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    LoadPackedLevel();
     const int width = kCells / pieces;
     for (int piece = 0; piece < pieces; ++piece) Make(Ground(kLeft + piece * width, width));
-    MainModel::modePlaying = ModeType::Normal;
-    MainModel::InitGameInfo();
-    MainModel::m_currentWeapon = 1;
-    MainModel::m_currentSkin = 1;
-    MainModel::buttonSwap1 = MainModel::buttonSwap2 = false;
+    StartCampaignLevel();
     m_pad = &Make(R"({"InputController": {}})").Add<InputController>();
-    m_player = &Spawn(*Templates::Find("player"), nullptr, {0, 0.05f}).Get<Player>()->object();
+    m_player = &SpawnPackedHero({0, 0.05f}).object();
     m_pad->Resume();
     RunFrames(30);
   }
-  ~HeroTest() override { Input::ReleaseAll(); }
+  // What a test placed comes down with it: a lever or a star left over would steer the next test's.
+  ~HeroTest() override {
+    Input::ReleaseAll();
+    for (const Ref<Object>& made : m_placed) {
+      if (made) made->DestroyNow();
+    }
+  }
+
+  /// Builds an object into the scene for this test alone.
+  Object& Place(std::string_view definition) {
+    Object& made = Make(definition);
+    m_placed.emplace_back(&made);
+    return made;
+  }
 
   Player& player() const { return *m_player->Get<Player>(); }
   Rigidbody& body() const { return *m_player->Get<Rigidbody>(); }
@@ -44,6 +52,8 @@ class HeroTest : public GameTest {
   InputController* m_pad = nullptr;
 
  private:
+  std::vector<Ref<Object>> m_placed;
+
   /// Two rows of solid cells from `left`, `width` wide, their top at y = 0.
   static std::string Ground(int left, int width) {
     std::string cells;
