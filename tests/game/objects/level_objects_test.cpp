@@ -22,16 +22,8 @@ class LevelObjectsTest : public GameTest {
         &m_listener, [this](const std::string& key, bool state) { raised.push_back(key + (state ? " on" : " off")); });
   }
   ~LevelObjectsTest() override {
-    for (const Ref<Object>& made : m_made) {
-      if (made) made->DestroyNow();
-    }
+    RemovePlaced();
     MainModel::keys.clear();
-  }
-
-  Object& Place(std::string_view definition) {
-    Object& made = Make(definition);
-    m_made.push_back(&made);
-    return made;
   }
   /// The hero, away from everything until `MoveHero`.
   Object& Hero() {
@@ -49,7 +41,6 @@ class LevelObjectsTest : public GameTest {
   std::vector<std::string> raised;
   Tracked m_listener;
   Object* m_hero = nullptr;
-  std::vector<Ref<Object>> m_made;
 };
 
 constexpr std::string_view kCoin = R"({"layer": "pickup", "CircleCollider": {"radius": 0.4, "trigger": true},

@@ -27,20 +27,7 @@ class HeroTest : public GameTest {
     m_pad->Resume();
     RunFrames(30);
   }
-  // What a test placed comes down with it: a lever or a star left over would steer the next test's.
-  ~HeroTest() override {
-    Input::ReleaseAll();
-    for (const Ref<Object>& made : m_placed) {
-      if (made) made->DestroyNow();
-    }
-  }
-
-  /// Builds an object into the scene for this test alone.
-  Object& Place(std::string_view definition) {
-    Object& made = Make(definition);
-    m_placed.emplace_back(&made);
-    return made;
-  }
+  ~HeroTest() override { Input::ReleaseAll(); }
 
   Player& player() const { return *m_player->Get<Player>(); }
   Rigidbody& body() const { return *m_player->Get<Rigidbody>(); }
@@ -52,8 +39,6 @@ class HeroTest : public GameTest {
   InputController* m_pad = nullptr;
 
  private:
-  std::vector<Ref<Object>> m_placed;
-
   /// Two rows of solid cells from `left`, `width` wide, their top at y = 0.
   static std::string Ground(int left, int width) {
     std::string cells;

@@ -32,23 +32,14 @@ class CarrierTest : public GameTest {
 
   ~CarrierTest() override {
     Input::ReleaseAll();
-    for (const Ref<Object>& made : m_made) {
-      if (made) made->DestroyNow();
-    }
+    RemovePlaced();
     EXPECT_FALSE(Physics::IsSteppedPerFrame()) << "a level left while riding goes back to the fixed step";
     Physics::SetSteppedPerFrame(false);
   }
 
-  Object& Place(std::string_view definition) {
-    Object& made = Make(definition);
-    m_made.emplace_back(&made);
-    return made;
-  }
-
   Player& Hero(Vec2 at) {
     // As in a level, the hero is made under the level's object.
-    Object& hero = SpawnPackedHero(at, &Place("{}")).object();
-    m_made.emplace_back(&hero);
+    Object& hero = Keep(SpawnPackedHero(at, &Place("{}")).object());
     m_pad->Resume();
     return *hero.Get<Player>();
   }
@@ -60,5 +51,4 @@ class CarrierTest : public GameTest {
   }
 
   InputController* m_pad = nullptr;
-  std::vector<Ref<Object>> m_made;
 };

@@ -29,17 +29,6 @@ class TrapTest : public GameTest {
     GameController::triggerEvent.Subscribe(
         &m_listener, [this](const std::string& key, bool state) { raised.push_back(key + (state ? " on" : " off")); });
   }
-  ~TrapTest() override {
-    for (const Ref<Object>& made : m_made) {
-      if (made) made->DestroyNow();
-    }
-  }
-
-  Object& Place(std::string_view definition) {
-    Object& made = Make(definition);
-    m_made.push_back(&made);
-    return made;
-  }
   /// A solid floor whose top is at y = 0, from x = -20 to 20.
   Object& Floor() {
     return Place(R"({"layer": "ground", "tag": "ground", "position": [0, -0.5], "BoxCollider": {"size": [40, 1]}})");
@@ -61,5 +50,4 @@ class TrapTest : public GameTest {
   std::vector<std::string> raised;
   Tracked m_listener;
   Object* m_hero = nullptr;
-  std::vector<Ref<Object>> m_made;
 };
