@@ -167,20 +167,13 @@ void Bot::Fight(double seconds) {
   if (jumping > 0) Input::KeyUp(kJumpKey);
   walk("");
   // A boss in its death throes still hurts on contact: the hero lets it go before he walks on.
-  const auto dying = [&fighting] {
+  TakeOffersWhile(kLongestDeath, [&fighting] {
     return std::ranges::any_of(fighting, [](const Ref<ObjectBase>& member) { return member; });
-  };
-  for (int frame = 0; frame < RoundToEven(kLongestDeath / Clock::kPhysicsStep) && dying(); ++frame) {
-    if (!TakeOffers()) m_runner.Frames(1);
-  }
+  });
   // A shot still flying as the wave falls can kill the hero: he takes the revive before he walks on.
-  for (int frame = 0; frame < RoundToEven(kLongestRevive / Clock::kPhysicsStep) && MainModel::health <= 0; ++frame) {
-    if (!TakeOffers()) m_runner.Frames(1);
-  }
+  TakeOffersWhile(kLongestRevive, [] { return MainModel::health <= 0; });
   // Every second revive brings a bonus gacha a moment later, which holds the game until a booster is claimed.
-  for (int frame = 0; frame < RoundToEven(kBonusGachaWait / Clock::kPhysicsStep) && m_bonusDue; ++frame) {
-    if (!TakeOffers()) m_runner.Frames(1);
-  }
+  TakeOffersWhile(kBonusGachaWait, [this] { return m_bonusDue; });
   if (held && !held->Cleared()) {
     for (const Ref<ObjectBase>& member : held->Members()) {
       if (member) {
@@ -191,6 +184,12 @@ void Bot::Fight(double seconds) {
   }
   Input::KeyUp(kFireKey);
   m_runner.Frames(1);
+}
+
+void Bot::TakeOffersWhile(double seconds, const std::function<bool()>& holds) {
+  for (int frame = 0; frame < RoundToEven(seconds / Clock::kPhysicsStep) && holds(); ++frame) {
+    if (!TakeOffers()) m_runner.Frames(1);
+  }
 }
 
 /// What a player does about the panels that stop a fight: the gacha's first free booster once it can be claimed,

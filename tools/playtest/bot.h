@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -25,6 +26,8 @@ class Bot {
 
  private:
   bool TakeOffers();
+  /// Plays on while `holds`, at most `seconds`, taking the offers that stop the game as they come.
+  void TakeOffersWhile(double seconds, const std::function<bool()>& holds);
   void AnswerHome(std::set<std::string>& tapped);
   bool BuyBetterWeapon();
 

@@ -230,18 +230,15 @@ class Session {
     }
     GameAssetManager::ShowBoot();
     m_runner.Frames(1);
-    const int most = RoundToEven(kLongestBoot / Clock::kPhysicsStep);
-    for (int frame = 0; frame < most && (Scene::Name() == kBootScene || Scene::Name().empty()); ++frame)
-      m_runner.Frames(1);
+    m_runner.RunUntil(kLongestBoot, [] { return Scene::Name() != kBootScene && !Scene::Name().empty(); });
     if (Scene::Name() == kBootScene) throw CommandError("the boot never handed over to a first scene");
   }
 
   void BootHome() {
     m_forcePlay = false;
     Boot();
-    const int most = RoundToEven(kLongestBoot / Clock::kPhysicsStep);
-    for (int frame = 0; frame < most && Scene::Name() != kHomeScene; ++frame) m_runner.Frames(1);
-    if (Scene::Name() != kHomeScene) throw CommandError("the home screen never came");
+    if (!m_runner.RunUntil(kLongestBoot, [] { return Scene::Name() == kHomeScene; }))
+      throw CommandError("the home screen never came");
   }
 
   void BootLevel(const Command& command) {
@@ -296,9 +293,8 @@ class Session {
     bool ready = false;
     GameController::readyPlayEvent.Subscribe(&probe, [&ready] { ready = true; });
     Boot();
-    const int most = RoundToEven(kLongestLevelStart / Clock::kPhysicsStep);
-    for (int frame = 0; frame < most && !ready; ++frame) m_runner.Frames(1);
-    if (!ready) throw CommandError("the level's controls never came on");
+    if (!m_runner.RunUntil(kLongestLevelStart, [&ready] { return ready; }))
+      throw CommandError("the level's controls never came on");
   }
 
   /// A finger put down by `press` and moved by `slide`, as a held mouse button drags across the pad.

@@ -26,6 +26,12 @@ void Runner::Frames(int count) {
 
 void Runner::Wait(double seconds) { Frames(RoundToEven(seconds / Clock::kPhysicsStep)); }
 
+bool Runner::RunUntil(double seconds, const std::function<bool()>& done) {
+  const int most = RoundToEven(seconds / Clock::kPhysicsStep);
+  for (int frame = 0; frame < most && !done(); ++frame) Frames(1);
+  return done();
+}
+
 void Runner::Tap(Vec2 point) {
   CheckOnScreen(point);
   Input::MouseMove(point);

@@ -26,6 +26,8 @@ class Runner {
 
   void Frames(int count);
   void Wait(double seconds);
+  /// Runs frames until `done`, at most `seconds`; says whether it came true.
+  bool RunUntil(double seconds, const std::function<bool()>& done);
   /// A finger down and up at a window point, a frame each.
   void Tap(Vec2 point);
   /// Runs until a finger can reach the widget, at most `seconds`.
