@@ -69,6 +69,51 @@ constexpr const char* kReviveVideo = "frame/button-video";
 constexpr const char* kReviveCoins = "frame/button-coin";
 constexpr double kVideoSeconds = 6;
 
+/// What the hero sees of the wave he fights.
+struct Sighting {
+  std::optional<float> nearest;  // units in x from the hero to the nearest living member
+  float below = 0;               // how far the nearest stands under the hero
+  int hitPoints = 0;             // left to the wave's living members
+};
+
+Sighting LookAt(const WaveChallenge& wave, const Object* hero) {
+  Sighting seen;
+  for (const Ref<ObjectBase>& member : wave.Members()) {
+    if (!hero || !member || !member->IsAwake() || member->isDead()) continue;
+    seen.hitPoints += member->CurrentHp();
+    const float dx = member->Position().x - hero->Position().x;
+    if (!seen.nearest || std::abs(dx) < std::abs(*seen.nearest)) {
+      seen.nearest = dx;
+      seen.below = hero->Position().y - member->Position().y;
+    }
+  }
+  return seen;
+}
+
+/// Where the hero runs after jumping one that came too near from `toward`: away from it, or on over it when a wall
+/// or a shut door stands close behind him.
+const char* WayOut(const Object* hero, const WaveChallenge& wave, int toward) {
+  const char* on = toward > 0 ? kRightKey : kLeftKey;
+  const char* back = toward > 0 ? kLeftKey : kRightKey;
+  if (!hero) return back;
+  const Vec2 chest = hero->Position() + Vec2{0, kChest};
+  const Vec2 behind{toward > 0 ? -1.0f : 1.0f, 0};
+  const bool cornered = hero->Position().x < wave.Position().x - kRoomHalf + kWallRoom ||
+                        hero->Position().x > wave.Position().x + kRoomHalf - kWallRoom ||
+                        Physics::Raycast(chest, behind, kCornered, LayerMask::Of("ground") | LayerMask::Of("wall"));
+  return cornered ? on : back;
+}
+
+/// What still stands of a wave that was not cleared in time, for the run's log.
+void LogStanding(const WaveChallenge& wave) {
+  for (const Ref<ObjectBase>& member : wave.Members()) {
+    if (member) {
+      Log::Info("fight: {} at {:.1f} {:.1f} awake {} hp {}", member->object().Path(), member->Position().x,
+                member->Position().y, member->IsAwake(), member->CurrentHp());
+    }
+  }
+}
+
 }  // namespace
 
 Bot::Bot(Runner& runner) : m_runner(runner) {
@@ -112,18 +157,7 @@ void Bot::Fight(double seconds) {
     fighting = held->Members();
     if (TakeOffers()) continue;
     const Object* hero = Scene::FindTagged(GameConstant::TAG_PLAYER);
-    std::optional<float> nearest;
-    float below = 0;  // how far the nearest stands under the hero
-    int hitPoints = 0;
-    for (const Ref<ObjectBase>& member : held->Members()) {
-      if (!hero || !member || !member->IsAwake() || member->isDead()) continue;
-      hitPoints += member->CurrentHp();
-      const float dx = member->Position().x - hero->Position().x;
-      if (!nearest || std::abs(dx) < std::abs(*nearest)) {
-        nearest = dx;
-        below = hero->Position().y - member->Position().y;
-      }
-    }
+    const auto [nearest, below, hitPoints] = LookAt(*held, hero);
     // Stuck up on a girder, shooting over what stands below, the hero walks on until it drops off.
     idle = hitPoints == lastHitPoints ? idle + 1 : 0;
     lastHitPoints = hitPoints;
@@ -142,15 +176,7 @@ void Bot::Fight(double seconds) {
       Input::KeyDown(kJumpKey);
       jumping = kJumpFrames;
       retreat = kRetreatFrames;
-      away = toward > 0 ? kLeftKey : kRightKey;
-      // Against a wall, or a shut door just behind, the way out is over it.
-      const Vec2 chest = hero ? hero->Position() + Vec2{0, kChest} : Vec2{};
-      const Vec2 back{toward > 0 ? -1.0f : 1.0f, 0};
-      if (hero && (hero->Position().x < held->Position().x - kRoomHalf + kWallRoom ||
-                   hero->Position().x > held->Position().x + kRoomHalf - kWallRoom ||
-                   Physics::Raycast(chest, back, kCornered, LayerMask::Of("ground") | LayerMask::Of("wall")))) {
-        away = toward > 0 ? kRightKey : kLeftKey;
-      }
+      away = WayOut(hero, *held, toward);
     }
     if (dropping > 0) {
       --dropping;
@@ -174,14 +200,7 @@ void Bot::Fight(double seconds) {
   TakeOffersWhile(kLongestRevive, [] { return MainModel::health <= 0; });
   // Every second revive brings a bonus gacha a moment later, which holds the game until a booster is claimed.
   TakeOffersWhile(kBonusGachaWait, [this] { return m_bonusDue; });
-  if (held && !held->Cleared()) {
-    for (const Ref<ObjectBase>& member : held->Members()) {
-      if (member) {
-        Log::Info("fight: {} at {:.1f} {:.1f} awake {} hp {}", member->object().Path(), member->Position().x,
-                  member->Position().y, member->IsAwake(), member->CurrentHp());
-      }
-    }
-  }
+  if (held && !held->Cleared()) LogStanding(*held);
   Input::KeyUp(kFireKey);
   m_runner.Frames(1);
 }

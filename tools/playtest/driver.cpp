@@ -135,31 +135,13 @@ class Session {
         m_runner.Frames(1);
         break;
       case Verb::Down:
-        Input::KeyDown(command.name);
-        m_runner.Frames(1);
-        break;
       case Verb::Up:
-        Input::KeyUp(command.name);
-        m_runner.Frames(1);
-        break;
       case Verb::Hold:
-        Input::KeyDown(command.name);
-        m_runner.Wait(command.seconds);
-        Input::KeyUp(command.name);
-        m_runner.Frames(1);
-        break;
       case Verb::Tap:
-        m_runner.Tap(command.name.empty() ? command.point : Runner::WidgetPoint(command.name));
-        break;
       case Verb::Press:
       case Verb::Slide:
-        Hold(command.verb, command.name.empty() ? command.point : Runner::WidgetPoint(command.name));
-        break;
       case Verb::Lift:
-        if (!m_held) throw CommandError("lift with no finger down");
-        Input::FingerUp(Runner::kFinger, *m_held);
-        m_held.reset();
-        m_runner.Frames(1);
+        Touch(command);
         break;
       case Verb::Wait:
         m_runner.Wait(command.seconds);
@@ -196,6 +178,41 @@ class Session {
   }
 
  private:
+  /// The keys and the finger, as a player's hands work them.
+  void Touch(const Command& command) {
+    switch (command.verb) {
+      case Verb::Down:
+        Input::KeyDown(command.name);
+        m_runner.Frames(1);
+        break;
+      case Verb::Up:
+        Input::KeyUp(command.name);
+        m_runner.Frames(1);
+        break;
+      case Verb::Hold:
+        Input::KeyDown(command.name);
+        m_runner.Wait(command.seconds);
+        Input::KeyUp(command.name);
+        m_runner.Frames(1);
+        break;
+      case Verb::Tap:
+        m_runner.Tap(command.name.empty() ? command.point : Runner::WidgetPoint(command.name));
+        break;
+      case Verb::Press:
+      case Verb::Slide:
+        Hold(command.verb, command.name.empty() ? command.point : Runner::WidgetPoint(command.name));
+        break;
+      case Verb::Lift:
+        if (!m_held) throw CommandError("lift with no finger down");
+        Input::FingerUp(Runner::kFinger, *m_held);
+        m_held.reset();
+        m_runner.Frames(1);
+        break;
+      default:
+        break;
+    }
+  }
+
   void BeforeTheStart(std::string_view word) const {
     if (Clock::Frame() > m_firstFrame) throw CommandError(std::string(word) + " comes before the first frame");
   }
