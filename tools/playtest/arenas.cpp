@@ -18,8 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kStageNames[] = {"Easy", "Medium", "Hard"};
 
 struct Arena {
@@ -56,7 +54,7 @@ int Arenas(const std::string& routes, std::optional<int> only, std::ostream& out
     for (std::size_t stage = 0; stage < arena.stages.size() && stage < std::size(kStageNames); ++stage) {
       const std::string& name = arena.stages[stage];
       const std::string label = fmt::format("arena {} {} {}", arena.id, name, kStageNames[stage]);
-      const fs::path file = fs::path(routes) / (name + ".txt");
+      const std::filesystem::path file = std::filesystem::path(routes) / (name + ".txt");
       std::ifstream in(file);
       std::stringstream route;
       route << in.rdbuf();

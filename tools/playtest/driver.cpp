@@ -39,7 +39,6 @@
 namespace {
 
 using Verb = Command::Verb;
-namespace fs = std::filesystem;
 
 constexpr const char* kFirstScene = "scene-fixture";
 constexpr const char* kBootTemplate = "scene-Loading";
@@ -60,17 +59,17 @@ class Profile {
   explicit Profile(const std::string& chosen) {
     if (!chosen.empty()) {
       m_folder = chosen;
-      fs::create_directories(m_folder);
+      std::filesystem::create_directories(m_folder);
       return;
     }
-    std::string pattern = (fs::temp_directory_path() / "brass-storm-playtest-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "brass-storm-playtest-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw CommandError("cannot make a profile folder in " + pattern);
     m_folder = pattern;
     m_temporary = true;
   }
   ~Profile() {
     std::error_code ignored;
-    if (m_temporary) fs::remove_all(m_folder, ignored);
+    if (m_temporary) std::filesystem::remove_all(m_folder, ignored);
   }
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;
@@ -223,8 +222,8 @@ class Session {
       return;
     }
     std::error_code problem;
-    const fs::path path = fs::absolute(file, problem);
-    if (problem || !fs::is_regular_file(path)) throw CommandError("no remote settings file " + file);
+    const std::filesystem::path path = std::filesystem::absolute(file, problem);
+    if (problem || !std::filesystem::is_regular_file(path)) throw CommandError("no remote settings file " + file);
     DesktopRemoteSettings::ServeFrom(std::string(kFileScheme) + path.string());
   }
 
