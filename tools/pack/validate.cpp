@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kTemplatePrefix = "template/";
 constexpr std::string_view kAtlasPrefix = "atlas/";
 constexpr std::string_view kLevelPrefix = "template/level-";
+/// How a field names a template rather than an object of its own tree.
+constexpr std::string_view kTemplateReference = "@";
 // What the packer itself writes into levels; checked here by hand where the engine lacks the component.
 constexpr std::string_view kTileLayer = "TileLayer";
 constexpr std::string_view kTileCollider = "TileCollider";
@@ -194,8 +196,11 @@ std::vector<std::string> UnusedComponents(const Entries& entries) {
     pending.pop_back();
     std::set<std::string> texts;
     Gather(templates.at(name), texts, used);
-    for (const std::string& text : texts) {
-      if (templates.contains(text) && reached.insert(text).second) pending.push_back(text);
+    for (std::string_view text : texts) {
+      // A field names a template by "@name"; "template" and a spawner's list name it bare.
+      if (text.starts_with(kTemplateReference)) text.remove_prefix(kTemplateReference.size());
+      const std::string name(text);
+      if (templates.contains(name) && reached.insert(name).second) pending.push_back(name);
     }
   }
   std::vector<std::string> unused;
