@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "challenge_fixture.h"
 #include "engine/render/draw.h"
 #include "game/challenge/challenge_stage.h"
@@ -121,6 +123,30 @@ TEST_F(Waves, AStageLeavesOutTheHarderEnemiesAndToughensTheRest) {
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(object.Get<WaveChallenge>()->Left(), c.members);
     EXPECT_EQ(object.Find("easy")->Get<ObjectBase>()->CurrentHp(), c.health);
+  }
+}
+
+// The arenas' own spawner and fighters: one shot dead in the moment its spawner shows it, still switched off, dies
+// as any other and counts for its wave.
+TEST_F(Waves, AFighterShotDeadAsItsSpawnerShowsItCountsAndGoes) {
+  ASSERT_EQ(MountPackedContent(), "");
+  for (const char* kind : {"monster-staff", "monster-rifle"}) {
+    SCOPED_TRACE(kind);
+    Make(R"({"layer": "ground", "tag": "ground", "position": [0, -0.5], "BoxCollider": {"size": [60, 1]}})");
+    Object& wave = Make(fmt::format(R"({{"template": "wave", "WaveChallenge": {{"m_wave": 1}}, "children": {{
+        "fighter": {{"template": "{}", "position": [8, 0]}},
+        "spawner": {{"template": "spawner", "ObjectSpawnMonster": {{"_monsters": [{{"objectMonster": "fighter"}}]}}}}}}}})",
+                                    kind));
+    Ref<Object> fighter = wave.Find("fighter");
+    auto& base = *fighter->Get<ObjectBase>();
+    RunFrames(1);
+    wave.Find("spawner")->Send("Active");
+    ASSERT_TRUE(RunUntil([&] { return fighter->IsActive(); }, 1));
+    ASSERT_FALSE(base.IsEnabled()) << "still being shown";
+    base.Hurt(base.CurrentHp());
+    EXPECT_TRUE(RunUntil([&] { return !fighter; }, 5)) << "the body goes";
+    EXPECT_TRUE(wave.Get<WaveChallenge>()->Cleared());
+    Scene::Clear();
   }
 }
 
