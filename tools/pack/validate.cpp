@@ -27,10 +27,10 @@ constexpr std::string_view kTileCollider = "TileCollider";
 constexpr std::string_view kHero = "player";
 /// The levels whose hero flies, over open sky.
 constexpr std::string_view kFlyingLevel = "helicopter";
-/// The templates that the game shows by name: levels and arenas, scenes and popups. The rest ship only if one of
-/// these names them.
+/// The templates that the game shows by name: levels and arenas, scenes and popups, and the card of a rewarded video.
+/// The rest ship only if one of these names them.
 constexpr std::array kShippedRoots = {std::string_view("level-"), std::string_view("scene-"),
-                                      std::string_view("popup-")};
+                                      std::string_view("popup-"), std::string_view("video-card")};
 
 /// The entries, mounted for as long as the check runs.
 class Mounted final : public ContentSource {
