@@ -1,5 +1,6 @@
 // The packer's list of components that no shipped content holds: what a level, a scene or a popup holds counts, and
-// so does what the templates they name hold, however deep; a template that nothing ships does not.
+// so does what the templates they name hold, by name or by an "@" reference, however deep; a template that nothing
+// ships does not.
 
 #include "engine/scene/component.h"
 #include "support/harness.h"
@@ -14,7 +15,9 @@ bool Lists(const std::vector<std::string>& unused, std::string_view type) {
 TEST(UnusedComponents, CountsWhatShippedContentReachesAndNothingElse) {
   const Entries entries = {
       {"template/level-yard", R"({"children": {"crate": {"template": "crate"},
-                                  "spawner": {"Spawner": {"monster": "beetle"}}}})"},
+                                  "spawner": {"Spawner": {"monster": "beetle"}},
+                                  "vent": {"Vent": {"m_puff": "@puff"}}}})"},
+      {"template/puff", R"({"CapsuleCollider": {}})"},
       {"template/crate", R"({"SpriteRenderer": {"sprite": "crate"}})"},
       {"template/beetle", R"({"children": {"legs": {"template": "beetle-legs"}}})"},
       {"template/beetle-legs", R"({"BoxCollider": {}})"},
@@ -23,10 +26,10 @@ TEST(UnusedComponents, CountsWhatShippedContentReachesAndNothingElse) {
       {"template/lonely", R"({"CircleCollider": {}})"},
   };
   const std::vector<std::string> unused = UnusedComponents(entries);
-  for (const char* type : {"SpriteRenderer", "BoxCollider", "Camera", "Rect", "CircleCollider"}) {
+  for (const char* type : {"SpriteRenderer", "BoxCollider", "CapsuleCollider", "Camera", "Rect", "CircleCollider"}) {
     ASSERT_TRUE(ComponentTypes::Make(type)) << type << " is a component the packer knows";
   }
-  for (const char* type : {"SpriteRenderer", "BoxCollider", "Camera", "Rect"}) {
+  for (const char* type : {"SpriteRenderer", "BoxCollider", "CapsuleCollider", "Camera", "Rect"}) {
     EXPECT_FALSE(Lists(unused, type)) << type << " is reached from a level, a scene or a popup";
   }
   EXPECT_TRUE(Lists(unused, "CircleCollider")) << "only a template that nothing ships holds it";

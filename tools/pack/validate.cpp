@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kTemplatePrefix = "template/";
 constexpr std::string_view kAtlasPrefix = "atlas/";
 constexpr std::string_view kLevelPrefix = "template/level-";
+/// How a field names a template rather than an object of its own tree.
+constexpr std::string_view kTemplateReference = "@";
 // What the packer itself writes into levels; checked here by hand where the engine lacks the component.
 constexpr std::string_view kTileLayer = "TileLayer";
 constexpr std::string_view kTileCollider = "TileCollider";
@@ -25,10 +27,10 @@ constexpr std::string_view kTileCollider = "TileCollider";
 constexpr std::string_view kHero = "player";
 /// The levels whose hero flies, over open sky.
 constexpr std::string_view kFlyingLevel = "helicopter";
-/// The templates that the game shows by name: levels and arenas, scenes and popups. The rest ship only if one of
-/// these names them.
+/// The templates that the game shows by name: levels and arenas, scenes and popups, and the card of a rewarded video.
+/// The rest ship only if one of these names them.
 constexpr std::array kShippedRoots = {std::string_view("level-"), std::string_view("scene-"),
-                                      std::string_view("popup-")};
+                                      std::string_view("popup-"), std::string_view("video-card")};
 
 /// The entries, mounted for as long as the check runs.
 class Mounted final : public ContentSource {
@@ -194,8 +196,11 @@ std::vector<std::string> UnusedComponents(const Entries& entries) {
     pending.pop_back();
     std::set<std::string> texts;
     Gather(templates.at(name), texts, used);
-    for (const std::string& text : texts) {
-      if (templates.contains(text) && reached.insert(text).second) pending.push_back(text);
+    for (std::string_view text : texts) {
+      // A field names a template by "@name"; "template" and a spawner's list name it bare.
+      if (text.starts_with(kTemplateReference)) text.remove_prefix(kTemplateReference.size());
+      const std::string name(text);
+      if (templates.contains(name) && reached.insert(name).second) pending.push_back(name);
     }
   }
   std::vector<std::string> unused;

@@ -20,6 +20,6 @@ void Validate(const Entries& entries, const std::map<std::string, std::string>& 
               const std::vector<const TagName*>& tags, Problems& problems);
 
 /// The component types that the game knows and that no shipped level, arena or screen holds: none of the levels,
-/// the scenes, the popups, nor any template that these name (a spawner's monster, a child's template), directly or
-/// through another. What is left is made only by code, or placed nowhere yet. Sorted.
+/// the scenes, the popups, nor any template that these name (a spawner's monster, a child's template, a field's
+/// "@template"), directly or through another. What is left is made only by code, or placed nowhere yet. Sorted.
 std::vector<std::string> UnusedComponents(const Entries& entries);

@@ -69,6 +69,9 @@ struct Watched {
   std::optional<Bounds> bounds;
   Vec2 step;
   bool inView = false;  // a reward's middle was in the camera's view the frame before
+  // A coin: it flies after the hero, and it was his when it went.
+  bool chasing = false;
+  bool taken = false;
 };
 
 /// Watches a level after every frame, as a player would see it: never changes what it looks at.
@@ -114,6 +117,9 @@ class Watch {
     m_hurt = MainModel::health < m_lastHealth;
     m_heroFiring = !Scene::FindAllTagged(GameConstant::TAG_PLAYER_BULLET).empty();
     m_lastHealth = MainModel::health;
+    // A coin that is taken goes in the frame it pays, before it can be seen stopped.
+    m_paid = MainModel::levelCoin > m_lastCoins;
+    m_lastCoins = MainModel::levelCoin;
 
     for (auto at = m_things.begin(); at != m_things.end();) {
       Watched& thing = at->second;
@@ -152,6 +158,7 @@ class Watch {
     m_shotLayer = Layers::Find(kShotLayer).value_or(-1);
     m_unhurtLayer = Layers::Find(kUnhurtLayer).value_or(-1);
     m_lastHealth = MainModel::health;
+    m_lastCoins = MainModel::levelCoin;
     m_grounds.clear();
     const int groundLayer = Layers::Find(kGroundLayer).value_or(-1);
     std::optional<Bounds> map;
@@ -309,6 +316,13 @@ class Watch {
       thing.hit = thing.hit || Hits(thing);
       return;
     }
+    // A coin that flies after the hero himself (the vehicles' loot) is his; one the magnet draws may still run out its
+    // time on the way, as any coin left lying does.
+    if (const auto* coin = object.Get<CoinPickup>()) {
+      const Object* target = coin->m_target.Get();
+      thing.chasing = thing.chasing || (target && target->HasTag(GameConstant::TAG_PLAYER));
+      thing.taken = coin->m_stop;
+    }
     if (!object.IsActive()) return;
     // Rule 1: the world ends below the lowest ground and at the level's two ends.
     if ((at.y < m_lowest - kSlack || at.x < m_map.min.x - kSlack || at.x > m_map.max.x + kSlack)) {
@@ -394,6 +408,10 @@ class Watch {
     if (reward && !thing.placed && !thing.holder && !thing.holderName.empty()) {
       Flag(thing, 3, fmt::format("went with {}, which held it, at {}", thing.holderName, Place(thing.last)));
     }
+    // A coin shown flying to the hero is paid.
+    if (thing.chasing && !thing.taken && !m_paid) {
+      Flag(thing, 3, fmt::format("flew after the hero and went untaken at {}", Place(thing.last)));
+    }
   }
 
   void Flag(Watched& thing, int rule, std::string what) {
@@ -434,6 +452,8 @@ class Watch {
   bool m_hurt = false;        // the hero lost health this frame
   bool m_heroFiring = false;  // a shot of his is in the air
   int m_lastHealth = 0;
+  int m_lastCoins = 0;  // the level's coins the frame before
+  bool m_paid = false;  // the level's coins rose this frame
   int m_shotLayer = -1;
   int m_unhurtLayer = -1;
   std::map<std::string, ShotTally> m_shots;

@@ -45,6 +45,8 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   /// Enabled on an active object: between `OnEnable` and `OnDisable`.
   bool IsAwake() const { return m_awake; }
+  /// Its create hook has run: its object has been active at least once.
+  bool IsCreated() const { return m_created; }
   /// Removes this component from its object at the end of the frame.
   void Remove();
 

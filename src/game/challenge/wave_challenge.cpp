@@ -38,9 +38,10 @@ void WaveChallenge::OnStart() {
 }
 
 bool WaveChallenge::HasDied(const Ref<ObjectBase>& member) {
-  // Gone without a word is gone for good.
+  // Gone without a word is gone for good. One that never came into play has no hit points yet, and is not dead; one
+  // shot down while its spawner still holds it switched off is.
   if (!member) return true;
-  return member->IsAwake() && member->isDead();
+  return member->IsCreated() && member->isDead();
 }
 
 void WaveChallenge::OnUpdateMonsterInWave(int /*wave*/) {

@@ -30,7 +30,7 @@ void CoinMonster::Touch(Collider& other, bool solid) {
   if (m_stop) return;
   Object& touched = other.object();
   if (touched.HasTag(GameConstant::TAG_MAGNET)) {
-    Attract(touched);
+    Follow(touched);
   } else if (touched.HasTag(GameConstant::TAG_PLAYER) || IsMagnetPet(touched)) {
     Collect();
   } else if (solid && IsFloor(touched)) {
@@ -44,10 +44,21 @@ bool CoinMonster::IsFloor(const Object& touched) {
   return touched.HasTag(GameConstant::TAG_GROUND) || touched.HasTag(GameConstant::TAG_WOOD);
 }
 
-void CoinMonster::Attract(Object& target) {
+void CoinMonster::Follow(Object& target) {
   if (m_target) return;
   m_target = &target;
   OnMagnet();
+}
+
+void CoinMonster::Attract(Object& target) {
+  if (m_target) return;
+  Follow(target);
+  m_takenOnReach = true;
+}
+
+void CoinMonster::OnUpdate() {
+  CoinPickup::OnUpdate();
+  if (m_takenOnReach && m_target && !m_stop && (m_target->Position() - Position()).Length() <= kReach) Collect();
 }
 
 void CoinMonster::OnMagnet() { Run(IRemoveBody()); }

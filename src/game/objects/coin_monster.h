@@ -19,18 +19,26 @@ class CoinMonster : public CoinPickup {
  protected:
   static constexpr float kLife = 5.5f;          // seconds before an untaken coin vanishes
   static constexpr float kMagnetDelay = 0.25f;  // seconds before the magnet takes its body
+  /// Units from the one it flies after at which it is his. A coin that chases a rider at full pace trails some way
+  /// behind his feet and might never touch him.
+  static constexpr float kReach = 1.5f;
 
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnTriggerEnter(Collider& other) override { Touch(other, false); }
   void OnCollisionEnter(const Collision& hit) override { Touch(*hit.other, true); }
   void Touch(Collider& other, bool solid);
   /// What a falling coin comes to rest on.
   static bool IsFloor(const Object& touched);
+  /// Flies to `target` from now on, unless it already flies somewhere.
+  void Follow(Object& target);
   virtual void OnMagnet();
   virtual Routine ILanding();
   /// The coin no longer falls: it becomes a trigger on the "item" layer.
   void Settle();
   Routine IRemoveBody();
   Routine IVanish();
+
+  bool m_takenOnReach = false;
 };

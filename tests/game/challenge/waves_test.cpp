@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "challenge_fixture.h"
 #include "engine/render/draw.h"
 #include "game/challenge/challenge_stage.h"
@@ -121,6 +123,42 @@ TEST_F(Waves, AStageLeavesOutTheHarderEnemiesAndToughensTheRest) {
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(object.Get<WaveChallenge>()->Left(), c.members);
     EXPECT_EQ(object.Find("easy")->Get<ObjectBase>()->CurrentHp(), c.health);
+  }
+}
+
+// The arenas' own spawner and monsters: one shot dead in the moment its spawner shows it, still switched off, dies
+// where it was as any other, goes, and counts for its wave.
+TEST_F(Waves, AMonsterShotDeadAsItsSpawnerShowsItCountsAndGoes) {
+  ASSERT_EQ(MountPackedContent(), "");
+  struct Case {
+    const char* kind;
+    const char* fields;
+  };
+  const Case cases[] = {{"monster-staff", ""},
+                        {"monster-rifle", ""},
+                        {"monster-snapper", R"(, "ObjectMonsterFly2": {"m_path": [[4, 2], [12, 2]]})"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Make(R"({"layer": "ground", "tag": "ground", "position": [0, -0.5], "BoxCollider": {"size": [60, 1]}})");
+    Object& wave = Make(fmt::format(R"({{"template": "wave", "WaveChallenge": {{"m_wave": 1}}, "children": {{
+        "monster": {{"template": "{}", "position": [4, 2]{}}},
+        "spawner": {{"template": "spawner", "ObjectSpawnMonster": {{"_monsters": [{{"objectMonster": "monster"}}]}}}}}}}})",
+                                    c.kind, c.fields));
+    Ref<Object> monster = wave.Find("monster");
+    auto& base = *monster->Get<ObjectBase>();
+    RunFrames(1);
+    wave.Find("spawner")->Send("Active");
+    ASSERT_TRUE(RunUntil([&] { return monster->IsActive(); }, 1));
+    ASSERT_FALSE(base.IsEnabled()) << "still being shown";
+    base.Hurt(base.CurrentHp());
+    const Vec2 fell = monster->Position();
+    ASSERT_TRUE(RunUntil([&] { return base.IsEnabled(); }, 1));
+    RunSeconds(0.3f);
+    ASSERT_TRUE(monster);
+    EXPECT_LT((monster->Position() - fell).Length(), 0.1f) << "waking does not set the body going again";
+    EXPECT_TRUE(RunUntil([&] { return !monster; }, 5)) << "the body goes";
+    EXPECT_TRUE(wave.Get<WaveChallenge>()->Cleared());
+    Scene::Clear();
   }
 }
 

@@ -52,6 +52,8 @@ clip hit length=0.4
   rotate body 0=0 0.4=10
 clip dead length=0.9
   rotate body 0=0 0.9=10
+clip die length=0.9
+  rotate body 0=0 0.9=10
 clip rise length=0.6
   rotate body 0=0 0.6=10
 )");

@@ -54,6 +54,8 @@ void ObjectMonsterFly2::OnEnable() {
 }
 
 void ObjectMonsterFly2::OnStart() {
+  // Shot down while its spawner still held it switched off: it stays where it fell.
+  if (isDead()) return;
   m_flight.Start(*this, m_path, m_moveTime);
   if (spine) spine->Tracks().onEvent.Subscribe(this, &ObjectMonsterFly2::OnEventAttack);
 }

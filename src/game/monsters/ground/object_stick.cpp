@@ -45,12 +45,16 @@ void ObjectStick::OnCreate() {
   m_movingRight = true;
   m_basePos = Position();
   m_baseSpeed = m_moveSpeed;
+  // Heard from its creation: a spawner shows a fighter switched off, and one shot dead before it wakes must still
+  // hear its death clip end.
+  if (spine) spine->Tracks().onComplete.Subscribe(this, &ObjectStick::OnAnimComplete);
 }
 
 void ObjectStick::OnStart() {
+  // One that died before it woke keeps its death clip.
+  if (!Alive()) return;
   m_state = State::Run;
   Idle();
-  if (spine) spine->Tracks().onComplete.Subscribe(this, &ObjectStick::OnAnimComplete);
 }
 
 void ObjectStick::OnDestroy() {
@@ -149,10 +153,14 @@ void ObjectStick1::Describe(Fields& f) {
   f("m_timeAttack", m_timeAttack).Required("m_boundingBoxFollower", m_boundingBoxFollower);
 }
 
+void ObjectStick1::OnCreate() {
+  ObjectStick::OnCreate();
+  if (spine) spine->Tracks().onEvent.Subscribe(this, &ObjectStick1::OnEvent);
+}
+
 void ObjectStick1::OnStart() {
   ObjectStick::OnStart();
-  if (spine) spine->Tracks().onEvent.Subscribe(this, &ObjectStick1::OnEvent);
-  if (m_boundingBoxFollower) m_boundingBoxFollower->SetEnabled(false);
+  if (Alive() && m_boundingBoxFollower) m_boundingBoxFollower->SetEnabled(false);
 }
 
 void ObjectStick1::OnDestroy() {

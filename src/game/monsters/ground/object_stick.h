@@ -95,6 +95,7 @@ class ObjectStick1 : public ObjectStick {
   void LeaveAttack() override;
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
   std::string_view WalkClip() const override { return ANIM_RUN; }

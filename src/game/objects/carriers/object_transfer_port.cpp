@@ -19,10 +19,10 @@ class ObjectTransferPort : public PortalPair<ObjectTransferPort> {
   static constexpr float kArrived = 0.5f;  // seconds after the hero comes out
   static constexpr float kNextWave = 1;
 
-  void OnStart() override {
+  void OnCreate() override {
+    PortalPair::OnCreate();
     m_listsMade = true;
     m_opened = false;
-    PortalPair::OnStart();
   }
 
   void OnTriggerEnter(Collider& other) override {

@@ -14,6 +14,8 @@ template <class Self>
 class PortalPair : public Component {
  public:
   void Describe(Fields& f) override {
+    // A portal hidden at the start would miss the travellers its partner sends, and could not bring one out.
+    f.ListensFromCreation();
     f("m_privateKey", m_privateKey)("m_publicKey", m_publicKey)
         .Required("m_showPoint", m_showPoint)
         .Required("m_startShowPoint", m_startShowPoint)
@@ -32,7 +34,7 @@ class PortalPair : public Component {
   }
 
  protected:
-  void OnStart() override {
+  void OnCreate() override {
     m_ignoreObj.clear();
     m_growingObj.clear();
     m_trigger.Subscribe(this, &PortalPair::Receive);

@@ -72,6 +72,36 @@ TEST_F(GroundMonsterFaults, AStaffFighterLeftDuringItsHitReactionRecovers) {
   EXPECT_FLOAT_EQ(fighter.m_moveSpeed, 2);
 }
 
+TEST_F(GroundMonsterFaults, AFighterShotDeadWhileASpawnerRevealsItStaysDeadAndGoes) {
+  struct Case {
+    const char* kind;
+    std::string_view death;
+  };
+  for (const Case& c : {Case{"ObjectStick1", ObjectStick1::ANIM_DEAD}, Case{"ObjectStick2", ObjectStick2::ANIM_DEAD}}) {
+    SCOPED_TRACE(c.kind);
+    Ground(-20, 0, 40, 1);
+    Object& level = Make("{}");
+    Ref<Object> monster = &GroundMonsters::Stick(level, c.kind, {0, 0});
+    auto& fighter = *monster->Get<ObjectStick>();
+    auto& spine = *monster->Find("skeleton")->Get<SkeletonAnimation>();
+    // As a spawner shows it: hidden first, then shown with its fighter switched off while it scales in.
+    monster->SetActive(false);
+    RunFrames(1);
+    fighter.SetEnabled(false);
+    monster->SetActive(true);
+    RunFrames(2);
+    fighter.Hurt(fighter.health);
+    RunSeconds(0.5f);
+    fighter.SetEnabled(true);
+    RunFrames(2);
+    ASSERT_TRUE(monster);
+    ASSERT_TRUE(spine.Current(0));
+    EXPECT_EQ(spine.Current(0)->Name(), c.death) << "waking does not stand the body up again";
+    EXPECT_TRUE(RunUntil([&] { return !monster; }, 2)) << "the body goes after its death";
+    Scene::Clear();
+  }
+}
+
 TEST_F(GroundMonsterFaults, TheSummonerIsNotDrivenThroughItsPoseAndWalksOnAfter) {
   Ground(-20, 0, 40, 1);
   Object& walker = GroundMonsters::Summoner(Make("{}"), {0, 0});

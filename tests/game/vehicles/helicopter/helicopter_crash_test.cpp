@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/combat/object_base.h"
 #include "game/core/config_assets.h"
 #include "game/core/game_fixture.h"
 #include "game/core/hubs/game_controller.h"
@@ -19,6 +21,8 @@ constexpr float kBurn = 1.8f;  // seconds from the explosion to the wreck vanish
 constexpr float kQuit = 2.3f;  // seconds from the crash to the failure screen
 constexpr float kAboard = 4;   // seconds until the door is open and the flight is on
 constexpr int kFullHealth = 100;
+constexpr int kShortFlight = 20;    // units in the flight's ten seconds
+constexpr int kLevelFlight = 90;    // units in ten seconds: the pace of the levels' flights
 constexpr float kSamePlace = 0.1f;  // world units: a frame of flight carries the sight on past the aim reported
 constexpr float kSameAngle = 0.1f;  // degrees
 
@@ -38,15 +42,16 @@ class HelicopterCrashTest : public GameTest {
   }
   ~HelicopterCrashTest() override { Scene::Clear(); }
 
-  /// A fresh level: the hubs start again and a helicopter flies a path of twenty units in ten seconds.
-  void Fly() {
+  /// A fresh level: the hubs start again and a helicopter flies a path of `length` units in ten seconds.
+  void Fly(int length = kShortFlight) {
     GameController::Init();
     quits.clear();
     clockHeld.clear();
     stops = 0;
     if (m_helicopter) m_helicopter->DestroyNow();
-    m_helicopter = &Make(R"({"template": "helicopter", "position": [0, 2],
-        "HelicopterPlayer": {"m_path": [[2, 4], [22, 4]], "totalTime": 10, "m_timeDelay": 0.2}})");
+    m_helicopter = &Make(fmt::format(R"({{"template": "helicopter", "position": [0, 2],
+        "HelicopterPlayer": {{"m_path": [[2, 4], [{}, 4]], "totalTime": 10, "m_timeDelay": 0.2}}}})",
+                                     2 + length));
     ASSERT_TRUE(RunUntil([&] { return helicopter().state() == HelicopterPlayer::State::IdleOpen; }, kAboard));
   }
 
@@ -110,6 +115,22 @@ TEST_F(HelicopterCrashTest, TheLaserSightShowsAtTheGunnersAimFromItsFirstFrame) 
   const Object& sight = *m_helicopter->Find("player/laser");
   EXPECT_LT((sight.Position() - aim->first).Length(), kSamePlace);
   EXPECT_NEAR(sight.Rotation(), aim->second, kSameAngle);
+}
+
+// A flyer shot down beside the flight throws its coins after the hero, and at the levels' pace they reach him and pay
+// what they show, as they once did not: they trailed behind him until they vanished.
+TEST_F(HelicopterCrashTest, AShotDownFlyersCoinsCatchUpWithTheHeroAndPay) {
+  Fly(kLevelFlight);
+  const Vec2 hero = m_helicopter->Find("player")->Position();
+  Object& level = Make("{}");
+  Object& gunship =
+      Make(fmt::format(R"({{"template": "monster-gunship", "position": [{}, {}]}})", hero.x + 3, hero.y), &level);
+  RunFrames(3);
+  auto& flyer = *gunship.Get<ObjectBase>();
+  const int before = MainModel::levelCoin;
+  flyer.Hurt(flyer.CurrentHp());
+  RunSeconds(2);
+  EXPECT_EQ(MainModel::levelCoin - before, 3 * 5) << "three coins of five units each";
 }
 
 // Leaving by home or restarting while the crash plays ends it quietly at any moment: the level is left only the way
