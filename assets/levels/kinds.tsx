@@ -47,6 +47,8 @@
   <properties>
    <property name="solid" type="bool" value="false"/>
    <property name="tiles" value="foundry/soot"/>
+   <property name="varied" type="float" value="0.16"/>
+   <property name="variants" type="int" value="8"/>
   </properties>
   <image width="77" height="77" source="kinds/soot.svg"/>
  </tile>

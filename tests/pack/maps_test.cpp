@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <map>
+#include <sstream>
+
 #include "support/harness.h"
 
 namespace {
@@ -66,6 +69,41 @@ TEST(MapTest, PicksEdgeTilesByNeighboursOfTheSameKind) {
   EXPECT_EQ(EdgeTile(false, false, false, false), "top") << "a lone cell is capped";
   EXPECT_EQ(EdgeTile(true, false, true, false), "bottom-right");
   EXPECT_EQ(EdgeTile(false, true, false, false), "top") << "a column one cell wide takes the middle column";
+}
+
+TEST(MapTest, AVariedKindSpreadsItsOtherMiddlesOverTheInsideOfAWallAlike) {
+  constexpr int kColumns = 40;
+  constexpr int kRows = 30;
+  std::string csv;
+  for (int i = 0; i < kColumns * kRows; ++i) csv += i == 0 ? "1" : ",1";
+  const std::string tmx = fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" orientation="orthogonal" width="{0}" height="{1}" tilewidth="8" tileheight="8" infinite="0">
+ <tileset firstgid="1" name="kinds" tilewidth="8" tileheight="8" tilecount="1" columns="0">
+  <tile id="0"><properties><property name="tiles" value="soot"/><property name="solid" type="bool" value="false"/>
+   <property name="variants" type="int" value="4"/><property name="varied" type="float" value="0.25"/></properties></tile>
+ </tileset>
+ <layer id="1" name="back" width="{0}" height="{1}"><data encoding="csv">{2}</data></layer>
+</map>)",
+                                      kColumns, kRows, csv);
+  const std::vector<std::string> rows = Names(Convert(tmx)["children"]["back"]["TileLayer"]);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kRows));
+  EXPECT_EQ(rows, Names(Convert(tmx)["children"]["back"]["TileLayer"])) << "the same wall packs the same";
+
+  // Past the map's edges the terrain goes on, so every cell of this wall is a middle one.
+  std::map<std::string, int> seen;
+  for (const std::string& row : rows) {
+    std::istringstream names(row);
+    for (std::string name; names >> name;) ++seen[name];
+  }
+  EXPECT_THAT(seen, testing::ElementsAre(testing::Key("soot/middle"), testing::Key("soot/middle-2"),
+                                         testing::Key("soot/middle-3"), testing::Key("soot/middle-4")));
+  const double plain = static_cast<double>(seen["soot/middle"]) / (kColumns * kRows);
+  EXPECT_NEAR(plain, 0.75, 0.05) << "a quarter of the cells vary";
+  for (const char* other : {"soot/middle-2", "soot/middle-3", "soot/middle-4"}) {
+    EXPECT_NEAR(seen[other], kColumns * kRows / 12, kColumns * kRows / 30) << other << ": the others share alike";
+  }
+  EXPECT_EQ(MiddleTile(3, 4, 1, 0.5), "middle") << "a kind with one middle tile";
+  EXPECT_EQ(MiddleTile(3, 4, 4, 0), "middle") << "a kind that does not vary";
 }
 
 TEST(MapTest, KindsAreNeighboursOnlyOfTheirOwnKindAndOnlySolidOnesCollide) {

@@ -16,6 +16,9 @@ namespace {
 constexpr std::uint32_t kFlipBits = 0xf0000000u;  // Tiled keeps a tile's flips and rotation in the top bits
 constexpr std::string_view kKindTiles = "tiles";
 constexpr std::string_view kKindSolid = "solid";
+constexpr std::string_view kKindVariants = "variants";
+constexpr std::string_view kKindVaried = "varied";
+constexpr std::string_view kMiddle = "middle";
 constexpr std::string_view kTemplateProperty = "template";
 constexpr std::string_view kPointsProperty = "points";
 constexpr double kCellSize = 1;  // world units per map cell
@@ -36,9 +39,11 @@ constexpr std::array<std::string_view, 5> kObjectKeys = {"tag", "layer", "active
 struct Kind {
   std::string tiles;  // the art folder whose edge tiles it uses: "fixture/rooftop"
   bool solid = true;
+  int variants = 1;   // middle tiles the art has: "middle", "middle-2", ...
+  double varied = 0;  // the share of middle cells that take one of the others
 };
 
-/// Reads a tileset's kinds, each tile's "tiles" and "solid" properties, by global tile id.
+/// Reads a tileset's kinds, each tile's "tiles", "solid", "variants" and "varied" properties, by global tile id.
 void ReadKinds(const pugi::xml_node& tileset, std::uint32_t first, std::map<std::uint32_t, Kind>& kinds) {
   for (const pugi::xml_node& tile : tileset.children("tile")) {
     Kind kind;
@@ -46,6 +51,8 @@ void ReadKinds(const pugi::xml_node& tileset, std::uint32_t first, std::map<std:
       const std::string_view name = property.attribute("name").value();
       if (name == kKindTiles) kind.tiles = property.attribute("value").value();
       if (name == kKindSolid) kind.solid = property.attribute("value").as_bool(true);
+      if (name == kKindVariants) kind.variants = std::max(1, property.attribute("value").as_int(1));
+      if (name == kKindVaried) kind.varied = std::clamp(property.attribute("value").as_double(), 0.0, 1.0);
     }
     kinds[first + tile.attribute("id").as_uint()] = kind;
   }
@@ -196,9 +203,11 @@ void ConvertTerrain(const pugi::xml_node& layer, int columns, int rows, const st
                              "the tile is no kind: give its tileset tile a \"tiles\" property");
         return;
       }
+      const Kind& of = kind->second;
+      const std::string_view edge =
+          EdgeTile(at(x, y - 1) == gid, at(x, y + 1) == gid, at(x - 1, y) == gid, at(x + 1, y) == gid);
       const std::string sprite =
-          kind->second.tiles + "/" +
-          std::string(EdgeTile(at(x, y - 1) == gid, at(x, y + 1) == gid, at(x - 1, y) == gid, at(x + 1, y) == gid));
+          of.tiles + "/" + (edge == kMiddle ? MiddleTile(x, y, of.variants, of.varied) : std::string(edge));
       auto found = std::ranges::find(palette, sprite);
       if (found == palette.end()) found = palette.insert(palette.end(), sprite);
       cells.Append(static_cast<int>(found - palette.begin()) + 1);
@@ -282,6 +291,23 @@ std::string_view EdgeTile(bool up, bool down, bool left, bool right) {
   // A column one cell wide has neither side: it takes the middle column.
   const int column = left == right ? 1 : !left ? 0 : 2;
   return kNames[row][column];
+}
+
+std::string MiddleTile(int column, int row, int variants, double varied) {
+  if (variants <= 1 || varied <= 0) return std::string(kMiddle);
+  // Two draws from the cell's place, mixed the way SplitMix64 mixes: whether it varies, and into which.
+  std::uint64_t bits = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) |
+                       static_cast<std::uint32_t>(row);
+  const auto next = [&bits] {
+    std::uint64_t z = bits += 0x9e3779b97f4a7c15;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+  };
+  constexpr double kUnit = 0x1p-64;
+  if (static_cast<double>(next()) * kUnit >= varied) return std::string(kMiddle);
+  const auto others = static_cast<std::uint64_t>(variants - 1);
+  return fmt::format("{}-{}", kMiddle, 2 + next() % others);
 }
 
 std::optional<Data> ConvertMap(const std::string& file, const fs::path& path, std::string_view tmx,
