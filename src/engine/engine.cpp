@@ -13,8 +13,7 @@ namespace {
 float g_physicsDebt = 0;
 
 void RunPhysics() {
-  constexpr float kTolerance = 1e-5f;
-  for (g_physicsDebt += Clock::Delta(); g_physicsDebt > kTolerance; g_physicsDebt -= Clock::kPhysicsStep) {
+  for (g_physicsDebt += Clock::Delta(); g_physicsDebt > kEpsilon; g_physicsDebt -= Clock::kPhysicsStep) {
     Clock::SetInPhysicsStep(true);
     Lifecycle::RunPhysicsStep();
     if (!Physics::IsSteppedPerFrame()) Physics::Step(Clock::kPhysicsStep);

@@ -29,8 +29,6 @@
 namespace {
 
 using Verb = Command::Verb;
-using G = GameConstant;
-
 constexpr double kSecondsPerMinute = 60;
 /// The wall clock starts here (2027-01-01), so that a seed plays the same run on any day.
 constexpr double kFixedUtc = 1798761600;
@@ -210,14 +208,14 @@ class RandomPlayer {
     Clock::SetUtc(kFixedUtc);
     if (m_options.late) {
       const long next = kLateFirstLevel + static_cast<long>(m_options.seed % kLateLevels);
-      Queue(Setting(G::PLAYER_PREF_MAP_LEVEL, next - 1));
-      Queue(Setting(G::PLAYER_PREF_USER_COIN, kLateCoins));
-      Queue(Setting(G::PLAYER_PREF_KEY_QUANTITY, kLateKeys));
-      Queue(Setting(G::PLAYER_PREF_SPIN_QUANTITY, kLateSpins));
-      Queue(Setting(G::PLAYER_PREF_UNLOCK_WEAPONS, kLateWeapons));
-      Queue(Setting(G::PLAYER_PREF_CURRENT_WEAPON, kLateWeapon));
-      Queue(Setting(G::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, kLateArenas));
-      Queue(Setting(G::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE, 1L));
+      Queue(Setting(GameConstant::PLAYER_PREF_MAP_LEVEL, next - 1));
+      Queue(Setting(GameConstant::PLAYER_PREF_USER_COIN, kLateCoins));
+      Queue(Setting(GameConstant::PLAYER_PREF_KEY_QUANTITY, kLateKeys));
+      Queue(Setting(GameConstant::PLAYER_PREF_SPIN_QUANTITY, kLateSpins));
+      Queue(Setting(GameConstant::PLAYER_PREF_UNLOCK_WEAPONS, kLateWeapons));
+      Queue(Setting(GameConstant::PLAYER_PREF_CURRENT_WEAPON, kLateWeapon));
+      Queue(Setting(GameConstant::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, kLateArenas));
+      Queue(Setting(GameConstant::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE, 1L));
     }
     Queue(Make(Verb::Boot));
   }

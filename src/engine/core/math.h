@@ -5,6 +5,8 @@
 // World space has y up; angles are degrees, counter-clockwise from +x.
 
 inline constexpr float kPi = 3.14159265358979f;
+/// Lengths, sizes and speeds below this count as zero: a vector this short has no direction.
+inline constexpr float kEpsilon = 1e-5f;
 
 constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
 constexpr float Degrees(float radians) { return radians * (180 / kPi); }
@@ -32,7 +34,7 @@ struct Vec2 {
   /// Zero for a vector too short to have a direction.
   Vec2 Normalized() const {
     const float length = Length();
-    return length > 1e-5f ? *this / length : Vec2{};
+    return length > kEpsilon ? *this / length : Vec2{};
   }
 
   constexpr Vec2 operator-() const { return {-x, -y}; }

@@ -12,12 +12,9 @@ constexpr float kDensity = 1;  // the body's mass is set explicitly; this only s
 /// Smaller shapes are dropped: Box2D cannot make them.
 constexpr float kSmallestArea = 1e-4f;
 constexpr float kSmallestRadius = 1e-4f;
-constexpr float kAffineTolerance = 1e-5f;
 
 bool IsNear(const Affine& a, const Affine& b) {
-  const auto near = [](Vec2 u, Vec2 v) {
-    return std::abs(u.x - v.x) <= kAffineTolerance && std::abs(u.y - v.y) <= kAffineTolerance;
-  };
+  const auto near = [](Vec2 u, Vec2 v) { return std::abs(u.x - v.x) <= kEpsilon && std::abs(u.y - v.y) <= kEpsilon; };
   return near(a.xAxis, b.xAxis) && near(a.yAxis, b.yAxis) && near(a.origin, b.origin);
 }
 

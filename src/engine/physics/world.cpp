@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float kPositionTolerance = 1e-5f;
 constexpr float kAngleTolerance = 1e-4f;  // degrees
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
@@ -93,8 +92,7 @@ int Depth(const Object& object) { return object.Parent() ? 1 + Depth(*object.Par
 }  // namespace
 
 bool BodyPose::IsNear(const BodyPose& other) const {
-  return std::abs(position.x - other.position.x) <= kPositionTolerance &&
-         std::abs(position.y - other.position.y) <= kPositionTolerance &&
+  return std::abs(position.x - other.position.x) <= kEpsilon && std::abs(position.y - other.position.y) <= kEpsilon &&
          std::abs(DeltaAngle(degrees, other.degrees)) <= kAngleTolerance;
 }
 

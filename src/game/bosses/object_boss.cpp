@@ -14,9 +14,6 @@ REGISTER_COMPONENT(ObjectBoss);
 REGISTER_COMPONENT(ObjectBoss7);
 
 namespace {
-
-using GC = GameController;
-
 /// The time scale a slow motion hands back, unless the game was paused meanwhile: a paused game stays paused.
 void RestoreTimeScale() {
   if (!MainModel::paused) Clock::SetTimeScale(1);
@@ -38,11 +35,11 @@ void ObjectBoss::Describe(Fields& f) {
 
 void ObjectBoss::OnCreate() {
   ObjectBase::OnCreate();
-  GC::readyEvent.Subscribe(this, &ObjectBoss::HandleReady);
-  GC::useBoostItemEvent.Subscribe(this, &ObjectBoss::OnUseBoostItem);
-  GC::readyPlayEvent.Subscribe(this, &ObjectBoss::HandleReadyPlay);
-  GC::stopPlayerEvent.Subscribe(this, &ObjectBoss::HandleFinish);
-  GC::loadSavePointEvent.Subscribe(this, &ObjectBoss::HandleSavePoint);
+  GameController::readyEvent.Subscribe(this, &ObjectBoss::HandleReady);
+  GameController::useBoostItemEvent.Subscribe(this, &ObjectBoss::OnUseBoostItem);
+  GameController::readyPlayEvent.Subscribe(this, &ObjectBoss::HandleReadyPlay);
+  GameController::stopPlayerEvent.Subscribe(this, &ObjectBoss::HandleFinish);
+  GameController::loadSavePointEvent.Subscribe(this, &ObjectBoss::HandleSavePoint);
   m_loopHost = &object().Add<BossLoopHost>();
   // The base hit reaction never runs on a boss: each plays its own.
   ignoreHit = true;
@@ -50,18 +47,18 @@ void ObjectBoss::OnCreate() {
 
 void ObjectBoss::OnDestroy() {
   ObjectBase::OnDestroy();
-  GC::readyEvent.Unsubscribe(this);
-  GC::useBoostItemEvent.Unsubscribe(this);
-  GC::readyPlayEvent.Unsubscribe(this);
-  GC::stopPlayerEvent.Unsubscribe(this);
-  GC::loadSavePointEvent.Unsubscribe(this);
+  GameController::readyEvent.Unsubscribe(this);
+  GameController::useBoostItemEvent.Unsubscribe(this);
+  GameController::readyPlayEvent.Unsubscribe(this);
+  GameController::stopPlayerEvent.Unsubscribe(this);
+  GameController::loadSavePointEvent.Unsubscribe(this);
   StopRoutines();
   StopLoop();
   if (slowMotion) RestoreTimeScale();
 }
 
 void ObjectBoss::OnStart() {
-  GC::ActiveCoin(false);
+  GameController::ActiveCoin(false);
   player.Find();
   Init();
 }
@@ -78,16 +75,16 @@ void ObjectBoss::OnReadyPlay() {
 }
 
 void ObjectBoss::OnReady() {
-  GC::BeginBoss(Position());
-  GC::ZoomCamera(beginZoom, timeZoom);
+  GameController::BeginBoss(Position());
+  GameController::ZoomCamera(beginZoom, timeZoom);
   Run(WaitBegin());
 }
 
 Routine ObjectBoss::WaitBegin() {
   if (virtualCamera) virtualCamera->SetActive(true);
   co_await Seconds(timeZoom);
-  GC::ActiveWarningBoss(true);
-  GC::UpdateBossHp(1);
+  GameController::ActiveWarningBoss(true);
+  GameController::UpdateBossHp(1);
   float length = 0;
   if (spine) {
     spine->object().SetActive(true);
@@ -99,12 +96,12 @@ Routine ObjectBoss::WaitBegin() {
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_START, false);
   co_await Seconds(length);
   if (spine) spine->SetAnimation(0, animIdle, true);
-  GC::ZoomCamera(baseZoom, timeZoom);
+  GameController::ZoomCamera(baseZoom, timeZoom);
   co_await Seconds(timeZoom);
-  GC::ActiveBoss(avatar, itemDamage.active || itemHealth.active);
+  GameController::ActiveBoss(avatar, itemDamage.active || itemHealth.active);
   if (virtualCamera) virtualCamera->SetActive(false);
-  GC::ActiveBoostItem(itemDamage);
-  GC::ActiveBoostItem(itemHealth);
+  GameController::ActiveBoostItem(itemDamage);
+  GameController::ActiveBoostItem(itemHealth);
 }
 
 void ObjectBoss::OnUseBoostItem(const std::any& item) {
@@ -118,8 +115,8 @@ void ObjectBoss::OnUseBoostItem(const std::any& item) {
 
 void ObjectBoss::Dead() {
   ObjectBase::Dead();
-  GC::HideUIBoss();
-  GC::UpdatePoint(MainModel::remainPoint, {}, 0);
+  GameController::HideUIBoss();
+  GameController::UpdatePoint(MainModel::remainPoint, {}, 0);
   RoutineHelper::NewRoutine(IShakeCamera());
   RoutineHelper::NewRoutine(SlowMotion());
   ExecuteDeath();
@@ -147,13 +144,13 @@ Routine ObjectBoss::ISlowMotion(float realSeconds, float ratio, Ref<ObjectBoss> 
 Routine ObjectBoss::IShakeCamera() { return IShake(); }
 
 Routine ObjectBoss::IShake() {
-  GC::ShakeCameraCustomLoop(kShakeForce, kShakeTime);
+  GameController::ShakeCameraCustomLoop(kShakeForce, kShakeTime);
   co_await RealSeconds(kShakeRealSeconds);
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 void ObjectBoss::ExecuteDeath() {
-  if (!keyExecute.empty()) GC::DoTrigger(keyExecute, true);
+  if (!keyExecute.empty()) GameController::DoTrigger(keyExecute, true);
 }
 
 Routine ObjectBoss::StartBoss() { co_await NextFrame(); }
@@ -170,18 +167,19 @@ void ObjectBoss::StopLoop() {
 int ObjectBoss::TakeHit(int damage) {
   const int taken = static_cast<int>(bootDamageRatio * static_cast<float>(damage));
   ObjectBase::Hurt(taken);
-  GC::UpdateBossHp(health > 0 ? static_cast<float>(std::max(0, CurrentHp())) / static_cast<float>(health) : 0);
+  GameController::UpdateBossHp(health > 0 ? static_cast<float>(std::max(0, CurrentHp())) / static_cast<float>(health)
+                                          : 0);
   return taken;
 }
 
 void ObjectBoss::TouchPlayer(const Collider& other) {
   if (IsStopped() || !PlayerContact::IsPlayerCharacter(other)) return;
-  GC::UpdateHealth(-bossDamage);
+  GameController::UpdateHealth(-bossDamage);
 }
 
 Routine ObjectBoss::IShakeDead(float seconds) {
   co_await Seconds(seconds);
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 float ObjectBoss::PlayOnce(std::string_view clip, int track) {

@@ -40,10 +40,6 @@ constexpr Vec2 kBannerRest{0, -220};
 constexpr float kBannerGoneX = 2000;
 constexpr int kSecondsPerMinute = 60;
 constexpr std::string_view kImpressionBonus = "IMPRESSION_CHALLENGE_BOOSTER_REVIVE";
-
-using GC = GameController;
-using CC = ChallengeController;
-
 }  // namespace
 
 void ChallengeScene::Describe(Fields& f) {
@@ -62,31 +58,31 @@ void ChallengeScene::OnStart() {
 }
 
 void ChallengeScene::Subscribe() {
-  GC::initUIEvent.Subscribe(this, &ChallengeScene::InitUIChallenge);
-  GC::updatePointEvent.Subscribe(this, &ChallengeScene::OnUpdatePointChallenge);
-  GC::updateHealthEvent.Subscribe(this, &ChallengeScene::OnUpdateHealth);
-  GC::updateTargetEvent.Subscribe(this, &ChallengeScene::OnTargetUpdate);
-  GC::keyPickupEvent.Subscribe(this, &ChallengeScene::OnActiveKey);
-  GC::levelLoadedEvent.Subscribe(this, &ChallengeScene::OnLevelLoaded);
-  GC::reviveEvent.Subscribe(this, &ChallengeScene::OnShowRevive);
-  GC::activeBossEvent.Subscribe(this, &ChallengeScene::OnActiveBossChallenge);
-  GC::activeWarningBossEvent.Subscribe(this, &ChallengeScene::OnActiveWarningBoss);
-  GC::updateTreasureKeyEvent.Subscribe(this, &ChallengeScene::OnUpdateTreasureKey);
-  GC::buffHeartEvent.Subscribe(this, &ChallengeScene::OnBuffHeart);
-  GC::buffPetHeartEvent.Subscribe(this, &ChallengeScene::OnBuffPetHeart);
-  GC::quitEvent.Subscribe(this, &ChallengeScene::OnShowHome);
-  GC::updateBossHpEvent.Subscribe(this, &ChallengeScene::OnUpdateBossHp);
-  GC::readyEvent.Subscribe(this, &ChallengeScene::OnReady);
-  GC::updateCoinAnimaEvent.Subscribe(this, &ChallengeScene::OnUpdateCoinAnim);
-  GC::pauseAllProcessEvent.Subscribe(this, &ChallengeScene::OnPauseAllProcess);
-  CC::onImmortalRevivalEvent.Subscribe(this, &ChallengeScene::OnImmortalRevival);
-  CC::onUpdateBoosterDamageEvent.Subscribe(this, &ChallengeScene::OnBoostDamageUp);
-  CC::onActiveBoosterHealOnKillEvent.Subscribe(this, &ChallengeScene::OnBoostHealOnKill);
-  CC::onUpdateBoosterHealEvent.Subscribe(this, &ChallengeScene::OnBoostHeal);
-  CC::onChangeWeaponEvent.Subscribe(this, &ChallengeScene::OnChangeWeapon);
-  CC::onNewWaveEvent.Subscribe(this, &ChallengeScene::OnNoticationNewWave);
-  CC::onBonusGachaRiviveEvent.Subscribe(this, &ChallengeScene::OnBonusGachaRivive);
-  CC::onSlowMotionEvent.Subscribe(this, &ChallengeScene::OnSlowMotion);
+  GameController::initUIEvent.Subscribe(this, &ChallengeScene::InitUIChallenge);
+  GameController::updatePointEvent.Subscribe(this, &ChallengeScene::OnUpdatePointChallenge);
+  GameController::updateHealthEvent.Subscribe(this, &ChallengeScene::OnUpdateHealth);
+  GameController::updateTargetEvent.Subscribe(this, &ChallengeScene::OnTargetUpdate);
+  GameController::keyPickupEvent.Subscribe(this, &ChallengeScene::OnActiveKey);
+  GameController::levelLoadedEvent.Subscribe(this, &ChallengeScene::OnLevelLoaded);
+  GameController::reviveEvent.Subscribe(this, &ChallengeScene::OnShowRevive);
+  GameController::activeBossEvent.Subscribe(this, &ChallengeScene::OnActiveBossChallenge);
+  GameController::activeWarningBossEvent.Subscribe(this, &ChallengeScene::OnActiveWarningBoss);
+  GameController::updateTreasureKeyEvent.Subscribe(this, &ChallengeScene::OnUpdateTreasureKey);
+  GameController::buffHeartEvent.Subscribe(this, &ChallengeScene::OnBuffHeart);
+  GameController::buffPetHeartEvent.Subscribe(this, &ChallengeScene::OnBuffPetHeart);
+  GameController::quitEvent.Subscribe(this, &ChallengeScene::OnShowHome);
+  GameController::updateBossHpEvent.Subscribe(this, &ChallengeScene::OnUpdateBossHp);
+  GameController::readyEvent.Subscribe(this, &ChallengeScene::OnReady);
+  GameController::updateCoinAnimaEvent.Subscribe(this, &ChallengeScene::OnUpdateCoinAnim);
+  GameController::pauseAllProcessEvent.Subscribe(this, &ChallengeScene::OnPauseAllProcess);
+  ChallengeController::onImmortalRevivalEvent.Subscribe(this, &ChallengeScene::OnImmortalRevival);
+  ChallengeController::onUpdateBoosterDamageEvent.Subscribe(this, &ChallengeScene::OnBoostDamageUp);
+  ChallengeController::onActiveBoosterHealOnKillEvent.Subscribe(this, &ChallengeScene::OnBoostHealOnKill);
+  ChallengeController::onUpdateBoosterHealEvent.Subscribe(this, &ChallengeScene::OnBoostHeal);
+  ChallengeController::onChangeWeaponEvent.Subscribe(this, &ChallengeScene::OnChangeWeapon);
+  ChallengeController::onNewWaveEvent.Subscribe(this, &ChallengeScene::OnNoticationNewWave);
+  ChallengeController::onBonusGachaRiviveEvent.Subscribe(this, &ChallengeScene::OnBonusGachaRivive);
+  ChallengeController::onSlowMotionEvent.Subscribe(this, &ChallengeScene::OnSlowMotion);
   MainController::updateHeartEvent.Subscribe(this, &ChallengeScene::OnUpdateHeart);
   MainController::noticeEvent.Subscribe(this, &ChallengeScene::OnNotice);
   MainController::changeSkinEvent.Subscribe(this, &ChallengeScene::OnChangeSkin);
@@ -119,7 +115,7 @@ void ChallengeScene::OnTargetUpdate(TargetType /*type*/) {
       Animate(held->object()).Scale(1, kPointSettleSeconds).SetDelay(kPointSettleDelay);
     });
   }
-  if (!m_bossBar || !m_bossBar->IsActiveSelf()) GC::ReadyPlay();
+  if (!m_bossBar || !m_bossBar->IsActiveSelf()) GameController::ReadyPlay();
 }
 
 void ChallengeScene::OnUpdatePointChallenge(int remaining, Point /*position*/, int /*direction*/) {
@@ -150,9 +146,9 @@ Routine ChallengeScene::IBlinkFillAmout(Ref<Image> fill, float duration) {
 }
 
 Routine ChallengeScene::IWaitNewWave(float duration) {
-  CC::NoticeNewWave(true);
+  ChallengeController::NoticeNewWave(true);
   co_await Seconds(duration);
-  CC::NoticeNewWave(false);
+  ChallengeController::NoticeNewWave(false);
 }
 
 void ChallengeScene::OnNoticationNewWave(bool show) {
@@ -190,10 +186,10 @@ void ChallengeScene::OnShowRevive(int seconds) {
 void ChallengeScene::OnImmortalRevival() { Run(IImmortalCountdown()); }
 
 Routine ChallengeScene::IImmortalCountdown() {
-  CC::ActiveEffectShield(true);
+  ChallengeController::ActiveEffectShield(true);
   MainModel::immortalRevivalChallenge = true;
   co_await Seconds(kImmortalSeconds);
-  CC::ActiveEffectShield(false);
+  ChallengeController::ActiveEffectShield(false);
   MainModel::immortalRevivalChallenge = false;
 }
 
@@ -202,11 +198,11 @@ void ChallengeScene::OnBonusGachaRivive() { Run(IWaitBonusRiviveChallenge()); }
 Routine ChallengeScene::IWaitBonusRiviveChallenge() {
   co_await Seconds(kBonusGachaDelay);
   // An arena left meanwhile offers nothing: its gacha would hold the game, and the home screen would never let go.
-  if (GC::IsLeaving() || MainModel::countRiviveChallenge % 2 != 0) co_return;
+  if (GameController::IsLeaving() || MainModel::countRiviveChallenge % 2 != 0) co_return;
   PanelGachaChallenge::rollWeapon = true;
   TrackingManager::ImpressionButton(std::string(kImpressionBonus));
   const auto& bonus = GameConstant::BONUS_WEAPON_GACHA;
-  CC::ActiveGacha(true, std::vector<int>(bonus.begin(), bonus.end()));
+  ChallengeController::ActiveGacha(true, std::vector<int>(bonus.begin(), bonus.end()));
 }
 
 void ChallengeScene::OnBoostDamageUp(bool active, float percent) {
@@ -243,7 +239,7 @@ Routine ChallengeScene::IGunCountdown() {
     const int left = MainModel::timeTryWeaponChallenge;
     if (label) label->SetText(fmt::format("{:02}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute));
     co_await Seconds(1);
-    CC::UpdateTryWeaponChallengeTime(MainModel::timeTryWeaponChallenge - 1);
+    ChallengeController::UpdateTryWeaponChallengeTime(MainModel::timeTryWeaponChallenge - 1);
   }
 }
 

@@ -14,18 +14,15 @@ namespace {
 
 constexpr Color kBlinkRed{1, 0, 0, 1};
 constexpr Color kLabelWhite{1, 1, 1, 1};
-
-using K = GameConstant;
-
 }  // namespace
 
 int PanelRiviveChallenge::Price() const {
-  return m_currentRiviveCoin * K::DEFAULT_RIVIVE_COIN_CHALLENGE / K::COIN_RATIO;
+  return m_currentRiviveCoin * GameConstant::DEFAULT_RIVIVE_COIN_CHALLENGE / GameConstant::COIN_RATIO;
 }
 
 void PanelRiviveChallenge::Initialized(int seconds, int coinRevives) {
   m_currentRiviveCoin = coinRevives;
-  if (m_textCoin) m_textCoin->SetText(std::to_string(coinRevives * K::DEFAULT_RIVIVE_COIN_CHALLENGE));
+  if (m_textCoin) m_textCoin->SetText(std::to_string(coinRevives * GameConstant::DEFAULT_RIVIVE_COIN_CHALLENGE));
   SetTime(seconds);
 }
 
@@ -38,7 +35,7 @@ std::function<void()> PanelRiviveChallenge::VideoReward() const {
 }
 
 void PanelRiviveChallenge::RiviveCoinOnclick() {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   const int price = Price();
   if (MainModel::levelCoin < price) {
     VibrationExtension::Vibrate(kVibrateMillis);

@@ -22,9 +22,6 @@ constexpr std::size_t kLastWave = 2;
 constexpr std::size_t kLastWaveCleared = 3;
 constexpr float kCoinCountSeconds = 1;
 constexpr float kRise = 1;  // units
-
-using K = GameConstant;
-
 void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -59,7 +56,7 @@ void PopupResultChallenge::Describe(Fields& f) {
 }
 
 void PopupResultChallenge::OnCreate() {
-  m_coinReward = MainModel::levelCoin * K::COIN_RATIO;
+  m_coinReward = MainModel::levelCoin * GameConstant::COIN_RATIO;
   m_currentCoins = MainModel::totalCoin;
   // Left by the pause's way home there is no result: that is a loss.
   m_completeChallenge = MainModel::levelResult && MainModel::levelResult->isComplete;
@@ -83,7 +80,7 @@ void PopupResultChallenge::OnStart() {
   Show(m_buttonNext, false);
   Show(m_buttonReplay, false);
   Show(m_progressPassed, false);
-  SoundManager::PlaySound(m_completeChallenge ? K::AUDIO_VICTORY : K::AUDIO_GAMEOVER, false);
+  SoundManager::PlaySound(m_completeChallenge ? GameConstant::AUDIO_VICTORY : GameConstant::AUDIO_GAMEOVER, false);
   Show(m_completeChallenge ? m_uiWin : m_uiLose, true);
   m_waveItems.clear();
   if (m_itemPassed && m_contentProgressPassed) {
@@ -113,7 +110,7 @@ Routine PopupResultChallenge::IShowPlainClaim() {
 }
 
 void PopupResultChallenge::GetRewardOnclick(int ratio) {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   if (m_paid) return;
   if (ratio == 1) return Pay(m_coinReward);
   if (!AdsManager::api) return;
@@ -179,7 +176,7 @@ Routine PopupResultChallenge::IWaveBonus() {
 
 void PopupResultChallenge::FloatReward(Object& item, int coins) {
   Object* effect = item.Find("effect");
-  SoundManager::PlaySound(K::AUDIO_EAT_COIN, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_EAT_COIN, false);
   MainController::UpdateCoin(coins);
   if (!effect) return;
   // A copy floats off, so the item keeps its effect for the picture.
@@ -200,17 +197,17 @@ void PopupResultChallenge::ShowPlayOn() {
 }
 
 void PopupResultChallenge::NextOnclick() {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   ChallengeController::PlayLevelChallenge();
 }
 
 void PopupResultChallenge::ReplayOnclick() {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   ChallengeController::PlayLevelChallenge();
 }
 
 void PopupResultChallenge::CloseOnclick() {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   MainController::OpenPopup(PopupType::SelectLevelChallenge);
   MainController::ClosePopup(PopupType::ResultChallenge);
 }

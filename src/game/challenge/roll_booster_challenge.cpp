@@ -24,9 +24,6 @@ namespace {
 constexpr int kTurns = 40;
 constexpr std::string_view kFreeText = "FREE";
 constexpr std::string_view kVideoText = "TAKE";
-
-using K = GameConstant;
-
 }  // namespace
 
 void RollBoosterChallenge::Describe(Fields& f) {
@@ -115,7 +112,7 @@ void RollBoosterChallenge::StartRollBooster(float seconds) {
   m_opened = false;
   m_rolling = true;
   if (m_rollSound) m_rollSound->Destroy();
-  m_rollSound = SoundManager::PlaySound(K::AUDIO_ROLL_BOOST, true);
+  m_rollSound = SoundManager::PlaySound(GameConstant::AUDIO_ROLL_BOOST, true);
   // Back by whole turns of the reel first, which looks the same, so the reel never runs out.
   const float turn = SIZE_CHILD * static_cast<float>(Entries());
   const float from = std::fmod(Scrolled(), turn);
@@ -149,7 +146,7 @@ void RollBoosterChallenge::CompleteRoll() {
     const std::optional<WeaponInfo> info =
         ConfigLoader::instance ? ConfigLoader::instance->games.GetWeapon(weapon) : std::nullopt;
     if (m_textNameBooster) {
-      m_textNameBooster->SetText(fmt::format("Power: {}", info ? info->damage * K::DAMAGE_RATIO_SCALE : 0));
+      m_textNameBooster->SetText(fmt::format("Power: {}", info ? info->damage * GameConstant::DAMAGE_RATIO_SCALE : 0));
     }
     Reward = {BoosterType::Unknown, weapon};
     PanelGachaChallenge::onLockGachaEvent.Raise(false);
@@ -212,7 +209,7 @@ void RollBoosterChallenge::ClaimOnclick() {
 
 void RollBoosterChallenge::GetGachaWeaponOnclick() {
   if (PanelGachaChallenge::claimReward || m_weapons.empty() || m_rolling) return;
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   if (MainModel::totalCoin < kWeaponRollPrice) return;
   MainModel::UpdateTotalCoin(-kWeaponRollPrice);
   StartRollWeapon();
@@ -227,11 +224,11 @@ void RollBoosterChallenge::ClaimItemBoosterOnclick() {
   if (PanelGachaChallenge::claimReward) return;
   if (!m_gachaWeapon) {
     PanelGachaChallenge::claimReward = true;
-    SoundManager::PlaySound(K::AUDIO_CLICK, false);
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
     Claimed();
     return;
   }
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   if (!AdsManager::api) return;
   Ref<RollBoosterChallenge> self = this;
   AdsManager::api->ShowVideoReward([self] {
@@ -245,7 +242,7 @@ void RollBoosterChallenge::ClaimItemBoosterOnclick() {
 
 void RollBoosterChallenge::ClaimWeaponAdsOnclick() {
   if (PanelGachaChallenge::claimReward) return;
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   if (!AdsManager::api) return;
   Ref<RollBoosterChallenge> self = this;
   AdsManager::api->ShowVideoReward([self] {

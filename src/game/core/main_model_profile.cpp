@@ -12,8 +12,6 @@
 #include "game/core/settings_codec.h"
 
 namespace {
-
-using G = GameConstant;
 using Codec = SettingsStoreExtension;
 
 constexpr char kItems = ',';
@@ -69,92 +67,92 @@ void MainModel::LoadConfig(std::string_view store, std::string_view pet) {
 }
 
 void MainModel::LoadUserInfo() {
-  m_currentSkin = ReadInt(G::PLAYER_PREF_CURRENT_SKIN, 1);
-  unlockSkins = ReadList(G::PLAYER_PREF_UNLOCK_SKINS, "1");
-  m_currentWeapon = ReadInt(G::PLAYER_PREF_CURRENT_WEAPON, 1);
-  unlockWeapons = ReadList(G::PLAYER_PREF_UNLOCK_WEAPONS, "1");
-  currentPetSkin = ReadInt(G::PLAYER_PREF_CURRENT_PET_SKIN, 1);
-  currentPetSkill = ReadInt(G::PLAYER_PREF_CURRENT_PET_TYPE, static_cast<int>(PetSkill::Default));
-  unlockPetSkins = ReadList(G::PLAYER_PREF_UNLOCK_PET_SKINS, "1");
-  unlockPetSkills = ReadList(G::PLAYER_PREF_UNLOCK_PET_SKILLS, "1");
+  m_currentSkin = ReadInt(GameConstant::PLAYER_PREF_CURRENT_SKIN, 1);
+  unlockSkins = ReadList(GameConstant::PLAYER_PREF_UNLOCK_SKINS, "1");
+  m_currentWeapon = ReadInt(GameConstant::PLAYER_PREF_CURRENT_WEAPON, 1);
+  unlockWeapons = ReadList(GameConstant::PLAYER_PREF_UNLOCK_WEAPONS, "1");
+  currentPetSkin = ReadInt(GameConstant::PLAYER_PREF_CURRENT_PET_SKIN, 1);
+  currentPetSkill = ReadInt(GameConstant::PLAYER_PREF_CURRENT_PET_TYPE, static_cast<int>(PetSkill::Default));
+  unlockPetSkins = ReadList(GameConstant::PLAYER_PREF_UNLOCK_PET_SKINS, "1");
+  unlockPetSkills = ReadList(GameConstant::PLAYER_PREF_UNLOCK_PET_SKILLS, "1");
   // The skill in use is owned: a fresh profile starts with the first skill in use while owning only the magnet.
   if (std::ranges::find(unlockPetSkills, currentPetSkill) == unlockPetSkills.end())
     unlockPetSkills.push_back(currentPetSkill);
-  petInfo = PetInfo::FromJson(Store::GetText(G::PLAYER_PREF_PET_DATA, "{}"));
-  m_tryWeapon = ReadInt(G::PLAYER_PREF_TRY_WEAPON_SKIN, -1);
-  timeTryWeapon = ReadInt(G::PLAYER_PREF_TRY_WEAPON_TIME, 0);
-  totalHeart = ReadInt(G::PLAYER_PREF_USER_HEART, G::DEFAULT_BEGIN_HEART);
-  totalCoin = ReadInt(G::PLAYER_PREF_USER_COIN, 0);
-  spinQuatity = ReadInt(G::PLAYER_PREF_SPIN_QUANTITY, 1);
-  keyQuantity = ReadInt(G::PLAYER_PREF_KEY_QUANTITY, 0);
-  dailyRewardCount = ReadInt(G::PLAYER_PREF_DAILY_REWARD_COUNT, -1);
-  dailyRewardTime = ReadNumberText<double>(G::PLAYER_PREF_DAILY_REWARD_TIME, 0);
-  unlockNewSkins = ReadList(G::PLAYER_PREF_UNLOCK_NEW_SKINS, "");
-  currentLevelOpenSkin = ReadInt(G::PLAYER_PREF_CURRENT_OPEN_STORE, -1);
-  currentMegaSpin = ReadInt(G::PLAYER_PREF_CURRENT_MEGA_SPIN, 0);
-  isFirstMegaSpin = ReadBool(G::PLAYER_PREF_IS_FIRST_OPEN_MEGA_SPIN);
-  currentWeekDailyReward = ReadInt(G::PLAYER_PREF_CURRENT_WEEK_DAILY_REWARD, 0);
-  randomWeaponDailyReward = ReadList(G::PLAYER_PREF_RANDOM_WEAPON_DAILY_REWARD, "");
-  unlockChallengeLevels = ReadList(G::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, "0");
-  starChallengeLevels = ReadMap(G::PLAYER_PREF_CHALLENGE_DATA);
-  passedChallengeLevels = ReadMap(G::PLAYER_PREF_PASSED_CHALLENGE);
-  collectionPieceSkin = ReadMap(G::PLAYER_PREF_COLLECTION_PIECE_SKIN);
-  timeChallenge = ReadNumberText<std::int64_t>(G::PLAYER_PREF_TIME_RESET_CHALLENGE, UtcTicks());
+  petInfo = PetInfo::FromJson(Store::GetText(GameConstant::PLAYER_PREF_PET_DATA, "{}"));
+  m_tryWeapon = ReadInt(GameConstant::PLAYER_PREF_TRY_WEAPON_SKIN, -1);
+  timeTryWeapon = ReadInt(GameConstant::PLAYER_PREF_TRY_WEAPON_TIME, 0);
+  totalHeart = ReadInt(GameConstant::PLAYER_PREF_USER_HEART, GameConstant::DEFAULT_BEGIN_HEART);
+  totalCoin = ReadInt(GameConstant::PLAYER_PREF_USER_COIN, 0);
+  spinQuatity = ReadInt(GameConstant::PLAYER_PREF_SPIN_QUANTITY, 1);
+  keyQuantity = ReadInt(GameConstant::PLAYER_PREF_KEY_QUANTITY, 0);
+  dailyRewardCount = ReadInt(GameConstant::PLAYER_PREF_DAILY_REWARD_COUNT, -1);
+  dailyRewardTime = ReadNumberText<double>(GameConstant::PLAYER_PREF_DAILY_REWARD_TIME, 0);
+  unlockNewSkins = ReadList(GameConstant::PLAYER_PREF_UNLOCK_NEW_SKINS, "");
+  currentLevelOpenSkin = ReadInt(GameConstant::PLAYER_PREF_CURRENT_OPEN_STORE, -1);
+  currentMegaSpin = ReadInt(GameConstant::PLAYER_PREF_CURRENT_MEGA_SPIN, 0);
+  isFirstMegaSpin = ReadBool(GameConstant::PLAYER_PREF_IS_FIRST_OPEN_MEGA_SPIN);
+  currentWeekDailyReward = ReadInt(GameConstant::PLAYER_PREF_CURRENT_WEEK_DAILY_REWARD, 0);
+  randomWeaponDailyReward = ReadList(GameConstant::PLAYER_PREF_RANDOM_WEAPON_DAILY_REWARD, "");
+  unlockChallengeLevels = ReadList(GameConstant::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, "0");
+  starChallengeLevels = ReadMap(GameConstant::PLAYER_PREF_CHALLENGE_DATA);
+  passedChallengeLevels = ReadMap(GameConstant::PLAYER_PREF_PASSED_CHALLENGE);
+  collectionPieceSkin = ReadMap(GameConstant::PLAYER_PREF_COLLECTION_PIECE_SKIN);
+  timeChallenge = ReadNumberText<std::int64_t>(GameConstant::PLAYER_PREF_TIME_RESET_CHALLENGE, UtcTicks());
   // The time since the reset is taken from it: out of the calendar it starts from now.
   if (timeChallenge < 0 || timeChallenge > kLastTick) timeChallenge = UtcTicks();
-  m_tryWeaponChallenge = ReadInt(G::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE, -1);
-  timeTryWeaponChallenge = ReadInt(G::PLAYER_PREF_TRY_WEAPON_TIME_CHALLENGE, 0);
-  isTutorialChallengeMode = ReadBool(G::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE);
-  hasUnlockLevelChallenge = ReadBool(G::PLAYER_PREF_HAS_UNLOCK_LEVEL_CHALLENGE);
-  unlockTeams = ReadList(G::PLAYER_PREF_UNLOCK_TEAMS, "1");
-  m_currentTeam = ReadInt(G::PLAYER_PREF_CURRENT_TEAM, 1);
+  m_tryWeaponChallenge = ReadInt(GameConstant::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE, -1);
+  timeTryWeaponChallenge = ReadInt(GameConstant::PLAYER_PREF_TRY_WEAPON_TIME_CHALLENGE, 0);
+  isTutorialChallengeMode = ReadBool(GameConstant::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE);
+  hasUnlockLevelChallenge = ReadBool(GameConstant::PLAYER_PREF_HAS_UNLOCK_LEVEL_CHALLENGE);
+  unlockTeams = ReadList(GameConstant::PLAYER_PREF_UNLOCK_TEAMS, "1");
+  m_currentTeam = ReadInt(GameConstant::PLAYER_PREF_CURRENT_TEAM, 1);
 }
 
 void MainModel::SaveAllInfo() {
-  Store::SetInt(G::PLAYER_PREF_CURRENT_SKIN, m_currentSkin);
-  WriteList(G::PLAYER_PREF_UNLOCK_SKINS, unlockSkins);
-  Store::SetInt(G::PLAYER_PREF_CURRENT_WEAPON, m_currentWeapon);
-  WriteList(G::PLAYER_PREF_UNLOCK_WEAPONS, unlockWeapons);
-  Store::SetInt(G::PLAYER_PREF_CURRENT_PET_SKIN, currentPetSkin);
-  Store::SetInt(G::PLAYER_PREF_CURRENT_PET_TYPE, currentPetSkill);
-  WriteList(G::PLAYER_PREF_UNLOCK_PET_SKINS, unlockPetSkins);
-  WriteList(G::PLAYER_PREF_UNLOCK_PET_SKILLS, unlockPetSkills);
-  Store::SetText(G::PLAYER_PREF_PET_DATA, petInfo.ToJson());
-  Store::SetInt(G::PLAYER_PREF_TRY_WEAPON_SKIN, m_tryWeapon);
-  Store::SetInt(G::PLAYER_PREF_TRY_WEAPON_TIME, timeTryWeapon);
-  Store::SetInt(G::PLAYER_PREF_USER_HEART, totalHeart);
-  Store::SetInt(G::PLAYER_PREF_USER_COIN, totalCoin);
-  Store::SetInt(G::PLAYER_PREF_SPIN_QUANTITY, spinQuatity);
-  Store::SetInt(G::PLAYER_PREF_KEY_QUANTITY, keyQuantity);
-  Store::SetInt(G::PLAYER_PREF_DAILY_REWARD_COUNT, dailyRewardCount);
-  Store::SetText(G::PLAYER_PREF_DAILY_REWARD_TIME, DecimalText(dailyRewardTime));
-  WriteList(G::PLAYER_PREF_UNLOCK_NEW_SKINS, unlockNewSkins);
-  Store::SetInt(G::PLAYER_PREF_CURRENT_OPEN_STORE, currentLevelOpenSkin);
-  Store::SetInt(G::PLAYER_PREF_CURRENT_MEGA_SPIN, currentMegaSpin);
-  Store::SetInt(G::PLAYER_PREF_IS_FIRST_OPEN_MEGA_SPIN, isFirstMegaSpin ? 1 : 0);
-  Store::SetInt(G::PLAYER_PREF_CURRENT_WEEK_DAILY_REWARD, currentWeekDailyReward);
-  WriteList(G::PLAYER_PREF_RANDOM_WEAPON_DAILY_REWARD, randomWeaponDailyReward);
-  WriteList(G::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, unlockChallengeLevels);
-  WriteMap(G::PLAYER_PREF_CHALLENGE_DATA, starChallengeLevels);
-  WriteMap(G::PLAYER_PREF_PASSED_CHALLENGE, passedChallengeLevels);
-  WriteMap(G::PLAYER_PREF_COLLECTION_PIECE_SKIN, collectionPieceSkin);
-  Store::SetText(G::PLAYER_PREF_TIME_RESET_CHALLENGE, std::to_string(timeChallenge));
-  Store::SetInt(G::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE, m_tryWeaponChallenge);
-  Store::SetInt(G::PLAYER_PREF_TRY_WEAPON_TIME_CHALLENGE, timeTryWeaponChallenge);
-  Store::SetInt(G::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE, isTutorialChallengeMode ? 1 : 0);
-  Store::SetInt(G::PLAYER_PREF_HAS_UNLOCK_LEVEL_CHALLENGE, hasUnlockLevelChallenge ? 1 : 0);
-  WriteList(G::PLAYER_PREF_UNLOCK_TEAMS, unlockTeams);
-  Store::SetInt(G::PLAYER_PREF_CURRENT_TEAM, m_currentTeam);
+  Store::SetInt(GameConstant::PLAYER_PREF_CURRENT_SKIN, m_currentSkin);
+  WriteList(GameConstant::PLAYER_PREF_UNLOCK_SKINS, unlockSkins);
+  Store::SetInt(GameConstant::PLAYER_PREF_CURRENT_WEAPON, m_currentWeapon);
+  WriteList(GameConstant::PLAYER_PREF_UNLOCK_WEAPONS, unlockWeapons);
+  Store::SetInt(GameConstant::PLAYER_PREF_CURRENT_PET_SKIN, currentPetSkin);
+  Store::SetInt(GameConstant::PLAYER_PREF_CURRENT_PET_TYPE, currentPetSkill);
+  WriteList(GameConstant::PLAYER_PREF_UNLOCK_PET_SKINS, unlockPetSkins);
+  WriteList(GameConstant::PLAYER_PREF_UNLOCK_PET_SKILLS, unlockPetSkills);
+  Store::SetText(GameConstant::PLAYER_PREF_PET_DATA, petInfo.ToJson());
+  Store::SetInt(GameConstant::PLAYER_PREF_TRY_WEAPON_SKIN, m_tryWeapon);
+  Store::SetInt(GameConstant::PLAYER_PREF_TRY_WEAPON_TIME, timeTryWeapon);
+  Store::SetInt(GameConstant::PLAYER_PREF_USER_HEART, totalHeart);
+  Store::SetInt(GameConstant::PLAYER_PREF_USER_COIN, totalCoin);
+  Store::SetInt(GameConstant::PLAYER_PREF_SPIN_QUANTITY, spinQuatity);
+  Store::SetInt(GameConstant::PLAYER_PREF_KEY_QUANTITY, keyQuantity);
+  Store::SetInt(GameConstant::PLAYER_PREF_DAILY_REWARD_COUNT, dailyRewardCount);
+  Store::SetText(GameConstant::PLAYER_PREF_DAILY_REWARD_TIME, DecimalText(dailyRewardTime));
+  WriteList(GameConstant::PLAYER_PREF_UNLOCK_NEW_SKINS, unlockNewSkins);
+  Store::SetInt(GameConstant::PLAYER_PREF_CURRENT_OPEN_STORE, currentLevelOpenSkin);
+  Store::SetInt(GameConstant::PLAYER_PREF_CURRENT_MEGA_SPIN, currentMegaSpin);
+  Store::SetInt(GameConstant::PLAYER_PREF_IS_FIRST_OPEN_MEGA_SPIN, isFirstMegaSpin ? 1 : 0);
+  Store::SetInt(GameConstant::PLAYER_PREF_CURRENT_WEEK_DAILY_REWARD, currentWeekDailyReward);
+  WriteList(GameConstant::PLAYER_PREF_RANDOM_WEAPON_DAILY_REWARD, randomWeaponDailyReward);
+  WriteList(GameConstant::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, unlockChallengeLevels);
+  WriteMap(GameConstant::PLAYER_PREF_CHALLENGE_DATA, starChallengeLevels);
+  WriteMap(GameConstant::PLAYER_PREF_PASSED_CHALLENGE, passedChallengeLevels);
+  WriteMap(GameConstant::PLAYER_PREF_COLLECTION_PIECE_SKIN, collectionPieceSkin);
+  Store::SetText(GameConstant::PLAYER_PREF_TIME_RESET_CHALLENGE, std::to_string(timeChallenge));
+  Store::SetInt(GameConstant::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE, m_tryWeaponChallenge);
+  Store::SetInt(GameConstant::PLAYER_PREF_TRY_WEAPON_TIME_CHALLENGE, timeTryWeaponChallenge);
+  Store::SetInt(GameConstant::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE, isTutorialChallengeMode ? 1 : 0);
+  Store::SetInt(GameConstant::PLAYER_PREF_HAS_UNLOCK_LEVEL_CHALLENGE, hasUnlockLevelChallenge ? 1 : 0);
+  WriteList(GameConstant::PLAYER_PREF_UNLOCK_TEAMS, unlockTeams);
+  Store::SetInt(GameConstant::PLAYER_PREF_CURRENT_TEAM, m_currentTeam);
   Store::Flush();
 }
 
 int MainModel::GetMapLevel() {
-  mapLevel = std::clamp(ReadInt(G::PLAYER_PREF_MAP_LEVEL, -1), -1, kLastMapLevel) + 1;
+  mapLevel = std::clamp(ReadInt(GameConstant::PLAYER_PREF_MAP_LEVEL, -1), -1, kLastMapLevel) + 1;
   return mapLevel;
 }
 
 void MainModel::SaveMapLevel(int level) {
-  Store::SetInt(G::PLAYER_PREF_MAP_LEVEL, level);
+  Store::SetInt(GameConstant::PLAYER_PREF_MAP_LEVEL, level);
   Store::Flush();
   OnlineHooks::UpdateLeaderboard();
 }

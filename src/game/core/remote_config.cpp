@@ -13,9 +13,6 @@
 REGISTER_COMPONENT(RemoteConfig);
 
 namespace {
-
-using R = RemoteConfig;
-
 /// A setting that is cached in the store as a whole number, with its static.
 struct Cached {
   std::string_view key;
@@ -25,25 +22,25 @@ struct Cached {
 
 const std::vector<Cached>& CachedSettings() {
   static const std::vector<Cached> settings{
-      {R::KEY_FORCE_PLAY_BEGIN, nullptr, &R::forcePlayBegin},
-      {R::KEY_TIME_DELAY_NOTHANKS, &R::timeDelayNothanks},
-      {R::KEY_SHOW_POPUP_RATE_US, &R::levelShowPopupRateUs},
-      {R::KEY_SHOW_LUCKY_SPIN, &R::levelShowLuckySpin},
-      {R::KEY_SHOW_X2_LEVEL_REWARD, &R::levelShowX2Reward},
-      {R::KEY_SHOW_NO_INTERNET, nullptr, &R::showNoInternet},
-      {R::KEY_LEVEL_SHOW_NO_INTERNET, &R::levelShowNoInternet},
-      {R::KEY_SHOW_DAILY_REWARD, &R::levelShowDailyReward},
-      {R::KEY_TIME_TRY_WEAPON, &R::timeTryWeaponMax},
-      {R::KEY_CHEST_REWARD, &R::chestReward},
-      {R::KEY_CHEST_HAVE_BEST_PRIZE, &R::chestHaveBestPrize},
-      {R::KEY_CHEST_CD_TIME, &R::chestCountDownTime},
-      {R::KEY_LV_SHOW_CHALLENGE, &R::levelShowChallenge},
-      {R::KEY_TIME_TRY_WEAPON_CHALLENGE, &R::timeTryWeaponChallengeMax},
-      {R::KEY_TIME_FREE_SPIN, &R::timeFreeSpin},
-      {R::KEY_SHOW_BUTTON_PAUSE_AT_LEVEL, &R::levelShowButtonPause},
-      {R::KEY_SHOW_SPIN_INGAME_AUTO, nullptr, &R::showSpinInGameAuto},
-      {R::KEY_USE_AUTO_SHOOT, nullptr, &R::showAutoShoot},
-      {R::KEY_IS_SHOW_IN_APP_REVIEW, nullptr, &R::showInAppReview},
+      {RemoteConfig::KEY_FORCE_PLAY_BEGIN, nullptr, &RemoteConfig::forcePlayBegin},
+      {RemoteConfig::KEY_TIME_DELAY_NOTHANKS, &RemoteConfig::timeDelayNothanks},
+      {RemoteConfig::KEY_SHOW_POPUP_RATE_US, &RemoteConfig::levelShowPopupRateUs},
+      {RemoteConfig::KEY_SHOW_LUCKY_SPIN, &RemoteConfig::levelShowLuckySpin},
+      {RemoteConfig::KEY_SHOW_X2_LEVEL_REWARD, &RemoteConfig::levelShowX2Reward},
+      {RemoteConfig::KEY_SHOW_NO_INTERNET, nullptr, &RemoteConfig::showNoInternet},
+      {RemoteConfig::KEY_LEVEL_SHOW_NO_INTERNET, &RemoteConfig::levelShowNoInternet},
+      {RemoteConfig::KEY_SHOW_DAILY_REWARD, &RemoteConfig::levelShowDailyReward},
+      {RemoteConfig::KEY_TIME_TRY_WEAPON, &RemoteConfig::timeTryWeaponMax},
+      {RemoteConfig::KEY_CHEST_REWARD, &RemoteConfig::chestReward},
+      {RemoteConfig::KEY_CHEST_HAVE_BEST_PRIZE, &RemoteConfig::chestHaveBestPrize},
+      {RemoteConfig::KEY_CHEST_CD_TIME, &RemoteConfig::chestCountDownTime},
+      {RemoteConfig::KEY_LV_SHOW_CHALLENGE, &RemoteConfig::levelShowChallenge},
+      {RemoteConfig::KEY_TIME_TRY_WEAPON_CHALLENGE, &RemoteConfig::timeTryWeaponChallengeMax},
+      {RemoteConfig::KEY_TIME_FREE_SPIN, &RemoteConfig::timeFreeSpin},
+      {RemoteConfig::KEY_SHOW_BUTTON_PAUSE_AT_LEVEL, &RemoteConfig::levelShowButtonPause},
+      {RemoteConfig::KEY_SHOW_SPIN_INGAME_AUTO, nullptr, &RemoteConfig::showSpinInGameAuto},
+      {RemoteConfig::KEY_USE_AUTO_SHOOT, nullptr, &RemoteConfig::showAutoShoot},
+      {RemoteConfig::KEY_IS_SHOW_IN_APP_REVIEW, nullptr, &RemoteConfig::showInAppReview},
   };
   return settings;
 }

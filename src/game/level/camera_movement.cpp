@@ -21,16 +21,13 @@ constexpr float kLoopForce = 3;
 constexpr float kVibrateSeconds = 0.1f;
 constexpr float kVibrateYSeconds = 0.5f;
 constexpr float kVibrateYForce = 0.5f;
-constexpr float kSizeEpsilon = 1e-5f;
 
 using Shape = CameraImpulse::Shape;
-using GC = GameController;
-
-bool Same(float a, float b) { return std::abs(a - b) <= kSizeEpsilon; }
+bool Same(float a, float b) { return std::abs(a - b) <= kEpsilon; }
 
 /// A critically damped spring towards `target`: the step of one axis over `dt` seconds.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  const float omega = 2 / std::max(smoothTime, kSizeEpsilon);
+  const float omega = 2 / std::max(smoothTime, kEpsilon);
   const float x = omega * dt;
   const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // a close fit of exp(-x)
   const float change = current - target;
@@ -59,26 +56,26 @@ void CameraMovement::OnCreate() {
   m_playerCameraConfiner = m_camera->Get<CameraConfiner>();
   if (m_playerCameraConfiner) m_baseBorder = m_playerCameraConfiner->Area();
 
-  GC::finishEvent.Subscribe(this, [this](Vec2, Vec2) { OnFinish(); });
+  GameController::finishEvent.Subscribe(this, [this](Vec2, Vec2) { OnFinish(); });
   MotoController::onFinishEvent.Subscribe(this, [this] { OnFinish(); });
-  GC::updateTargetYCameraEvent.Subscribe(this, &CameraMovement::OnUpdateTargetY);
-  GC::updateRevivalCameraEvent.Subscribe(this, &CameraMovement::OnUpdateTarget);
-  GC::zoomCameraEvent.Subscribe(this, &CameraMovement::OnZoom);
-  GC::updateBlendTimeEvent.Subscribe(this, &CameraMovement::OnUpdateBlendTime);
-  GC::loadSavePointEvent.Subscribe(this, &CameraMovement::OnLoadSavePoint);
-  GC::shakeCameraEvent.Subscribe(this, &CameraMovement::OnShake);
-  GC::shakeCameraWeakEvent.Subscribe(this, &CameraMovement::OnShakeWeak);
-  GC::shakeCameraLoopEvent.Subscribe(this, &CameraMovement::OnShakeLoop);
-  GC::shakeCameraCustomLoopEvent.Subscribe(this, &CameraMovement::OnShakeCustomLoop);
-  GC::vibrateCameraEvent.Subscribe(this, &CameraMovement::OnVibrate);
-  GC::vibrateCameraYEvent.Subscribe(this, &CameraMovement::OnVibrateY);
-  GC::updateTargetVirtualCameraEvent.Subscribe(this, &CameraMovement::OnUpdateTargetVirtualCamera);
-  GC::onMaskTeleClosedEvent.Subscribe(this, &CameraMovement::OnMaskTeleClosed);
+  GameController::updateTargetYCameraEvent.Subscribe(this, &CameraMovement::OnUpdateTargetY);
+  GameController::updateRevivalCameraEvent.Subscribe(this, &CameraMovement::OnUpdateTarget);
+  GameController::zoomCameraEvent.Subscribe(this, &CameraMovement::OnZoom);
+  GameController::updateBlendTimeEvent.Subscribe(this, &CameraMovement::OnUpdateBlendTime);
+  GameController::loadSavePointEvent.Subscribe(this, &CameraMovement::OnLoadSavePoint);
+  GameController::shakeCameraEvent.Subscribe(this, &CameraMovement::OnShake);
+  GameController::shakeCameraWeakEvent.Subscribe(this, &CameraMovement::OnShakeWeak);
+  GameController::shakeCameraLoopEvent.Subscribe(this, &CameraMovement::OnShakeLoop);
+  GameController::shakeCameraCustomLoopEvent.Subscribe(this, &CameraMovement::OnShakeCustomLoop);
+  GameController::vibrateCameraEvent.Subscribe(this, &CameraMovement::OnVibrate);
+  GameController::vibrateCameraYEvent.Subscribe(this, &CameraMovement::OnVibrateY);
+  GameController::updateTargetVirtualCameraEvent.Subscribe(this, &CameraMovement::OnUpdateTargetVirtualCamera);
+  GameController::onMaskTeleClosedEvent.Subscribe(this, &CameraMovement::OnMaskTeleClosed);
 }
 
 void CameraMovement::OnStart() {
   if (!m_camera) return;
-  GC::ZoomCamera(1, 0);
+  GameController::ZoomCamera(1, 0);
   Run(IFindTarget());
 }
 
@@ -214,7 +211,7 @@ void CameraMovement::OnUpdateTarget(Vec2 point) {
   m_targetY = point.y;
   After(kRevivalDelay, [this] {
     if (MainModel::savePoint) UpdateBorder(*MainModel::savePoint);
-    GC::BuffHeart();
+    GameController::BuffHeart();
   });
 }
 

@@ -7,11 +7,7 @@
 
 REGISTER_COMPONENT(GamePlayScene);
 
-namespace {
-
-using GC = GameController;
-
-}  // namespace
+namespace {}  // namespace
 
 void GamePlayScene::Describe(Fields& f) {
   ModeScreen::Describe(f);
@@ -20,28 +16,28 @@ void GamePlayScene::Describe(Fields& f) {
 
 void GamePlayScene::Subscribe() {
   // The order matters to the other mode screens, which share it for the events they have in common.
-  GC::initUIEvent.Subscribe(this, &GamePlayScene::InitUI);
-  GC::updatePointEvent.Subscribe(this, &GamePlayScene::OnUpdatePoint);
-  GC::updateHealthEvent.Subscribe(this, &GamePlayScene::OnUpdateHealth);
-  GC::updateTargetEvent.Subscribe(this, &GamePlayScene::OnTargetUpdate);
-  GC::keyPickupEvent.Subscribe(this, &GamePlayScene::OnActiveKey);
-  GC::levelLoadedEvent.Subscribe(this, &GamePlayScene::OnLevelLoaded);
-  GC::reviveEvent.Subscribe(this, &GamePlayScene::OnShowRevive);
-  GC::activeBossEvent.Subscribe(this, &GamePlayScene::OnActiveBoss);
-  GC::hideBossEvent.Subscribe(this, &GamePlayScene::OnHideBoss);
-  GC::activeWarningBossEvent.Subscribe(this, &GamePlayScene::OnActiveWarningBoss);
-  GC::updateProgressBossPowerEvent.Subscribe(this, &GamePlayScene::OnProgressBossPower);
-  GC::updateTreasureKeyEvent.Subscribe(this, &GamePlayScene::OnUpdateTreasureKey);
-  GC::buffHeartEvent.Subscribe(this, &GamePlayScene::OnBuffHeart);
-  GC::buffPetHeartEvent.Subscribe(this, &GamePlayScene::OnBuffPetHeart);
-  GC::quitEvent.Subscribe(this, &GamePlayScene::OnShowHome);
-  GC::updateBossHpEvent.Subscribe(this, &GamePlayScene::OnUpdateBossHp);
-  GC::readyEvent.Subscribe(this, &GamePlayScene::OnReady);
-  GC::updateCoinAnimaEvent.Subscribe(this, &GamePlayScene::OnUpdateCoinAnim);
-  GC::pauseAllProcessEvent.Subscribe(this, &GamePlayScene::OnPauseAllProcess);
-  GC::onUpdateSpinEvent.Subscribe(this, &GamePlayScene::OnSpinUI);
-  GC::onDoorWinEvent.Subscribe(this, &GamePlayScene::OnDoorWin);
-  GC::activeUIEvent.Subscribe(this, &GamePlayScene::OnActiveUI);
+  GameController::initUIEvent.Subscribe(this, &GamePlayScene::InitUI);
+  GameController::updatePointEvent.Subscribe(this, &GamePlayScene::OnUpdatePoint);
+  GameController::updateHealthEvent.Subscribe(this, &GamePlayScene::OnUpdateHealth);
+  GameController::updateTargetEvent.Subscribe(this, &GamePlayScene::OnTargetUpdate);
+  GameController::keyPickupEvent.Subscribe(this, &GamePlayScene::OnActiveKey);
+  GameController::levelLoadedEvent.Subscribe(this, &GamePlayScene::OnLevelLoaded);
+  GameController::reviveEvent.Subscribe(this, &GamePlayScene::OnShowRevive);
+  GameController::activeBossEvent.Subscribe(this, &GamePlayScene::OnActiveBoss);
+  GameController::hideBossEvent.Subscribe(this, &GamePlayScene::OnHideBoss);
+  GameController::activeWarningBossEvent.Subscribe(this, &GamePlayScene::OnActiveWarningBoss);
+  GameController::updateProgressBossPowerEvent.Subscribe(this, &GamePlayScene::OnProgressBossPower);
+  GameController::updateTreasureKeyEvent.Subscribe(this, &GamePlayScene::OnUpdateTreasureKey);
+  GameController::buffHeartEvent.Subscribe(this, &GamePlayScene::OnBuffHeart);
+  GameController::buffPetHeartEvent.Subscribe(this, &GamePlayScene::OnBuffPetHeart);
+  GameController::quitEvent.Subscribe(this, &GamePlayScene::OnShowHome);
+  GameController::updateBossHpEvent.Subscribe(this, &GamePlayScene::OnUpdateBossHp);
+  GameController::readyEvent.Subscribe(this, &GamePlayScene::OnReady);
+  GameController::updateCoinAnimaEvent.Subscribe(this, &GamePlayScene::OnUpdateCoinAnim);
+  GameController::pauseAllProcessEvent.Subscribe(this, &GamePlayScene::OnPauseAllProcess);
+  GameController::onUpdateSpinEvent.Subscribe(this, &GamePlayScene::OnSpinUI);
+  GameController::onDoorWinEvent.Subscribe(this, &GamePlayScene::OnDoorWin);
+  GameController::activeUIEvent.Subscribe(this, &GamePlayScene::OnActiveUI);
   MainController::updateHeartEvent.Subscribe(this, &GamePlayScene::OnUpdateHeart);
   MainController::noticeEvent.Subscribe(this, &GamePlayScene::OnNotice);
   MainController::changeSkinEvent.Subscribe(this, &GamePlayScene::OnChangeSkin);

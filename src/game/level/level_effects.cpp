@@ -18,7 +18,6 @@ REGISTER_COMPONENT(ExplosionEffect);
 
 namespace {
 
-constexpr float kMinDirection = 1e-5f;
 constexpr float kDriftXMin = 0.5f;
 constexpr float kDriftXMax = 2.5f;
 constexpr float kDriftYMin = 0.5f;
@@ -77,7 +76,7 @@ void DamageEffect::Init(int damge, Object* parent) {
   Vec2 away;
   if (parent && m_player) {
     const Vec2 d = parent->Position() - m_player->Position();
-    if (d.Length() > kMinDirection) away = d.Normalized();
+    if (d.Length() > kEpsilon) away = d.Normalized();
   }
   const float r1 = Random::Float(kDriftXMin, kDriftXMax);
   const float r2 = Random::Float(kDriftYMin, kDriftYMax);

@@ -14,9 +14,6 @@ namespace {
 // The boss booster panel's own set-up and clean-up, reached by name.
 constexpr std::string_view kBoostInit = "Init";
 constexpr std::string_view kBoostClear = "Clear";
-
-using GC = GameController;
-
 }  // namespace
 
 void ModeScreen::Describe(Fields& f) {
@@ -31,7 +28,7 @@ void ModeScreen::OnStart() {
   Subscribe();
   m_ready = false;
   ResetHud();
-  GC::Init();
+  GameController::Init();
 }
 
 void ModeScreen::OnDestroy() {
@@ -46,7 +43,7 @@ Object* ModeScreen::FindPlayer() const { return Scene::FindTagged(GameConstant::
 void ModeScreen::ShowMask() {
   Object* player = FindPlayer();
   if (!player) {
-    GC::QuitLevel();
+    GameController::QuitLevel();
     return;
   }
   m_player = player;
@@ -55,21 +52,21 @@ void ModeScreen::ShowMask() {
 
 void ModeScreen::SceneIn() {
   m_bonusMaskPos = kMaskAbovePlayer;
-  GC::MaskSceneIn(m_player->Position() + m_bonusMaskPos, [this] {
+  GameController::MaskSceneIn(m_player->Position() + m_bonusMaskPos, [this] {
     m_ready = true;
     m_readyToCheckInternet = true;
-    GC::Ready();
+    GameController::Ready();
   });
 }
 
 void ModeScreen::OnTargetUpdate(TargetType /*type*/) {
   // In a boss fight play starts when the boost panel closes.
   if (m_bossBar && m_bossBar->IsActiveSelf()) return;
-  GC::ReadyPlay();
+  GameController::ReadyPlay();
 }
 
 void ModeScreen::OnUpdate() {
-  if (m_player && !m_ready) GC::UpdatePositionMask(m_player->Position() + m_bonusMaskPos);
+  if (m_player && !m_ready) GameController::UpdatePositionMask(m_player->Position() + m_bonusMaskPos);
   CheckInternet();
 }
 
@@ -81,13 +78,13 @@ void ModeScreen::CheckInternet() {
   if (!online) {
     m_offline = true;
     Clock::SetTimeScale(0);
-    GC::ShowNoInternet(true);
+    GameController::ShowNoInternet(true);
     return;
   }
   // Time runs again only in the frame the connection comes back, so a slow motion of the level outlasts the check.
   if (m_offline && !MainModel::paused) Clock::SetTimeScale(FreeTimeScale());
   m_offline = false;
-  GC::ShowNoInternet(false);
+  GameController::ShowNoInternet(false);
 }
 
 void ModeScreen::OnPauseAllProcess(bool pause) {
@@ -106,8 +103,8 @@ void ModeScreen::OnShowHome(QuitGameReason reason) { SceneOut(reason); }
 void ModeScreen::SceneOut(QuitGameReason reason) {
   m_bonusMaskPos = reason == QuitGameReason::Fail ? Vec2{} : kMaskAbovePlayer;
   m_ready = false;
-  GC::StopPlayer(false);
+  GameController::StopPlayer(false);
   if (m_panelPause) m_panelPause->SetActive(false);
   if (m_panelRivive) m_panelRivive->SetActive(false);
-  GC::MaskSceneOut(reason);
+  GameController::MaskSceneOut(reason);
 }

@@ -25,11 +25,6 @@
 REGISTER_COMPONENT(MainScene);
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-using K = GameConstant;
-
 constexpr const char* kFade = "fade";
 constexpr const char* kToastText = "text";
 constexpr const char* kTutorialText = "Tutorial";
@@ -114,27 +109,27 @@ void MainScene::Describe(Fields& f) {
 // Life of a visit
 
 void MainScene::OnCreate() {
-  if (!C::ConfigLoaded()) return;
+  if (!MainController::ConfigLoaded()) return;
   m_configured = true;
   m_stop = false;
   if (m_noVideoAds) m_startPosNoVideo = m_noVideoAds->LocalPosition();
   GameAssetManager::completeEvent.Subscribe(this, &MainScene::OnSceneLoaded);
-  C::openPopupEvent.Subscribe(this, &MainScene::OnOpenPopup);
-  C::showMainUIEvent.Subscribe(this, &MainScene::OnShow);
-  C::updateCoinEvent.Subscribe(this, &MainScene::OnUpdateCoin);
-  C::changeSkinEvent.Subscribe(this, &MainScene::OnChangeSkin);
-  C::changeWeaponEvent.Subscribe(this, &MainScene::OnChangeWeapon);
-  C::updateHeartEvent.Subscribe(this, &MainScene::OnUpdateHeart);
-  C::updateLevelResultEvent.Subscribe(this, &MainScene::OnUpdateLevelResult);
-  C::noticeEvent.Subscribe(this, &MainScene::OnNotice);
-  C::bonusHeartEvent.Subscribe(this, &MainScene::OnBonusHeart);
-  C::bonusCoinEvent.Subscribe(this, &MainScene::OnBonusCoin);
-  C::bonusSkinEvent.Subscribe(this, &MainScene::OnBonusSkin);
-  C::bonusWeaponEvent.Subscribe(this, &MainScene::OnBonusPuzzle);
-  C::resetUiEvent.Subscribe(this, &MainScene::OnResetUi);
-  C::trySkinUIEvent.Subscribe(this, &MainScene::OnTrySkin);
-  C::updateTeamEvent.Subscribe(this, &MainScene::OnUpdateTeam);
-  C::sceneOutFromHomeEvent.Subscribe(this, [this](Vec2 position) { PlayOnClick(position); });
+  MainController::openPopupEvent.Subscribe(this, &MainScene::OnOpenPopup);
+  MainController::showMainUIEvent.Subscribe(this, &MainScene::OnShow);
+  MainController::updateCoinEvent.Subscribe(this, &MainScene::OnUpdateCoin);
+  MainController::changeSkinEvent.Subscribe(this, &MainScene::OnChangeSkin);
+  MainController::changeWeaponEvent.Subscribe(this, &MainScene::OnChangeWeapon);
+  MainController::updateHeartEvent.Subscribe(this, &MainScene::OnUpdateHeart);
+  MainController::updateLevelResultEvent.Subscribe(this, &MainScene::OnUpdateLevelResult);
+  MainController::noticeEvent.Subscribe(this, &MainScene::OnNotice);
+  MainController::bonusHeartEvent.Subscribe(this, &MainScene::OnBonusHeart);
+  MainController::bonusCoinEvent.Subscribe(this, &MainScene::OnBonusCoin);
+  MainController::bonusSkinEvent.Subscribe(this, &MainScene::OnBonusSkin);
+  MainController::bonusWeaponEvent.Subscribe(this, &MainScene::OnBonusPuzzle);
+  MainController::resetUiEvent.Subscribe(this, &MainScene::OnResetUi);
+  MainController::trySkinUIEvent.Subscribe(this, &MainScene::OnTrySkin);
+  MainController::updateTeamEvent.Subscribe(this, &MainScene::OnUpdateTeam);
+  MainController::sceneOutFromHomeEvent.Subscribe(this, [this](Vec2 position) { PlayOnClick(position); });
   ChallengeController::onPlayChallengeEvent.Subscribe(this, &MainScene::OnPlayLevelChallenge);
   SubscribeTimers();
   SubscribeTutorial();
@@ -145,20 +140,20 @@ void MainScene::OnEnable() { Run(ScheduleShowInfoLevel()); }
 void MainScene::OnStart() {
   if (!m_configured) return;
   InitUI();
-  C::UpdateUI();
+  MainController::UpdateUI();
   Run(SceneIn());
-  M::fromHome = true;
+  MainModel::fromHome = true;
 }
 
 void MainScene::InitUI() {
   m_soundBG = nullptr;
   if (m_buttonDecor) m_buttonDecor->SetActive(RemoteConfig::showDecor);
-  if (m_iconChallenge) m_iconChallenge->SetActive(RemoteConfig::levelShowChallenge < M::GetMapLevel());
+  if (m_iconChallenge) m_iconChallenge->SetActive(RemoteConfig::levelShowChallenge < MainModel::GetMapLevel());
   StartTimers();
 }
 
 void MainScene::PlayMusic() {
-  if (!m_soundBG) m_soundBG = SoundManager::PlaySound(K::AUDIO_MUSIC_HOME, true, true);
+  if (!m_soundBG) m_soundBG = SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_HOME, true, true);
 }
 
 Routine MainScene::SceneIn() {
@@ -169,25 +164,25 @@ Routine MainScene::SceneIn() {
     Show(m_maskObject, kFade, false);
   }
   m_hasPopup = false;
-  if (m_levelResult && m_levelResult->isComplete && M::IsNormal()) {
-    if (M::GetMapLevel() == RemoteConfig::levelShowChallenge + 1) {
+  if (m_levelResult && m_levelResult->isComplete && MainModel::IsNormal()) {
+    if (MainModel::GetMapLevel() == RemoteConfig::levelShowChallenge + 1) {
       m_hasPopup = true;
-      C::OpenPopup(PopupType::UnlockNewMode);
+      MainController::OpenPopup(PopupType::UnlockNewMode);
     }
-    if (M::keyQuantity > 2) {
+    if (MainModel::keyQuantity > 2) {
       m_hasPopup = true;
-      C::OpenPopup(PopupType::Treasure);
+      MainController::OpenPopup(PopupType::Treasure);
     }
   }
-  if (!m_showDaily && M::HasDailyReward()) {
+  if (!m_showDaily && MainModel::HasDailyReward()) {
     m_showDaily = true;
     m_hasPopup = true;
-    C::OpenPopup(PopupType::DailyReward);
+    MainController::OpenPopup(PopupType::DailyReward);
   }
   if (m_hasPopup) PlayMusic();
-  if (M::IsChallenge()) {
-    const bool earned = (m_levelResult && m_levelResult->isComplete) || M::levelCoin != 0;
-    C::OpenPopup(earned ? PopupType::ResultChallenge : PopupType::SelectLevelChallenge);
+  if (MainModel::IsChallenge()) {
+    const bool earned = (m_levelResult && m_levelResult->isComplete) || MainModel::levelCoin != 0;
+    MainController::OpenPopup(earned ? PopupType::ResultChallenge : PopupType::SelectLevelChallenge);
     m_levelResult.reset();
   }
   if (m_blockInput) m_blockInput->SetActive(true);
@@ -198,7 +193,7 @@ Routine MainScene::SceneIn() {
       if (m_maskObject) m_maskObject->SetActive(false);
       m_readyToCheckInternet = true;
       Run(IShowHeldNotices());
-      if (!m_levelResult || M::IsChallenge()) return;
+      if (!m_levelResult || MainModel::IsChallenge()) return;
       if (m_levelResult->isComplete) {
         ShowLevelComplete(*m_levelResult);
       } else {
@@ -209,12 +204,13 @@ Routine MainScene::SceneIn() {
 }
 
 void MainScene::OnUpdate() {
-  if (!RemoteConfig::showNoInternet || !m_readyToCheckInternet || M::mapLevel <= RemoteConfig::levelShowNoInternet) {
+  if (!RemoteConfig::showNoInternet || !m_readyToCheckInternet ||
+      MainModel::mapLevel <= RemoteConfig::levelShowNoInternet) {
     return;
   }
   const bool online = Device::IsReachable();
   if (!online) Clock::SetTimeScale(0);
-  if (online && !M::paused) Clock::SetTimeScale(1);
+  if (online && !MainModel::paused) Clock::SetTimeScale(1);
   if (m_noInternet) m_noInternet->SetActive(!online);
 }
 
@@ -225,10 +221,10 @@ void MainScene::PlayOnClick(Vec2 position) { Depart(ModeType::Normal, position);
 void MainScene::OnPlayLevelChallenge() { Depart(ModeType::Challenge, std::nullopt); }
 
 void MainScene::Depart(ModeType mode, std::optional<Vec2> position) {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   if (m_stop) return;
   m_stop = true;
-  M::modePlaying = mode;
+  MainModel::modePlaying = mode;
   SceneOut(position);
 }
 
@@ -275,8 +271,8 @@ void MainScene::OnShow() {
 }
 
 void MainScene::OpenPopupOnclick(int type) {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
-  C::OpenPopup(static_cast<PopupType>(type));
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
+  MainController::OpenPopup(static_cast<PopupType>(type));
 }
 
 void MainScene::OnNotice(const std::string& message) {
@@ -295,7 +291,7 @@ void MainScene::OnNotice(const std::string& message) {
 }
 
 Routine MainScene::IShowHeldNotices() {
-  for (const std::string& message : C::TakeHeldNotices()) {
+  for (const std::string& message : MainController::TakeHeldNotices()) {
     OnNotice(message);
     co_await RealSeconds(kToastSeconds + kToastStay + kToastSeconds);
   }
@@ -309,17 +305,17 @@ void MainScene::SetLevelText(int level) {
 
 void MainScene::OnUpdateLevelResult(const std::optional<LevelResult>& result) {
   m_levelResult = result;
-  InitBossInfo(M::GetMapLevel());
+  InitBossInfo(MainModel::GetMapLevel());
   if (m_textLevel && m_textLevel->object().Parent()) m_textLevel->object().Parent()->SetActive(true);
   if (m_trySkinUi) m_trySkinUi->SetActive(false);
-  if (!result || M::IsChallenge()) {
+  if (!result || MainModel::IsChallenge()) {
     PlayMusic();
-    SetLevelText(M::GetMapLevel());
+    SetLevelText(MainModel::GetMapLevel());
     if (m_objComplete) m_objComplete->SetActive(false);
     if (m_objFail) m_objFail->SetActive(false);
     if (m_buttonPlay) m_buttonPlay->SetActive(true);
-    m_currentCoins = M::totalCoin;
-    OnUpdateCoin(M::totalCoin);
+    m_currentCoins = MainModel::totalCoin;
+    OnUpdateCoin(MainModel::totalCoin);
     return;
   }
   if (m_buttonPlay) m_buttonPlay->SetActive(false);
@@ -381,9 +377,9 @@ Routine MainScene::ScheduleShowInfoLevel() {
 }
 
 void MainScene::ShowLevelComplete(const LevelResult& result) {
-  SoundManager::PlaySound(K::AUDIO_VICTORY, false);
-  if (result.mapLevel == M::GetUnlockLevelChallenge() + 1) {
-    M::UpdateUnlockLevelChallenge(true);
+  SoundManager::PlaySound(GameConstant::AUDIO_VICTORY, false);
+  if (result.mapLevel == MainModel::GetUnlockLevelChallenge() + 1) {
+    MainModel::UpdateUnlockLevelChallenge(true);
     Show(m_buttonChallenge, kNotice, true);
   }
   if (result.mapLevel == RemoteConfig::levelShowPopupRateUs + 1) {
@@ -394,12 +390,12 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
       InAppReviewManager::instance->Rate();
     }
   }
-  if (result.mapLevel == RemoteConfig::levelShowLuckySpin + 1 && M::spinQuatity > 0) {
+  if (result.mapLevel == RemoteConfig::levelShowLuckySpin + 1 && MainModel::spinQuatity > 0) {
     m_hasPopup = true;
     Run(SchedulePopup(PopupType::LuckySpin));
   }
-  if (M::levelResult) {
-    const std::string played = std::to_string(M::levelResult->realMapLevel);
+  if (MainModel::levelResult) {
+    const std::string played = std::to_string(MainModel::levelResult->realMapLevel);
     const auto& shops = RemoteConfig::levelsSpecialShop;
     if (std::find(shops.begin(), shops.end(), played) != shops.end()) {
       m_hasPopup = true;
@@ -411,13 +407,13 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
 }
 
 void MainScene::ShowLevelFail() {
-  SoundManager::PlaySound(K::AUDIO_GAMEOVER, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_GAMEOVER, false);
   Run(SchedulePlaySoundBG(kMusicAfterFail));
 }
 
 Routine MainScene::SchedulePopup(PopupType type) {
   co_await Seconds(kPopupDelay);
-  C::OpenPopup(type);
+  MainController::OpenPopup(type);
 }
 
 Routine MainScene::SchedulePlaySoundBG(float time) {
@@ -439,7 +435,7 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
     if (result.mapLevel > 1) Run(ScheduleShowNoThanks());
   }
   if (Object* value = Child(m_objComplete, kRewardValue)) {
-    if (auto* label = value->Get<Label>()) label->SetText(std::to_string(result.coin * K::COIN_RATIO));
+    if (auto* label = value->Get<Label>()) label->SetText(std::to_string(result.coin * GameConstant::COIN_RATIO));
   }
   Run(CreateCompleteCoin(result.coin));
   m_levelResult.reset();
@@ -449,7 +445,7 @@ Routine MainScene::ScheduleShowNoThanks() {
   co_await Seconds(RemoteConfig::timeDelayNothanks / 1000.0);
   Object* noThanks = Child(m_objComplete, kNoThanks);
   if (!noThanks) co_return;
-  const bool boss = LevelConfig::instance && LevelConfig::instance->IsBossLevel(M::mapLevel);
+  const bool boss = LevelConfig::instance && LevelConfig::instance->IsBossLevel(MainModel::mapLevel);
   Show(noThanks, kBossBoard, boss);
   if (boss && Games()) {
     if (Object* image = noThanks->Find(kBossImage)) {
@@ -462,17 +458,17 @@ Routine MainScene::ScheduleShowNoThanks() {
 }
 
 void MainScene::X2LevelRewardOnclick() {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   if (!AdsManager::api) return;
   AdsManager::api->ShowVideoReward([] {
-    C::X2LevelReward();
+    MainController::X2LevelReward();
     TrackingManager::WatchAdsX2Reward();
   });
 }
 
 void MainScene::X2FreeLevelRewardOnclick() {
-  SoundManager::PlaySound(K::AUDIO_CLICK, false);
-  C::X2LevelReward();
+  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
+  MainController::X2LevelReward();
 }
 
 void MainScene::OnResetUi() {
@@ -488,7 +484,7 @@ Routine MainScene::CreateCompleteCoin(int count) {
   if (count == 0 || !m_coinCompleteHolder) co_return;
   Object* original = m_coinCompleteHolder->object().Find(kCoinTemplate);
   if (!original) co_return;
-  Ref<Object> rain = SoundManager::PlaySound(K::AUDIO_RAIN_COIN, true);
+  Ref<Object> rain = SoundManager::PlaySound(GameConstant::AUDIO_RAIN_COIN, true);
   m_coins.clear();
   const int n = std::min(count, kMaxRainCoins);
   auto arrived = std::make_shared<int>(0);
@@ -502,14 +498,14 @@ Routine MainScene::CreateCompleteCoin(int count) {
     Animate(copy).MoveLocal(spot, kScatterSeconds).OnComplete([this, arrived, n, rain] {
       if (++*arrived < n) return;
       if (rain) rain->Destroy();
-      Run(CoinMoveFinish(n * K::COIN_RATIO));
+      Run(CoinMoveFinish(n * GameConstant::COIN_RATIO));
     });
     co_await Seconds(kRainInterval);
   }
 }
 
 Routine MainScene::CoinMoveFinish(int coins) {
-  const int last = M::totalCoin - coins;
+  const int last = MainModel::totalCoin - coins;
   const int share = m_coins.empty() ? 0 : coins / static_cast<int>(m_coins.size());
   const Vec2 to = m_coinCompleteFinishPos ? m_coinCompleteFinishPos->Position() : Vec2{};
   const std::vector<Ref<Object>> coinsToFly = m_coins;
@@ -530,7 +526,7 @@ void MainScene::Fly(Object& copy, Vec2 to, Vec2 bend, float landScale, std::func
       .SetEase(Ease::InCubic)
       .OnComplete([this, flying, landScale, landed = std::move(landed)] {
         if (!flying) return;
-        SoundManager::PlaySound(K::AUDIO_EAT_COIN, false);
+        SoundManager::PlaySound(GameConstant::AUDIO_EAT_COIN, false);
         Animate(*flying).Scale(landScale, kLandSeconds);
         Graphic* graphic = GraphicOf(*flying);
         auto done = [flying, landed] {
@@ -567,7 +563,7 @@ void MainScene::OnUpdateHeart(int heart, std::optional<Vec2>) {
 
 void MainScene::OnBonusCoin(int coin, std::optional<Vec2> finishPos) {
   UpdateNotiReward();
-  SoundManager::PlaySound(K::AUDIO_EAT_ITEM, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_EAT_ITEM, false);
   if (!m_bonusCoin) return;
   m_bonusCoin->SetActive(true);
   if (Object* value = m_bonusCoin->Find(kCoinValue)) {
@@ -579,9 +575,9 @@ void MainScene::OnBonusCoin(int coin, std::optional<Vec2> finishPos) {
 
 Routine MainScene::BonusCoin(int coin, Vec2 position) {
   co_await Seconds(kBadgeWait);
-  SoundManager::PlaySound(K::AUDIO_RAIN_COIN, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_RAIN_COIN, false);
   Object* icon = m_bonusCoin ? m_bonusCoin->Find(kIcon) : nullptr;
-  const int last = M::totalCoin - coin;
+  const int last = MainModel::totalCoin - coin;
   const int n = std::min((coin + kCoinsPerIcon - 1) / kCoinsPerIcon, kMaxBonusCoins);
   const double share = n > 0 ? static_cast<double>(coin) / n : 0;
   for (int k = 0; icon && k < n; ++k) {
@@ -599,7 +595,7 @@ Routine MainScene::BonusCoin(int coin, Vec2 position) {
       if (!flying) return;
       Fly(*flying, position, kCoinBend, kLandScale, [this, shown] {
         OnUpdateCoin(shown);
-        C::UpdateFakeCoin(shown);
+        MainController::UpdateFakeCoin(shown);
       });
     });
     co_await Seconds(kFlightInterval);
@@ -609,7 +605,7 @@ Routine MainScene::BonusCoin(int coin, Vec2 position) {
 }
 
 void MainScene::OnBonusHeart(int heart) {
-  SoundManager::PlaySound(K::AUDIO_EAT_ITEM, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_EAT_ITEM, false);
   if (!m_bonusHeart) return;
   m_bonusHeart->SetActive(true);
   if (Object* value = m_bonusHeart->Find(kHeartValue)) {
@@ -619,12 +615,12 @@ void MainScene::OnBonusHeart(int heart) {
 }
 
 Routine MainScene::BonusHeart(int heart) {
-  const int start = M::totalHeart - heart;
+  const int start = MainModel::totalHeart - heart;
   co_await Seconds(kSmallBadgeWait);
   Object* icon = m_bonusHeart ? m_bonusHeart->Find(kIcon) : nullptr;
   const Vec2 to = m_textHeart ? m_textHeart->Position() : Vec2{};
   for (int k = 0; icon && k < heart; ++k) {
-    SoundManager::PlaySound(K::AUDIO_BONUS_HEART, false);
+    SoundManager::PlaySound(GameConstant::AUDIO_BONUS_HEART, false);
     Object& copy = Instantiate(*icon, m_layerEffect ? m_layerEffect.Get() : &object());
     copy.SetPosition(icon->Position());
     copy.SetLocalScale(kHeartAppear);
@@ -634,7 +630,7 @@ Routine MainScene::BonusHeart(int heart) {
       if (!flying) return;
       Fly(*flying, to, kOtherBend, kHeartLand, [this, shown] {
         OnUpdateHeart(shown, std::nullopt);
-        C::UpdateFakeHeart(shown);
+        MainController::UpdateFakeHeart(shown);
       });
     });
     co_await Seconds(kFlightInterval);
@@ -644,7 +640,7 @@ Routine MainScene::BonusHeart(int heart) {
 }
 
 void MainScene::OnBonusPuzzle(int puzzle) {
-  SoundManager::PlaySound(K::AUDIO_EAT_ITEM, false);
+  SoundManager::PlaySound(GameConstant::AUDIO_EAT_ITEM, false);
   if (!m_bonusWeaponPuzzle) return;
   m_bonusWeaponPuzzle->SetActive(true);
   Show(m_bonusWeaponPuzzle, kIcon, true);
@@ -656,7 +652,7 @@ Routine MainScene::BonusWeaponPuzzle(int puzzle) {
   Object* icon = m_bonusWeaponPuzzle ? m_bonusWeaponPuzzle->Find(kIcon) : nullptr;
   const Vec2 to = (m_buttonWeapon ? m_buttonWeapon->Position() : Vec2{}) + kWeaponOffset;
   for (int k = 0; icon && k < puzzle; ++k) {
-    SoundManager::PlaySound(K::AUDIO_BONUS_HEART, false);
+    SoundManager::PlaySound(GameConstant::AUDIO_BONUS_HEART, false);
     Object& copy = Instantiate(*icon, m_layerEffect ? m_layerEffect.Get() : &object());
     copy.SetPosition(icon->Position());
     copy.SetLocalScale(kHeartAppear);
@@ -698,16 +694,16 @@ void MainScene::OnChangeSkin(int, int newSkin) {
 Routine MainScene::DelayLoadSkin(int skin) {
   co_await Frames(kSkinDelayFrames);
   if (!m_player) co_return;
-  SetLook(m_player, skin, M::GetCurrentWeapon());
+  SetLook(m_player, skin, MainModel::GetCurrentWeapon());
   ChangePlayerName(skin);
-  OnUpdateTeam(M::currentTeam());
+  OnUpdateTeam(MainModel::currentTeam());
 }
 
-void MainScene::OnChangeWeapon(int, int) { SetLook(m_player, M::currentSkin(), M::GetCurrentWeapon()); }
+void MainScene::OnChangeWeapon(int, int) { SetLook(m_player, MainModel::currentSkin(), MainModel::GetCurrentWeapon()); }
 
 void MainScene::OnTrySkin(int skin) {
   if (!m_player) return;
-  SetLook(m_player, skin, M::GetCurrentWeapon());
+  SetLook(m_player, skin, MainModel::GetCurrentWeapon());
   ChangePlayerName(skin);
 }
 
@@ -720,13 +716,13 @@ void MainScene::OnUpdateTeam(int team) {
 }
 
 void MainScene::ChangePlayerName(int skin) {
-  for (const CoinSkinConfig& entry : M::storeConfig.coin_skins) {
+  for (const CoinSkinConfig& entry : MainModel::storeConfig.coin_skins) {
     if (entry.skin == skin && m_playerName) m_playerName->SetText(entry.name);
   }
 }
 
 void MainScene::ChangeCharacterName(const TeamInfo& info) {
-  for (const CoinSkinConfig& entry : M::storeConfig.coin_skins) {
+  for (const CoinSkinConfig& entry : MainModel::storeConfig.coin_skins) {
     if (entry.skin == info.skin1) {
       if (m_charName1) m_charName1->SetText(entry.name);
     } else if (entry.skin == info.skin2) {

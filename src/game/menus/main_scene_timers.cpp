@@ -14,11 +14,6 @@
 #include "game/online/ads_manager.h"
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-using K = GameConstant;
-
 constexpr const char* kText = "text";
 constexpr const char* kNotice = "noti";
 constexpr const char* kIcon = "icon";
@@ -61,10 +56,10 @@ void MainScene::DescribeTimers(Fields& f) {
 }
 
 void MainScene::SubscribeTimers() {
-  C::claimChestEvent.Subscribe(this, &MainScene::OnClaimChest);
-  C::updateSpinEvent.Subscribe(this, &MainScene::OnUpdateSpin);
-  C::updateKeyTreasureEvent.Subscribe(this, &MainScene::OnUpdateKey);
-  C::onNotiStoreEvent.Subscribe(this, &MainScene::OnNoticeStore);
+  MainController::claimChestEvent.Subscribe(this, &MainScene::OnClaimChest);
+  MainController::updateSpinEvent.Subscribe(this, &MainScene::OnUpdateSpin);
+  MainController::updateKeyTreasureEvent.Subscribe(this, &MainScene::OnUpdateKey);
+  MainController::onNotiStoreEvent.Subscribe(this, &MainScene::OnNoticeStore);
 }
 
 void MainScene::StartTimers() {
@@ -83,8 +78,8 @@ Routine MainScene::ScheduleChest() {
   Show(m_buttonChest, kNotice, false);
   PlayIcon(m_buttonChest, kChestIdle);
   Label* text = Widgets::LabelAt(m_buttonChest, kText);
-  double remaining = Countdown::Begin(K::PLAYER_PREF_CHEST_START_TIME, K::PLAYER_PREF_CHEST_COUNTDOWN_TIME,
-                                      RemoteConfig::chestCountDownTime);
+  double remaining = Countdown::Begin(GameConstant::PLAYER_PREF_CHEST_START_TIME,
+                                      GameConstant::PLAYER_PREF_CHEST_COUNTDOWN_TIME, RemoteConfig::chestCountDownTime);
   while (remaining > 0) {
     Widgets::SetText(text, Countdown::MinutesSeconds(remaining));
     co_await Seconds(1);
@@ -96,14 +91,14 @@ Routine MainScene::ScheduleChest() {
 }
 
 void MainScene::OnClaimChest() {
-  Store::Delete(K::PLAYER_PREF_CHEST_START_TIME);
-  Store::Delete(K::PLAYER_PREF_CHEST_COUNTDOWN_TIME);
+  Store::Delete(GameConstant::PLAYER_PREF_CHEST_START_TIME);
+  Store::Delete(GameConstant::PLAYER_PREF_CHEST_COUNTDOWN_TIME);
   RestartChest();
 }
 
 void MainScene::OnUpdateSpin() {
   UpdateNotiReward();
-  if (M::spinQuatity > 0) {
+  if (MainModel::spinQuatity > 0) {
     Widgets::SetText(m_textTimeLuckySpin, kSpinReadyText);
     return;
   }
@@ -113,16 +108,16 @@ void MainScene::OnUpdateSpin() {
 
 Routine MainScene::ScheduleLuckySpin() {
   if (m_textTimeLuckySpin) m_textTimeLuckySpin->object().SetActive(true);
-  double remaining = Countdown::Begin(K::PLAYER_PREF_LUCKY_SPIN_START_TIME, K::PLAYER_PREF_LUCKY_SPIN_COUNTDOWN_TIME,
-                                      RemoteConfig::timeFreeSpin);
+  double remaining = Countdown::Begin(GameConstant::PLAYER_PREF_LUCKY_SPIN_START_TIME,
+                                      GameConstant::PLAYER_PREF_LUCKY_SPIN_COUNTDOWN_TIME, RemoteConfig::timeFreeSpin);
   while (remaining > 0) {
     Widgets::SetText(m_textTimeLuckySpin, Countdown::HoursMinutesSeconds(remaining));
     co_await Seconds(1);
     remaining -= 1;
   }
-  Store::Delete(K::PLAYER_PREF_LUCKY_SPIN_START_TIME);
-  Store::Delete(K::PLAYER_PREF_LUCKY_SPIN_COUNTDOWN_TIME);
-  C::UpdateSpin(1);
+  Store::Delete(GameConstant::PLAYER_PREF_LUCKY_SPIN_START_TIME);
+  Store::Delete(GameConstant::PLAYER_PREF_LUCKY_SPIN_COUNTDOWN_TIME);
+  MainController::UpdateSpin(1);
 }
 
 Routine MainScene::IWaitScaleAvatarBoss() {
@@ -137,26 +132,26 @@ Routine MainScene::IWaitScaleAvatarBoss() {
 }
 
 void MainScene::UpdateNotiReward() {
-  Show(m_buttonWeapon, kNotice, M::IsCollectionPieceSkin());
-  Show(m_buttonLuckySpin, kNotice, M::spinQuatity > 0);
-  Show(m_buttonShop, kNotice, M::IsUnlockNewCoinSkin());
-  Show(m_buttonChallenge, kNotice, M::hasUnlockLevelChallenge);
+  Show(m_buttonWeapon, kNotice, MainModel::IsCollectionPieceSkin());
+  Show(m_buttonLuckySpin, kNotice, MainModel::spinQuatity > 0);
+  Show(m_buttonShop, kNotice, MainModel::IsUnlockNewCoinSkin());
+  Show(m_buttonChallenge, kNotice, MainModel::hasUnlockLevelChallenge);
 }
 
-void MainScene::OnNoticeStore() { Widgets::Show(m_iconNoticeStore, M::IsUnlockNewCoinSkin()); }
+void MainScene::OnNoticeStore() { Widgets::Show(m_iconNoticeStore, MainModel::IsUnlockNewCoinSkin()); }
 
 void MainScene::OnUpdateKey() {
   if (!m_objectKeys) return;
   const auto& slots = m_objectKeys->Children();
   for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
-    const std::size_t sprite = i < M::keyQuantity ? 0 : 1;
+    const std::size_t sprite = i < MainModel::keyQuantity ? 0 : 1;
     if (sprite < m_spriteKeys.size()) Widgets::SetSprite(slots[i]->Get<Image>(), m_spriteKeys[sprite]);
   }
 }
 
 void MainScene::LuckySpinOnclick() {
   Widgets::Click();
-  C::OpenPopup(PopupType::LuckySpin);
+  MainController::OpenPopup(PopupType::LuckySpin);
   TrackingManager::ImpressionButton(kImpressionSpin);
 }
 
@@ -166,16 +161,16 @@ void MainScene::OpenSelectChallengeLevel() {
   Object* dot = m_buttonChallenge ? m_buttonChallenge->Find(kNotice) : nullptr;
   if (Widgets::Shown(dot)) {
     dot->SetActive(false);
-    M::UpdateUnlockLevelChallenge(false);
+    MainModel::UpdateUnlockLevelChallenge(false);
   }
-  C::OpenPopup(PopupType::SelectLevelChallenge);
+  MainController::OpenPopup(PopupType::SelectLevelChallenge);
 }
 
 void MainScene::HeartAdsOnclick() {
   Widgets::Click();
   if (!AdsManager::api) return;
   AdsManager::api->ShowVideoReward([] {
-    C::BonusHeart(kAdsHearts);
+    MainController::BonusHeart(kAdsHearts);
     TrackingManager::WatchAdsMenuLive();
   });
 }
@@ -184,7 +179,7 @@ void MainScene::CoinAdsOnclick() {
   Widgets::Click();
   if (!AdsManager::api) return;
   AdsManager::api->ShowVideoReward([] {
-    C::BonusCoin(kAdsCoins);
+    MainController::BonusCoin(kAdsCoins);
     TrackingManager::WatchAdsMenuCoin();
   });
 }
@@ -194,10 +189,10 @@ void MainScene::SkipLevelOnclick() {
   if (!AdsManager::api) return;
   Ref<MainScene> self = this;
   AdsManager::api->ShowVideoReward([self] {
-    C::SkipLevel();
+    MainController::SkipLevel();
     // What comes after a skipped level is the campaign's next, whichever mode the last run was in (an arena's stays
     // behind when the player comes home from one).
-    M::modePlaying = ModeType::Normal;
+    MainModel::modePlaying = ModeType::Normal;
     if (self) self->SceneOut();
   });
 }

@@ -8,9 +8,6 @@
 #include "game/menus/main_scene.h"
 
 namespace {
-
-using C = MainController;
-
 constexpr Vec2 kHandAt{-200, 100};  // canvas units from the challenge button's middle
 constexpr float kDimAlpha = 0.5f;
 constexpr float kDimSeconds = 0.2f;
@@ -23,9 +20,11 @@ void MainScene::DescribeTutorial(Fields& f) {
       .Action("CloseTutorialOnclick", &MainScene::CloseTutorialOnclick);
 }
 
-void MainScene::SubscribeTutorial() { C::onTutorialNewModeEvent.Subscribe(this, &MainScene::OnTutorialChallengeMode); }
+void MainScene::SubscribeTutorial() {
+  MainController::onTutorialNewModeEvent.Subscribe(this, &MainScene::OnTutorialChallengeMode);
+}
 
-void MainScene::CloseTutorialOnclick() { C::ShowTutorialUnlockNewMode(false); }
+void MainScene::CloseTutorialOnclick() { MainController::ShowTutorialUnlockNewMode(false); }
 
 void MainScene::OnTutorialChallengeMode(bool active) {
   if (m_handTutorial) m_handTutorial->SetActive(false);

@@ -16,9 +16,6 @@ REGISTER_COMPONENT(PopupManager);
 REGISTER_COMPONENT(PopupCheat);
 
 namespace {
-
-using P = PopupType;
-
 constexpr const char* kPanel = "panel";
 constexpr const char* kTemplatePrefix = "popup-";
 
@@ -31,25 +28,25 @@ bool Holds(const std::vector<PopupType>& list, PopupType type) {
 void PopupManager::Describe(Fields& f) {
   f.ListensFromCreation();
   f.PlacedIn("scene-Home")
-      .Optional("m_store", m_popups[P::Store])
-      .Optional("m_dailyReward", m_popups[P::DailyReward])
-      .Optional("m_rateUs", m_popups[P::RateUs])
-      .Optional("m_luckySpin", m_popups[P::LuckySpin])
-      .Optional("m_unlockSkin", m_popups[P::UnlockSkin])
-      .Optional("m_treasure", m_popups[P::Treasure])
-      .Optional("m_shop", m_popups[P::Shop])
-      .Optional("m_watchAds", m_popups[P::WatchAds])
-      .Optional("m_leaderBoard", m_popups[P::LeaderBoard])
-      .Optional("m_pet", m_popups[P::Pet])
-      .Optional("m_chest", m_popups[P::Chest])
+      .Optional("m_store", m_popups[PopupType::Store])
+      .Optional("m_dailyReward", m_popups[PopupType::DailyReward])
+      .Optional("m_rateUs", m_popups[PopupType::RateUs])
+      .Optional("m_luckySpin", m_popups[PopupType::LuckySpin])
+      .Optional("m_unlockSkin", m_popups[PopupType::UnlockSkin])
+      .Optional("m_treasure", m_popups[PopupType::Treasure])
+      .Optional("m_shop", m_popups[PopupType::Shop])
+      .Optional("m_watchAds", m_popups[PopupType::WatchAds])
+      .Optional("m_leaderBoard", m_popups[PopupType::LeaderBoard])
+      .Optional("m_pet", m_popups[PopupType::Pet])
+      .Optional("m_chest", m_popups[PopupType::Chest])
       .Required("m_cheat", m_cheat)
-      .Optional("m_weapon", m_popups[P::Weapon])
-      .Optional("m_unlockNewSkins", m_popups[P::UnlockNewSkin])
-      .Optional("m_selectLevelChallenge", m_popups[P::SelectLevelChallenge])
-      .Optional("m_resultChallenge", m_popups[P::ResultChallenge])
-      .Optional("m_unlockNewMode", m_popups[P::UnlockNewMode])
-      .Optional("m_team", m_popups[P::Team])
-      .Optional("m_worldMap", m_popups[P::WorldMap])
+      .Optional("m_weapon", m_popups[PopupType::Weapon])
+      .Optional("m_unlockNewSkins", m_popups[PopupType::UnlockNewSkin])
+      .Optional("m_selectLevelChallenge", m_popups[PopupType::SelectLevelChallenge])
+      .Optional("m_resultChallenge", m_popups[PopupType::ResultChallenge])
+      .Optional("m_unlockNewMode", m_popups[PopupType::UnlockNewMode])
+      .Optional("m_team", m_popups[PopupType::Team])
+      .Optional("m_worldMap", m_popups[PopupType::WorldMap])
       .Required("m_layer", m_layer)
       .Action("CheatLeftOnclick", &PopupManager::CheatLeftOnclick)
       .Action("CheatCenterOnclick", &PopupManager::CheatCenterOnclick)
@@ -57,9 +54,16 @@ void PopupManager::Describe(Fields& f) {
 }
 
 void PopupManager::OnCreate() {
-  m_startNowPopup = {P::Treasure,        P::UnlockSkin,    P::DailyReward, P::UnlockNewSkin, P::SelectLevelChallenge,
-                     P::ResultChallenge, P::UnlockNewMode, P::WorldMap};
-  m_scalePopup = {P::SelectLevelChallenge, P::ResultChallenge, P::UnlockNewMode, P::WorldMap};
+  m_startNowPopup = {PopupType::Treasure,
+                     PopupType::UnlockSkin,
+                     PopupType::DailyReward,
+                     PopupType::UnlockNewSkin,
+                     PopupType::SelectLevelChallenge,
+                     PopupType::ResultChallenge,
+                     PopupType::UnlockNewMode,
+                     PopupType::WorldMap};
+  m_scalePopup = {PopupType::SelectLevelChallenge, PopupType::ResultChallenge, PopupType::UnlockNewMode,
+                  PopupType::WorldMap};
   m_cheatCounter = kCheatIdle;
   MainController::openPopupEvent.Subscribe(this, &PopupManager::OnOpenPopup);
   MainController::closePopupEvent.Subscribe(this, &PopupManager::OnClosePopup);
@@ -94,11 +98,11 @@ bool PopupManager::Has(PopupType type) {
 }
 
 void PopupManager::OnOpenPopup(PopupType type, const std::any& data) {
-  if (type == P::WatchAds) {
+  if (type == PopupType::WatchAds) {
     OpenPopup(type, data);
   } else if (!m_prev.empty()) {
     m_queue.push_back({type, data});
-  } else if (type == P::LuckySpin) {
+  } else if (type == PopupType::LuckySpin) {
     // The wheel opens with a clip of its own and is not recorded open, so later popups come up over it.
     Object* popup = PopupOf(type);
     if (!popup) return ShowNext();
@@ -113,7 +117,7 @@ void PopupManager::OpenPopup(PopupType type, const std::any&) {
   Object* popup = PopupOf(type);
   if (!popup) {
     // Skipped: what waits behind it, or the home panel, comes up as if it had closed.
-    if (type != P::WatchAds && m_prev.empty()) ShowNext();
+    if (type != PopupType::WatchAds && m_prev.empty()) ShowNext();
     return;
   }
   popup->SetActive(true);
@@ -134,7 +138,7 @@ void PopupManager::ClosePopup(PopupType type) {
   if (!popup) return;
   Object* panel = popup->Find(kPanel);
   if (panel) KillTweens(*panel);
-  if (type == P::WorldMap || type == P::LuckySpin || !panel) return Finish(type, *popup);
+  if (type == PopupType::WorldMap || type == PopupType::LuckySpin || !panel) return Finish(type, *popup);
   Ref<Object> closing = popup;
   Animate(*panel).Scale(0, kCloseSeconds).SetEase(Ease::InBack).OnComplete([this, type, closing] {
     if (closing) Finish(type, *closing);

@@ -44,17 +44,17 @@ class BossTest : public GameTest {
     MainModel::health = MainModel::S_MAX_HEALTH;
     MainModel::paused = false;
     Clock::SetTimeScale(1);
-    using GC = GameController;
-    GC::activeWarningBossEvent.Subscribe(&m_owner, [this](bool on) { hub.warnings += on ? 1 : 0; });
-    GC::activeBossEvent.Subscribe(&m_owner, [this](const Sprite*, bool offered) {
+    GameController::activeWarningBossEvent.Subscribe(&m_owner, [this](bool on) { hub.warnings += on ? 1 : 0; });
+    GameController::activeBossEvent.Subscribe(&m_owner, [this](const Sprite*, bool offered) {
       ++hub.activeBoss;
       hub.offered = offered;
     });
-    GC::updateBossHpEvent.Subscribe(&m_owner, [this](float hp) { hub.bossHp.push_back(hp); });
-    GC::updateProgressBossPowerEvent.Subscribe(&m_owner, [this](float p) { hub.power.push_back(p); });
-    GC::hideBossEvent.Subscribe(&m_owner, [this] { ++hub.hidden; });
-    GC::shakeCameraEvent.Subscribe(&m_owner, [this] { ++hub.shakes; });
-    GC::triggerEvent.Subscribe(&m_owner, [this](const std::string& key, bool) { hub.triggers.push_back(key); });
+    GameController::updateBossHpEvent.Subscribe(&m_owner, [this](float hp) { hub.bossHp.push_back(hp); });
+    GameController::updateProgressBossPowerEvent.Subscribe(&m_owner, [this](float p) { hub.power.push_back(p); });
+    GameController::hideBossEvent.Subscribe(&m_owner, [this] { ++hub.hidden; });
+    GameController::shakeCameraEvent.Subscribe(&m_owner, [this] { ++hub.shakes; });
+    GameController::triggerEvent.Subscribe(&m_owner,
+                                           [this](const std::string& key, bool) { hub.triggers.push_back(key); });
   }
   ~BossTest() override {
     Scene::Clear();

@@ -10,8 +10,6 @@
 namespace {
 
 using Boosters = std::map<BoosterType, float>;
-using B = BoosterType;
-
 /// The arena screen's gacha on a canvas, with the real tables; what it hands out is recorded.
 class Gacha : public PopupTest {
  protected:
@@ -35,7 +33,7 @@ class Gacha : public PopupTest {
     ChallengeController::ActiveGacha(true, weapons);
     RunSeconds(0.3f);
   }
-  static float Percent(B type) { return FindBoosterInfo(type)->percent; }
+  static float Percent(BoosterType type) { return FindBoosterInfo(type)->percent; }
 
   PanelGachaChallenge* panel;
   std::vector<Boosters> given;
@@ -47,7 +45,7 @@ TEST_F(Gacha, AFreeBoosterClosesThePanelAndASecondClaimBesideItDoesNothing) {
   EXPECT_EQ(Clock::TimeScale(), 0);
   RunSeconds(3.2f);
   ASSERT_TRUE(Column(0).ClaimPressable());
-  const B won = Column(0).Reward.first;
+  const BoosterType won = Column(0).Reward.first;
   Column(0).ClaimOnclick();
   Column(1).ClaimOnclick();
   ASSERT_EQ(given.size(), 1u);
@@ -70,20 +68,32 @@ TEST_F(Gacha, GetAllWaitsFiveSecondsAndPaysOnlyIfNoOtherClaimPaidFirst) {
 
 TEST_F(Gacha, GetAllAddsDamageKeepsTheFirstRepairAndSumsTheHealsAsOne) {
   struct Case {
-    std::pair<B, int> first, second, third;
+    std::pair<BoosterType, int> first, second, third;
     Boosters expected;
     std::vector<int> weapons;
   };
-  const std::pair<B, int> none{B::Unknown, -1};
+  const std::pair<BoosterType, int> none{BoosterType::Unknown, -1};
   const Case cases[] = {
-      {{B::Heal50, -1}, {B::Heal50, -1}, none, {{B::Heal20, 2 * Percent(B::Heal50)}}, {}},
-      {{B::HealOnKill, -1}, {B::HealOnKill, -1}, none, {{B::HealOnKill, Percent(B::HealOnKill)}}, {}},
-      {{B::DamageUp, -1},
-       {B::HealFull, -1},
-       {B::Unknown, 21},
-       {{B::DamageUp, Percent(B::DamageUp)}, {B::Heal20, Percent(B::HealFull)}},
+      {{BoosterType::Heal50, -1},
+       {BoosterType::Heal50, -1},
+       none,
+       {{BoosterType::Heal20, 2 * Percent(BoosterType::Heal50)}},
+       {}},
+      {{BoosterType::HealOnKill, -1},
+       {BoosterType::HealOnKill, -1},
+       none,
+       {{BoosterType::HealOnKill, Percent(BoosterType::HealOnKill)}},
+       {}},
+      {{BoosterType::DamageUp, -1},
+       {BoosterType::HealFull, -1},
+       {BoosterType::Unknown, 21},
+       {{BoosterType::DamageUp, Percent(BoosterType::DamageUp)}, {BoosterType::Heal20, Percent(BoosterType::HealFull)}},
        {21}},
-      {{B::DamageUp, -1}, {B::DamageUp, -1}, none, {{B::DamageUp, 2 * Percent(B::DamageUp)}}, {}},
+      {{BoosterType::DamageUp, -1},
+       {BoosterType::DamageUp, -1},
+       none,
+       {{BoosterType::DamageUp, 2 * Percent(BoosterType::DamageUp)}},
+       {}},
   };
   for (const Case& c : cases) {
     weapons.clear();
@@ -151,9 +161,9 @@ TEST_F(Gacha, TheListOfWhatWasWonGoesAwayEvenWhenThePauseHoldsTheGameAsItShrinks
 }
 
 TEST_F(Gacha, TheListOfWhatWasWonFillsItsPlaceholder) {
-  EXPECT_EQ(ItemDetailChallenge::DetailText(B::Heal20, "Heal {0}% HP", 12.5f), "Heal 12.5% HP");
-  EXPECT_EQ(ItemDetailChallenge::DetailText(B::DamageUp, "Damage +{0}%", 20), "Damage +20%");
-  EXPECT_EQ(ItemDetailChallenge::DetailText(B::HealOnKill, "Repair {0}", 5), "Repair {0}");
+  EXPECT_EQ(ItemDetailChallenge::DetailText(BoosterType::Heal20, "Heal {0}% HP", 12.5f), "Heal 12.5% HP");
+  EXPECT_EQ(ItemDetailChallenge::DetailText(BoosterType::DamageUp, "Damage +{0}%", 20), "Damage +20%");
+  EXPECT_EQ(ItemDetailChallenge::DetailText(BoosterType::HealOnKill, "Repair {0}", 5), "Repair {0}");
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include "game/core/main_model.h"
 
 namespace {
-
-using P = PopupType;
 using testing::ElementsAre;
 
 /// A manager holding five popups, each with the panel that it scales; the pet popup is missing.
@@ -50,27 +48,27 @@ class PopupManagerTest : public GameTest {
 };
 
 TEST_F(PopupManagerTest, ArrivalPopupsShowOneByOneAndTheMainPanelReturnsAfterTheLast) {
-  MainController::OpenPopup(P::UnlockNewMode);
-  MainController::OpenPopup(P::Treasure);
-  MainController::OpenPopup(P::DailyReward);
+  MainController::OpenPopup(PopupType::UnlockNewMode);
+  MainController::OpenPopup(PopupType::Treasure);
+  MainController::OpenPopup(PopupType::DailyReward);
   EXPECT_THAT(Open(), ElementsAre("mode"));
   EXPECT_FALSE(Shown("treasure"));
 
-  MainController::ClosePopup(P::UnlockNewMode);
+  MainController::ClosePopup(PopupType::UnlockNewMode);
   RunSeconds(0.1f);
   EXPECT_THAT(Open(), ElementsAre("mode")) << "still recorded open while its panel shrinks";
-  MainController::OpenPopup(P::Store);
+  MainController::OpenPopup(PopupType::Store);
   RunSeconds(0.3f);
   EXPECT_THAT(Open(), ElementsAre("treasure"));
   EXPECT_FALSE(Shown("mode"));
 
-  for (const P type : {P::Treasure, P::DailyReward}) {
+  for (const PopupType type : {PopupType::Treasure, PopupType::DailyReward}) {
     MainController::ClosePopup(type);
     RunSeconds(0.3f);
     EXPECT_EQ(mainShown, 0);
   }
   EXPECT_THAT(Open(), ElementsAre("store")) << "a request made while one was closing waited its turn";
-  MainController::ClosePopup(P::Store);
+  MainController::ClosePopup(PopupType::Store);
   RunSeconds(0.3f);
   EXPECT_TRUE(Open().empty());
   EXPECT_EQ(mainShown, 1);
@@ -78,13 +76,14 @@ TEST_F(PopupManagerTest, ArrivalPopupsShowOneByOneAndTheMainPanelReturnsAfterThe
 
 TEST_F(PopupManagerTest, PanelsOpenToTheirSizeAtOnceOrWithAnAnimation) {
   struct Case {
-    P type;
+    PopupType type;
     const char* name;
     float size;
     bool atOnce;
   };
-  for (const Case& c : {Case{P::DailyReward, "daily", 0.8f, true}, Case{P::UnlockNewMode, "mode", 1, true},
-                        Case{P::Store, "store", 0.8f, false}}) {
+  for (const Case& c :
+       {Case{PopupType::DailyReward, "daily", 0.8f, true}, Case{PopupType::UnlockNewMode, "mode", 1, true},
+        Case{PopupType::Store, "store", 0.8f, false}}) {
     MainController::OpenPopup(c.type);
     EXPECT_FLOAT_EQ(PanelScale(c.name), c.atOnce ? c.size : 0) << c.name;
     RunSeconds(0.3f);
@@ -96,11 +95,11 @@ TEST_F(PopupManagerTest, PanelsOpenToTheirSizeAtOnceOrWithAnAnimation) {
 }
 
 TEST_F(PopupManagerTest, WatchAdsOpensOverAnotherAndClosesWithoutTouchingTheQueue) {
-  MainController::OpenPopup(P::Store);
-  MainController::OpenPopup(P::Treasure);
-  MainController::OpenPopup(P::WatchAds);
+  MainController::OpenPopup(PopupType::Store);
+  MainController::OpenPopup(PopupType::Treasure);
+  MainController::OpenPopup(PopupType::WatchAds);
   EXPECT_THAT(Open(), ElementsAre("store", "ads"));
-  MainController::ClosePopup(P::WatchAds);
+  MainController::ClosePopup(PopupType::WatchAds);
   RunSeconds(0.3f);
   EXPECT_THAT(Open(), ElementsAre("store"));
   EXPECT_FALSE(Shown("treasure"));
@@ -108,39 +107,39 @@ TEST_F(PopupManagerTest, WatchAdsOpensOverAnotherAndClosesWithoutTouchingTheQueu
 }
 
 TEST_F(PopupManagerTest, WatchAdsLeftAloneWhenWhatItCameOverClosesFirstClosesLikeAnyOther) {
-  MainController::OpenPopup(P::Store);
-  MainController::OpenPopup(P::Treasure);
-  MainController::OpenPopup(P::WatchAds);
-  MainController::ClosePopup(P::Store);
+  MainController::OpenPopup(PopupType::Store);
+  MainController::OpenPopup(PopupType::Treasure);
+  MainController::OpenPopup(PopupType::WatchAds);
+  MainController::ClosePopup(PopupType::Store);
   RunSeconds(0.3f);
   EXPECT_THAT(Open(), ElementsAre("ads"));
   EXPECT_FALSE(Shown("treasure")) << "the coin video is still up";
-  MainController::ClosePopup(P::WatchAds);
+  MainController::ClosePopup(PopupType::WatchAds);
   RunSeconds(0.3f);
   EXPECT_THAT(Open(), ElementsAre("treasure"));
-  MainController::ClosePopup(P::Treasure);
+  MainController::ClosePopup(PopupType::Treasure);
   RunSeconds(0.3f);
   EXPECT_EQ(mainShown, 1);
 }
 
 TEST_F(PopupManagerTest, ClosingAPopupThatWasNeverOpenStillBringsBackTheMainPanel) {
-  MainController::ClosePopup(P::Treasure);
+  MainController::ClosePopup(PopupType::Treasure);
   RunSeconds(0.3f);
   EXPECT_EQ(mainShown, 1);
 }
 
 TEST_F(PopupManagerTest, MissingPopupsAreSkippedWithAWarning) {
   CapturedLog log;
-  MainController::OpenPopup(P::Pet);
+  MainController::OpenPopup(PopupType::Pet);
   EXPECT_TRUE(Open().empty());
   EXPECT_EQ(mainShown, 1) << "nothing came up, so the home panel must come back";
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_THAT(log.lines[0], testing::HasSubstr("popup-pet"));
 
-  MainController::OpenPopup(P::Store);
-  MainController::OpenPopup(P::Pet);
-  MainController::OpenPopup(P::Treasure);
-  MainController::ClosePopup(P::Store);
+  MainController::OpenPopup(PopupType::Store);
+  MainController::OpenPopup(PopupType::Pet);
+  MainController::OpenPopup(PopupType::Treasure);
+  MainController::ClosePopup(PopupType::Store);
   RunSeconds(0.3f);
   EXPECT_THAT(Open(), ElementsAre("treasure")) << "the missing popup's turn passed to the next";
   EXPECT_EQ(log.lines.size(), 1u) << "warned once";
@@ -148,9 +147,9 @@ TEST_F(PopupManagerTest, MissingPopupsAreSkippedWithAWarning) {
 }
 
 TEST_F(PopupManagerTest, TemplateNamesFollowTheType) {
-  EXPECT_EQ(PopupManager::TemplateName(P::DailyReward), "popup-daily-reward");
-  EXPECT_EQ(PopupManager::TemplateName(P::SelectLevelChallenge), "popup-select-level-challenge");
-  EXPECT_EQ(PopupManager::TemplateName(P::Pet), "popup-pet");
+  EXPECT_EQ(PopupManager::TemplateName(PopupType::DailyReward), "popup-daily-reward");
+  EXPECT_EQ(PopupManager::TemplateName(PopupType::SelectLevelChallenge), "popup-select-level-challenge");
+  EXPECT_EQ(PopupManager::TemplateName(PopupType::Pet), "popup-pet");
 }
 
 class PopupCheatGesture : public GameTest {};

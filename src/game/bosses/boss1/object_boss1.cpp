@@ -16,8 +16,6 @@
 REGISTER_COMPONENT(ObjectBoss1);
 
 namespace {
-
-using GC = GameController;
 constexpr std::string_view kEventAttack = "attack";
 
 }  // namespace
@@ -160,7 +158,7 @@ Routine ObjectBoss1::WaitingJump() {
   Animate().Jump({Position().x + dx, m_baseY}, kJumpHeight, 1, kJumpSeconds).SetEase(Ease::Linear).OnComplete([this] {
     OnJumpComplete();
   });
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 void ObjectBoss1::OnJumpComplete() {
@@ -169,7 +167,7 @@ void ObjectBoss1::OnJumpComplete() {
   for (const Ref<Object>& trail : {m_trailLeft, m_trailRight}) {
     if (trail) trail->SetActive(true);
   }
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   if (m_isPower()) {
     RunLoop(IGrowl());
   } else {
@@ -192,7 +190,7 @@ Routine ObjectBoss1::IGrowl() {
 
 void ObjectBoss1::EndPowerPhase() {
   ActiveGhost(false);
-  GC::UpdateProgressBossPower(0);
+  GameController::UpdateProgressBossPower(0);
   m_hurtDamage = 0;
   m_countShoot = 0;
   m_readyPower = false;
@@ -228,7 +226,7 @@ void ObjectBoss1::Hurt(int damage) {
 void ObjectBoss1::UpdateProcessAngry(int damage) {
   if (m_power <= 0) return;
   m_hurtDamage += static_cast<float>(damage);
-  GC::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_power));
+  GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_power));
 }
 
 void ObjectBoss1::OnTriggerEnter(Collider& other) { TouchPlayer(other); }
@@ -239,7 +237,7 @@ void ObjectBoss1::OnAnimComplete(TrackEntry& entry) {
     if (spine) spine->SetEmptyAnimation(1, 0.1f);
     if (!isDead() && m_state == State::Idle) PlayClip(animIdle, true);
   } else if (entry.Name() == ANIM_DEAD) {
-    GC::ActiveMagnet();
+    GameController::ActiveMagnet();
     object().Destroy();
   }
 }
@@ -249,13 +247,13 @@ void ObjectBoss1::CreateEffectDead() {
 }
 
 void ObjectBoss1::Dead() {
-  GC::HideUIBoss();
-  GC::UpdatePoint(MainModel::remainPoint, {}, 0);
+  GameController::HideUIBoss();
+  GameController::UpdatePoint(MainModel::remainPoint, {}, 0);
   ExecuteDeath();
   CreateEffectDead();
   if (m_collider) m_collider->SetEnabled(false);
   if (m_body) m_body->SetActive(false);
-  GC::ActiveCoin(true);
+  GameController::ActiveCoin(true);
   if (!m_showDead) return;
   RoutineHelper::NewRoutine(IShakeCamera());
   RoutineHelper::NewRoutine(SlowMotion());

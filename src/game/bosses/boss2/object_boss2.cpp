@@ -12,8 +12,6 @@ REGISTER_COMPONENT(ObjectBoss2Child);
 REGISTER_COMPONENT(ObjectBoss2Dust);
 
 namespace {
-
-using GC = GameController;
 constexpr std::string_view kEventAttack = "attack";
 constexpr std::string_view kFistIdle = "attack_2_idle";
 
@@ -132,7 +130,7 @@ void ObjectBoss2::OnAnimComplete(TrackEntry& entry) {
       RunLoop(FireRocket());
     }
   } else if (name == ANIM_DEAD) {
-    GC::ActiveMagnet();
+    GameController::ActiveMagnet();
     object().Destroy();
   }
 }
@@ -161,7 +159,7 @@ Routine ObjectBoss2::EffectPunchDown() {
   if (isStop() || !m_hand) co_return;
   co_await Seconds(kFistDelay);
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_LANDING, false);
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   const Vec2 at{player.Position().x, m_groundY};
   Object& made = Instantiate(*m_hand, object().Parent(), at);
   const Ref<Object> fist = &made;
@@ -244,7 +242,7 @@ void ObjectBoss2::OnSummonMonster(TrackEntry& entry, const RigEvent& event) {
 void ObjectBoss2::OnCompleteSummon(TrackEntry& entry) {
   if (entry.Name() != ANIM_ATTACK_3) return;
   m_hurtDamage = 0;
-  GC::UpdateProgressBossPower(0);
+  GameController::UpdateProgressBossPower(0);
   m_readyPower = false;
   ActiveGhost(false);
   PunchHorizontal();
@@ -259,7 +257,7 @@ Routine ObjectBoss2::IShowTrail() {
   for (Object* puff : Puffs()) {
     const Ref<Object> kept = puff;
     if (m_audioExplode) SoundManager::PlaySound3D(m_audioExplode, kExplodeHearing, false, puff->Position());
-    GC::ShakeCamera();
+    GameController::ShakeCamera();
     auto* collider = puff->Get<Collider>();
     if (collider) collider->SetEnabled(true);
     puff->SetActive(true);
@@ -288,7 +286,7 @@ void ObjectBoss2::HideTrail() {
 }
 
 void ObjectBoss2::OnTrailTriggerEnter(const Collider& other) {
-  if (PlayerContact::IsPlayer(other)) GC::UpdateHealth(-m_trailDamage);
+  if (PlayerContact::IsPlayer(other)) GameController::UpdateHealth(-m_trailDamage);
 }
 
 void ObjectBoss2::Hurt(int damage) {
@@ -301,7 +299,7 @@ void ObjectBoss2::Hurt(int damage) {
     PlayClip(ANIM_HIT, false);
   }
   m_hurtDamage += static_cast<float>(taken);
-  GC::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
+  GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
 }
 
 void ObjectBoss2::OnTriggerEnter(Collider& other) { TouchPlayer(other); }
@@ -313,7 +311,7 @@ void ObjectBoss2::Dead() {
   if (m_collider) m_collider->SetEnabled(false);
   if (m_body) m_body->SetActive(false);
   Run(IShakeDead(kDeadShake * PlayClip(ANIM_DEAD, false)));
-  GC::ActiveCoin(true);
+  GameController::ActiveCoin(true);
   ActiveGhost(false);
   HideTrail();
 }

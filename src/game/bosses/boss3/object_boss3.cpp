@@ -18,8 +18,6 @@ REGISTER_COMPONENT(ObjectBoss3Bullet);
 REGISTER_COMPONENT(ObjectBoss3Child);
 
 namespace {
-
-using GC = GameController;
 constexpr std::string_view kEventAttack = "attack";
 
 }  // namespace
@@ -87,7 +85,7 @@ Routine ObjectBoss3::StartBoss() {
 
 void ObjectBoss3::GroundHit() {
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_LANDING, false);
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 Routine ObjectBoss3::Strike(std::string_view clip, int rowCount) {
@@ -136,7 +134,7 @@ Routine ObjectBoss3::IAttackAngry() {
   co_await Seconds(PlayOnceHearing(ANIM_ATTACK_4, &ObjectBoss3::OnSummonMonster));
   co_await Strike(ANIM_ATTACK_2, m_maxFlowerBulletAngry);
   m_hurtDamage = 0;
-  GC::UpdateProgressBossPower(0);
+  GameController::UpdateProgressBossPower(0);
   ActiveGhost(false);
   RunLoop(StartStun());
 }
@@ -238,7 +236,7 @@ void ObjectBoss3::Hurt(int damage) {
     PlayClip(ANIM_HIT, false);
   }
   m_hurtDamage += static_cast<float>(taken);
-  GC::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
+  GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
 }
 
 void ObjectBoss3::OnAnimComplete(TrackEntry& entry) {
@@ -249,8 +247,8 @@ void ObjectBoss3::OnAnimComplete(TrackEntry& entry) {
       PlayClip(animIdle, true);
     }
   } else if (entry.Name() == ANIM_DEAD) {
-    GC::ShakeCamera();
-    GC::ActiveMagnet();
+    GameController::ShakeCamera();
+    GameController::ActiveMagnet();
     object().Destroy();
   }
 }
@@ -266,7 +264,7 @@ void ObjectBoss3::Dead() {
   if (m_body) m_body->SetActive(false);
   if (effectStun) effectStun->SetActive(false);
   Run(IShakeDead(kDeadShake * PlayClip(ANIM_DEAD, false)));
-  GC::ActiveCoin(true);
+  GameController::ActiveCoin(true);
 }
 
 void ObjectBoss3::OnFinish(bool /*isFinish*/) {

@@ -12,7 +12,6 @@
 REGISTER_COMPONENT(ObjectBoss4);
 
 namespace {
-using GC = GameController;
 constexpr float kJumpHearing = 1;
 constexpr float kLandingHearing = 1;
 }  // namespace
@@ -119,7 +118,7 @@ void ObjectBoss4::Jump() {
   Animate().Jump(m_targetPos, kJumpHeight, 1, length * (kJumpClipSpeed + 1)).SetEase(Ease::Linear).OnComplete([this] {
     OnJumpComplete();
   });
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 void ObjectBoss4::OnJumpComplete() {
@@ -128,7 +127,7 @@ void ObjectBoss4::OnJumpComplete() {
   if (m_trailLeft) m_trailLeft->SetActive(true);
   if (m_trailRight) m_trailRight->SetActive(true);
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 void ObjectBoss4::RunToPlayer() {
@@ -251,7 +250,7 @@ void ObjectBoss4::MovePower(std::vector<Vec2> path, float direction, float durat
 Routine ObjectBoss4::IImmportAngry(float duration) {
   co_await Seconds(duration);
   m_powerPhase = false;
-  GC::UpdateProgressBossPower(0);
+  GameController::UpdateProgressBossPower(0);
   m_hurtDamage = 0;
   m_countPunch = 0;
   SetGhost(m_skeletonGhost.Get(), false);
@@ -313,7 +312,7 @@ void ObjectBoss4::Hurt(int damage) {
 
 void ObjectBoss4::UpdatePowerAngry(int damage) {
   m_hurtDamage += static_cast<float>(damage);
-  GC::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerSummon));
+  GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerSummon));
 }
 
 void ObjectBoss4::Dead() {
@@ -325,12 +324,12 @@ void ObjectBoss4::Dead() {
   if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
   const float length = PlayOnce(ANIM_DEAD);
   Run(IShakeDead(length * kDeadShake));
-  GC::ActiveCoin(true);
+  GameController::ActiveCoin(true);
   if (m_summonMonster) m_summonMonster->isDead = true;
 }
 
 void ObjectBoss4::OnDead() {
-  GC::ActiveMagnet();
+  GameController::ActiveMagnet();
   object().Destroy();
 }
 
@@ -350,7 +349,7 @@ void ObjectBoss4::Halt() {
     m_powerPhase = false;
     SetGhost(m_skeletonGhost.Get(), false);
     m_hurtDamage = 0;
-    GC::UpdateProgressBossPower(0);
+    GameController::UpdateProgressBossPower(0);
   }
 }
 

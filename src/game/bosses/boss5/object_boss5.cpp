@@ -13,9 +13,7 @@
 
 REGISTER_COMPONENT(ObjectBoss5);
 
-namespace {
-using GC = GameController;
-}  // namespace
+namespace {}  // namespace
 
 void ObjectBoss5::Describe(Fields& f) {
   ObjectBoss::Describe(f);
@@ -66,7 +64,7 @@ void ObjectBoss5::Init() {
 void ObjectBoss5::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
   if (event.name != EVENT_BEGIN) return;
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   RunLoop(m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); }));
 }
 
@@ -128,7 +126,7 @@ Routine ObjectBoss5::IJump(float wait, bool ontoPlayer) {
   Loop(animIdle);
   co_await Seconds(wait);
   IngoreAllObjects();
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_JUMP, kJumpHearing, false, Position());
   for (std::string_view step : {ANIM_AT1_JUMP1, ANIM_AT1_JUMP2, ANIM_AT1_JUMP3}) co_await Seconds(PlayOnce(step));
   PlayOnce(ANIM_AT1_JUMP4);
@@ -154,7 +152,7 @@ Routine ObjectBoss5::IJump(float wait, bool ontoPlayer) {
   while (!m_grounded) co_await NextFrame();
   if (m_soundWarning) m_soundWarning->Destroy();
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   if (spine) {
     spine->SetAnimation(0, ANIM_AT1_JUMP6, false);
     spine->AddAnimation(0, animIdle, true);
@@ -209,7 +207,7 @@ Routine ObjectBoss5::IJumpToAir() {
   const float d = Position().x > point.x ? -1.0f : 1.0f;
   Face(d);
   m_state = State::JumpAir;
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_JUMP, kPlatformJumpHearing, false, Position());
   for (std::string_view step : {ANIM_AT1_JUMP1, ANIM_AT1_JUMP2, ANIM_AT1_JUMP3}) co_await Seconds(PlayOnce(step));
   PlayOnce(ANIM_AT1_JUMP4);
@@ -258,7 +256,7 @@ Routine ObjectBoss5::IWaitRocket() {
     }
     if (player.IsDead()) break;
   }
-  GC::UpdateProgressBossPower(0);
+  GameController::UpdateProgressBossPower(0);
   m_hurtDamage = 0;
   SetGhost(m_skeletonGhost.Get(), false);
   if (Yield()) co_return;
@@ -270,7 +268,7 @@ Routine ObjectBoss5::IWaitRocket() {
 }
 
 void ObjectBoss5::OnTrailTriggerEnter(Collider* other) {
-  if (other && PlayerContact::IsPlayer(*other)) GC::UpdateHealth(-bossDamage);
+  if (other && PlayerContact::IsPlayer(*other)) GameController::UpdateHealth(-bossDamage);
 }
 
 void ObjectBoss5::OnCollisionEnter(const Collision& collision) {
@@ -286,7 +284,7 @@ void ObjectBoss5::Hurt(int damage) {
     Dead();
   }
   m_hurtDamage += static_cast<float>(taken);
-  if (!isDead()) GC::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
+  if (!isDead()) GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
 }
 
 Routine ObjectBoss5::IHurt() { return IHitMix(ANIM_HIT_MIX, kHitMixOut); }
@@ -302,13 +300,13 @@ void ObjectBoss5::Dead() {
   if (spine) {
     if (Ref<TrackEntry> dead = spine->SetAnimation(0, ANIM_DEAD, false)) {
       dead->onComplete.Subscribe(this, [this](TrackEntry&) {
-        GC::ActiveMagnet();
+        GameController::ActiveMagnet();
         object().Destroy();
       });
       Run(IShakeDead(dead->EndTime() * kDeadShake));
     }
   }
-  GC::ActiveCoin(true);
+  GameController::ActiveCoin(true);
   if (m_summonMonster) m_summonMonster->isDead = true;
   SetGhost(m_skeletonGhost.Get(), false);
 }

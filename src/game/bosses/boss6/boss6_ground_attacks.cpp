@@ -11,7 +11,6 @@
 #include "game/monsters/player_contact.h"
 
 namespace {
-using GC = GameController;
 constexpr std::string_view kLand = "tranf_2";
 constexpr std::string_view kOverheat = "idle_tranf_overheated";
 constexpr std::string_view kHotIdle = "idle_overheated";
@@ -67,7 +66,7 @@ Routine ObjectBoss6::IFireRay() {
       const Vec2 head = m_rootAimBoneLeft.WorldPosition();
       const float reach = Distance(head, m_gunLeftTarget->Position());
       if (Physics::Raycast(head, {Facing(), 0}, reach, m_playerLayer)) {
-        GC::UpdateHealth(-bossDamage);
+        GameController::UpdateHealth(-bossDamage);
         co_return;
       }
     }
@@ -81,7 +80,7 @@ Routine ObjectBoss6::IShowTrail() {
 }
 
 void ObjectBoss6::OnTrailTriggerEnter(Collider* other) {
-  if (other && PlayerContact::IsPlayer(*other)) GC::UpdateHealth(-bossDamage);
+  if (other && PlayerContact::IsPlayer(*other)) GameController::UpdateHealth(-bossDamage);
 }
 
 Routine ObjectBoss6::IFire() {
@@ -97,7 +96,7 @@ Routine ObjectBoss6::IFire() {
     co_await Seconds(kTransformWait);
   }
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   co_await IShowTrail();
   co_await Seconds(kAimWait);
   Aim();
@@ -144,7 +143,7 @@ Routine ObjectBoss6::IMoveToPlayer(Vec2 leftPoint, Vec2 rightPoint) {
     co_await Seconds(kTransformWait);
   }
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   co_await IShowTrail();
   Aim();
   co_await Shot("shoot_L");
@@ -160,7 +159,7 @@ Routine ObjectBoss6::IMoveToPlayer(Vec2 leftPoint, Vec2 rightPoint) {
   m_isMegaAngry = false;
   m_hurtDamage = 0;
   SetGhost(m_ghosting.Get(), false);
-  GC::UpdateProgressBossPower(0);
+  GameController::UpdateProgressBossPower(0);
 }
 
 Routine ObjectBoss6::ISpawnAcidShoot() {

@@ -15,7 +15,6 @@ REGISTER_COMPONENT(ObjectBoss6);
 REGISTER_COMPONENT(ObjectBoss6Bomb);
 
 namespace {
-using GC = GameController;
 constexpr std::string_view kTakeOff = "tranf_1";
 constexpr std::string_view kUnfold = "fly_tranf";
 constexpr std::string_view kFlying = "fly2";
@@ -79,7 +78,7 @@ void ObjectBoss6::Init() {
 void ObjectBoss6::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
   if (event.name != kBegin) return;
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 float ObjectBoss6::Facing() const { return spine && spine->scale.x < 0 ? -1.0f : 1.0f; }
@@ -203,7 +202,7 @@ void ObjectBoss6::OnBoomCollisionEnter(Object& bomb, const Collider& other) {
     Object& burst = Instantiate(*m_effectBullet, object().Parent(), bomb.Position());
     burst.SetActive(true);
   }
-  if (other.object().HasTag(GameConstant::TAG_PLAYER)) GC::UpdateHealth(-bossDamage);
+  if (other.object().HasTag(GameConstant::TAG_PLAYER)) GameController::UpdateHealth(-bossDamage);
   bomb.Destroy();
 }
 
@@ -254,7 +253,7 @@ void ObjectBoss6::Hurt(int damage) {
 
 void ObjectBoss6::UpdatePowerAngry() {
   if (m_hurtDamage >= m_powerSummon) m_isMegaAngry = true;
-  GC::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerSummon));
+  GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerSummon));
 }
 
 Routine ObjectBoss6::IHurt() {
@@ -279,14 +278,14 @@ void ObjectBoss6::Dead() {
   if (spine) {
     if (Ref<TrackEntry> dead = spine->SetAnimation(0, kDead, false)) {
       dead->onComplete.Subscribe(this, [this](TrackEntry&) {
-        GC::ShakeCamera();
-        GC::ActiveMagnet();
+        GameController::ShakeCamera();
+        GameController::ActiveMagnet();
         object().Destroy();
       });
       Run(IShakeDead(dead->EndTime() * kDeadShake));
     }
   }
-  GC::ActiveCoin(true);
+  GameController::ActiveCoin(true);
 }
 
 void ObjectBoss6::Halt() {
@@ -312,7 +311,7 @@ void ObjectBoss6::OnResetSavePoint(std::optional<Vec2> /*position*/) {
     SetGhost(m_ghosting.Get(), false);
     m_isMegaAngry = false;
     m_hurtDamage = 0;
-    GC::UpdateProgressBossPower(0);
+    GameController::UpdateProgressBossPower(0);
   }
   RunLoop(StartBoss());
 }

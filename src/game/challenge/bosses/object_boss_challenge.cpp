@@ -5,9 +5,6 @@
 
 REGISTER_COMPONENT(ObjectBossChallenge);
 REGISTER_COMPONENT(ObjectBossChallengePart);
-
-using GC = GameController;
-
 void ObjectBossChallenge::Describe(Fields& f) {
   f.ListensFromCreation();
   ObjectBoss::Describe(f);
@@ -16,13 +13,13 @@ void ObjectBossChallenge::Describe(Fields& f) {
 
 void ObjectBossChallenge::OnCreate() {
   ObjectBoss::OnCreate();
-  GC::triggerEvent.Subscribe(this, &ObjectBossChallenge::HandleTrigger);
+  GameController::triggerEvent.Subscribe(this, &ObjectBossChallenge::HandleTrigger);
   stateBoss = false;
 }
 
 void ObjectBossChallenge::OnDestroy() {
   ObjectBoss::OnDestroy();
-  GC::triggerEvent.Unsubscribe(this);
+  GameController::triggerEvent.Unsubscribe(this);
   KillTweens(object());
 }
 
@@ -34,8 +31,8 @@ void ObjectBossChallenge::OnStart() {
 void ObjectBossChallenge::OnReady(const std::string& key, bool state) {
   if (key != keyActive) return;
   stateBoss = state;
-  GC::BeginBoss(Position());
-  GC::ZoomCamera(beginZoom, timeZoom);
+  GameController::BeginBoss(Position());
+  GameController::ZoomCamera(beginZoom, timeZoom);
   Run(WaitBegin());
 }
 
@@ -53,7 +50,7 @@ void ObjectBossChallenge::Dead() {
 
 void ObjectBossChallenge::TouchPart(const Collider& other) {
   if (!PartsHurt() || !PlayerContact::IsPlayerCharacter(other)) return;
-  GC::UpdateHealth(-bossDamage);
+  GameController::UpdateHealth(-bossDamage);
 }
 
 void ObjectBossChallenge::Restart() {

@@ -8,9 +8,6 @@
 #include "game/core/sound_manager.h"
 
 REGISTER_COMPONENT(ObjectBossChallenge1);
-
-using GC = GameController;
-
 void ObjectBossChallenge1::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
   f.Required("m_collider", m_collider).Required("m_body", m_body);
@@ -60,13 +57,13 @@ Routine ObjectBossChallenge1::WaitingJump() {
       .OnComplete([this, cycle = Cycle()] {
         if (cycle == Cycle()) OnJumpComplete();
       });
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 void ObjectBossChallenge1::OnJumpComplete() {
   if (IsStopped()) return;
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   if (m_countJump < kLeaps) {
     RunLoop(WaitingJump());
   } else {

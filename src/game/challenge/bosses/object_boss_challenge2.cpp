@@ -8,9 +8,6 @@
 
 REGISTER_COMPONENT(ObjectBossChallenge2);
 REGISTER_COMPONENT(ObjectBossChallenge2Child);
-
-using GC = GameController;
-
 void ObjectBossChallenge2::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
   f.Required("m_collider", m_collider).Required("m_hand", m_hand).Required("m_body", m_body);
@@ -72,7 +69,7 @@ Routine ObjectBossChallenge2::EffectAttack2() {
   co_await Seconds(kSlamDelay);
   if (IsStopped() || !m_hand) co_return;
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_LANDING, false);
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   Ref<Object> hand = &m_bullet.Spawn(*m_hand, object().Parent(), {player.Position().x, m_groundY});
   Arm(*hand);
   co_await Seconds(BossHands::Play(*hand, ANIM_ATTACK_2));

@@ -11,9 +11,6 @@
 REGISTER_COMPONENT(ObjectBossChallenge3);
 REGISTER_COMPONENT(ObjectBossChallenge3Bullet);
 REGISTER_COMPONENT(ObjectBossChallenge3Child);
-
-using GC = GameController;
-
 void ObjectBossChallenge3::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
   f.Required("m_collider", m_collider).Required("m_body", m_body).Required("m_hand", m_hand);
@@ -57,7 +54,7 @@ Routine ObjectBossChallenge3::Attack() {
     co_await Seconds(kWindUp);
     if (IsStopped()) co_return;
     SoundManager::PlaySound(GameConstant::AUDIO_BOSS_LANDING, false);
-    GC::ShakeCamera();
+    GameController::ShakeCamera();
     RunLoop(EffectAttack());
     co_await Seconds(std::max(0.0f, length - kWindUp));
   }

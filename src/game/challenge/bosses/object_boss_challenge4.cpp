@@ -11,9 +11,6 @@ REGISTER_COMPONENT(ObjectBossChallenge4);
 REGISTER_COMPONENT(ObjectBossChallenge4Hand);
 REGISTER_COMPONENT(ObjectBossChallenge4Trail);
 REGISTER_COMPONENT(ObjectBossChallenge4Dust);
-
-using GC = GameController;
-
 void ObjectBossChallenge4::Describe(Fields& f) {
   ObjectBossChallenge::Describe(f);
   f("m_speed", m_speed)
@@ -91,7 +88,7 @@ void ObjectBossChallenge4::Jump() {
       .OnComplete([this, cycle = Cycle()] {
         if (cycle == Cycle()) OnJumpComplete();
       });
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 void ObjectBossChallenge4::OnJumpComplete() {
@@ -100,7 +97,7 @@ void ObjectBossChallenge4::OnJumpComplete() {
   if (m_trailLeft) m_trailLeft->SetActive(true);
   if (m_trailRight) m_trailRight->SetActive(true);
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kNearHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 Routine ObjectBossChallenge4::RunToPlayer() {

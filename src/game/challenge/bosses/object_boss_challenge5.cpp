@@ -12,9 +12,6 @@
 #include "game/monsters/shots/object_monster_bullet.h"
 
 REGISTER_COMPONENT(ObjectBossChallenge5);
-
-using GC = GameController;
-
 namespace {
 constexpr float kTiny = 0.00001f;
 constexpr float kRayRise = 0.1f;  // units over the feet where the sweep's wall is looked for
@@ -96,7 +93,7 @@ void ObjectBossChallenge5::OnLateUpdate() {
 void ObjectBossChallenge5::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
   if (event.name != EVENT_BEGIN) return;
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   Run(m_trails.IShowTrail([this](Routine routine) { Run(std::move(routine)); }));
 }
 
@@ -172,7 +169,7 @@ Routine ObjectBossChallenge5::IJump() {
   m_state = State::Jump;
   Loop(animIdle);
   co_await Seconds(kJumpWait);
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_JUMP, kHearing, false, Position());
   const auto step = [](int i) { return std::string(ANIM_JUMP_PREFIX) + std::to_string(i); };
   for (int i = 1; i <= 3; ++i) co_await Seconds(PlayOnce(step(i)));
@@ -198,7 +195,7 @@ Routine ObjectBossChallenge5::IJump() {
   while (!m_grounded) co_await NextFrame();
   DropAlert();
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   PlayOnce(step(kJumpSteps));
   if (spine) spine->AddAnimation(0, animIdle, true);
   co_await m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); });
@@ -214,7 +211,7 @@ void ObjectBossChallenge5::DropAlert() {
 }
 
 void ObjectBossChallenge5::OnTrailTriggerEnter(Collider* other) {
-  if (other && PlayerContact::IsPlayer(*other)) GC::UpdateHealth(-bossDamage);
+  if (other && PlayerContact::IsPlayer(*other)) GameController::UpdateHealth(-bossDamage);
 }
 
 void ObjectBossChallenge5::OnCollisionEnter(const Collision& collision) {

@@ -15,9 +15,6 @@
 #include "game/monsters/player_contact.h"
 
 REGISTER_COMPONENT(ObjectBossChallenge6);
-
-using GC = GameController;
-
 namespace {
 constexpr std::string_view kTransformUp = "tranf_1";
 constexpr std::string_view kTakeOff = "fly_tranf";
@@ -96,7 +93,7 @@ void ObjectBossChallenge6::OnUpdate() {
 void ObjectBossChallenge6::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
   if (event.name != EVENT_BEGIN) return;
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
 }
 
 Routine ObjectBossChallenge6::StartBoss() {
@@ -162,7 +159,7 @@ Routine ObjectBossChallenge6::IBoom() {
 void ObjectBossChallenge6::OnBoomCollisionEnter(Object& bomb, const Collider& other) {
   if (!m_trails.sound.empty()) SoundManager::PlaySound3D(m_trails.sound, kLoudHearing, false, Position());
   if (m_effectBullet) Instantiate(*m_effectBullet, object().Parent(), bomb.Position()).SetActive(true);
-  if (other.object().HasTag(GameConstant::TAG_PLAYER)) GC::UpdateHealth(-bossDamage);
+  if (other.object().HasTag(GameConstant::TAG_PLAYER)) GameController::UpdateHealth(-bossDamage);
   bomb.Destroy();
 }
 
@@ -180,7 +177,7 @@ Routine ObjectBossChallenge6::IFire() {
     co_await Seconds(kTransformWait);
   }
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kHearing, false, Position());
-  GC::ShakeCamera();
+  GameController::ShakeCamera();
   co_await m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); });
   co_await Seconds(kAimWait);
   Aim();
@@ -230,7 +227,7 @@ Routine ObjectBossChallenge6::IFireRay() {
     if (m_rootAimBoneLeft && m_gunLeftTarget) {
       const Vec2 head = m_rootAimBoneLeft.WorldPosition();
       if (Physics::Raycast(head, {Facing(), 0}, Distance(head, m_gunLeftTarget->Position()), m_playerLayer)) {
-        GC::UpdateHealth(-bossDamage);
+        GameController::UpdateHealth(-bossDamage);
         co_return;
       }
     }
@@ -259,7 +256,7 @@ void ObjectBossChallenge6::OnAnimComplete(TrackEntry& entry) {
 }
 
 void ObjectBossChallenge6::OnTrailTriggerEnter(Collider* other) {
-  if (other && PlayerContact::IsPlayer(*other)) GC::UpdateHealth(-bossDamage);
+  if (other && PlayerContact::IsPlayer(*other)) GameController::UpdateHealth(-bossDamage);
 }
 
 void ObjectBossChallenge6::OnCollisionEnter(const Collision& collision) {

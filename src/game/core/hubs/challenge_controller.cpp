@@ -8,9 +8,6 @@
 #include "game/core/tracking_manager.h"
 
 namespace {
-
-using M = MainModel;
-
 constexpr int kKeepSkin = -1;
 
 }  // namespace
@@ -18,50 +15,50 @@ constexpr int kKeepSkin = -1;
 std::size_t ChallengeController::CountWaves() { return Scene::FindAll<ChallengeWave>().size(); }
 
 void ChallengeController::UpdateWaveChallenge(int wave) {
-  onUpdateWaveEvent.Raise(M::waveChallenge);
-  M::waveChallenge = wave;
+  onUpdateWaveEvent.Raise(MainModel::waveChallenge);
+  MainModel::waveChallenge = wave;
 }
 
 void ChallengeController::PlayLevelChallenge() {
   TrackingManager::ChallengePlay();
-  TrackingManager::ChallengePlayLevel(M::challengeLevel);
+  TrackingManager::ChallengePlayLevel(MainModel::challengeLevel);
   onPlayChallengeEvent.Raise();
 }
 
-void ChallengeController::UpdateMonstersWave() { onUpdateMonstersEvent.Raise(M::waveChallenge); }
+void ChallengeController::UpdateMonstersWave() { onUpdateMonstersEvent.Raise(MainModel::waveChallenge); }
 
 void ChallengeController::CompleteChallengeLevels(int level, int challenge) {
-  M::UpdateStarChallengeLevels(level, challenge);
+  MainModel::UpdateStarChallengeLevels(level, challenge);
 }
 
 void ChallengeController::ClaimRewardChallengeLevels(int level, int challenge) {
-  M::UpdateRewardChallengeLevels(level, challenge);
+  MainModel::UpdateRewardChallengeLevels(level, challenge);
 }
 
 void ChallengeController::RefreshChallengeLevels() {
-  M::UpdateTimeResetChallenge();
-  M::ClearChallengeLevels();
+  MainModel::UpdateTimeResetChallenge();
+  MainModel::ClearChallengeLevels();
 }
 
 void ChallengeController::UpdateTryWeaponChallengeTime(int time) {
-  M::UpdateTryWeaponChallengeTime(time);
-  if (time <= 0) SelectWeaponChallenge(M::m_currentWeaponChallenge);
+  MainModel::UpdateTryWeaponChallengeTime(time);
+  if (time <= 0) SelectWeaponChallenge(MainModel::m_currentWeaponChallenge);
 }
 
 void ChallengeController::SelectWeaponChallenge(int weapon) {
-  onChangeWeaponEvent.Raise(M::currentWeaponChallenge(), weapon);
+  onChangeWeaponEvent.Raise(MainModel::currentWeaponChallenge(), weapon);
   MainController::SwapMainCharacter(kKeepSkin, weapon);
 }
 
 void ChallengeController::TryWeaponChallenge(int weapon) {
-  const int old = M::currentWeaponChallenge();
-  M::timeTryWeaponChallenge = RemoteConfig::timeTryWeaponChallengeMax;
+  const int old = MainModel::currentWeaponChallenge();
+  MainModel::timeTryWeaponChallenge = RemoteConfig::timeTryWeaponChallengeMax;
   onChangeWeaponEvent.Raise(old, weapon);
   MainController::SwapMainCharacter(kKeepSkin, weapon);
 }
 
 void ChallengeController::UpdateRiviveCoin(int coin) {
-  M::UpdateCountRiviveCoin();
+  MainModel::UpdateCountRiviveCoin();
   GameController::UpdateCoin(coin);
   UpdateRiviveChallenge();
 }
@@ -72,6 +69,6 @@ void ChallengeController::BonusRiviveChallenge() {
 }
 
 void ChallengeController::UpdateRiviveChallenge() {
-  M::UpdateCountRiviveChallenge();
+  MainModel::UpdateCountRiviveChallenge();
   onBonusGachaRiviveEvent.Raise();
 }

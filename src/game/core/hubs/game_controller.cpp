@@ -11,111 +11,108 @@
 namespace {
 
 constexpr float kFullHealth = 1.0f;
-
-using M = MainModel;
-
 }  // namespace
 
-GameController::Point GameController::MainModelSavePoint() { return M::savePoint; }
+GameController::Point GameController::MainModelSavePoint() { return MainModel::savePoint; }
 
 void GameController::Init() {
   s_leaving = false;
   s_opened = false;
-  const int health = M::health;
-  const bool restart = M::levelResult && M::levelResult->restarting;
-  const int spareHearts = M::levelResult ? M::levelResult->bonusHeart : 0;
-  M::InitGameInfo();
+  const int health = MainModel::health;
+  const bool restart = MainModel::levelResult && MainModel::levelResult->restarting;
+  const int spareHearts = MainModel::levelResult ? MainModel::levelResult->bonusHeart : 0;
+  MainModel::InitGameInfo();
   // A level reached from another keeps its health, unless the player left it dead: then it starts afresh.
-  if (!M::fromHome && health > 0) M::health = health;
+  if (!MainModel::fromHome && health > 0) MainModel::health = health;
   // Played again after a death, the level brings no new spare hearts: only those it had left.
-  if (restart) M::levelResult->bonusHeart = std::min(M::levelResult->bonusHeart, spareHearts);
-  updateHealthEvent.Raise(M::GetRemainHealth(), true);
+  if (restart) MainModel::levelResult->bonusHeart = std::min(MainModel::levelResult->bonusHeart, spareHearts);
+  updateHealthEvent.Raise(MainModel::GetRemainHealth(), true);
   loadMapEvent.Raise();
-  updateTreasureKeyEvent.Raise(M::levelTreasureKeys, std::nullopt, 0);
+  updateTreasureKeyEvent.Raise(MainModel::levelTreasureKeys, std::nullopt, 0);
 }
 
 void GameController::LevelReady() {
-  M::remainPoint = static_cast<int>(Scene::FindAllTagged(GameConstant::TAG_STAR).size());
-  initUIEvent.Raise(M::remainPoint);
-  if (M::remainPoint >= 1) updatePointEvent.Raise(M::remainPoint, std::nullopt, 0);
+  MainModel::remainPoint = static_cast<int>(Scene::FindAllTagged(GameConstant::TAG_STAR).size());
+  initUIEvent.Raise(MainModel::remainPoint);
+  if (MainModel::remainPoint >= 1) updatePointEvent.Raise(MainModel::remainPoint, std::nullopt, 0);
   levelLoadedEvent.Raise();
   MainController::UpdateHeart(0);
 }
 
 void GameController::ChallengeReady() {
-  M::remainPoint = static_cast<int>(ChallengeController::CountWaves());
-  M::maxWaveChallenge = M::remainPoint;
-  initUIEvent.Raise(M::remainPoint);
-  if (M::remainPoint >= 1) updatePointEvent.Raise(M::remainPoint, std::nullopt, 0);
+  MainModel::remainPoint = static_cast<int>(ChallengeController::CountWaves());
+  MainModel::maxWaveChallenge = MainModel::remainPoint;
+  initUIEvent.Raise(MainModel::remainPoint);
+  if (MainModel::remainPoint >= 1) updatePointEvent.Raise(MainModel::remainPoint, std::nullopt, 0);
   levelLoadedEvent.Raise();
   MainController::UpdateHeart(0);
 }
 
 void GameController::UpdateCoin(int value) {
-  M::levelCoin += value;
-  updateCoinAnimaEvent.Raise(M::levelCoin * GameConstant::COIN_RATIO);
+  MainModel::levelCoin += value;
+  updateCoinAnimaEvent.Raise(MainModel::levelCoin * GameConstant::COIN_RATIO);
 }
 
 void GameController::UpdatePoint(int value, Point itemPos, int direction) {
-  M::remainPoint -= value;
-  updatePointEvent.Raise(M::remainPoint, itemPos, direction);
+  MainModel::remainPoint -= value;
+  updatePointEvent.Raise(MainModel::remainPoint, itemPos, direction);
 }
 
 void GameController::UpdateKeyTreasure(int value, Vec2 itemPos, int direction) {
-  M::levelTreasureKeys += value;
-  updateTreasureKeyEvent.Raise(M::levelTreasureKeys, itemPos, direction);
+  MainModel::levelTreasureKeys += value;
+  updateTreasureKeyEvent.Raise(MainModel::levelTreasureKeys, itemPos, direction);
 }
 
 void GameController::UpdateSpinQuantityIngame(int quantity, Point itemPos) {
-  M::UpdateSpinInGame(quantity);
+  MainModel::UpdateSpinInGame(quantity);
   onUpdateSpinEvent.Raise(itemPos);
 }
 
 void GameController::PickupKey(const std::string& key) {
-  M::AddKey(key);
-  keyPickupEvent.Raise(static_cast<int>(M::keys.size()));
+  MainModel::AddKey(key);
+  keyPickupEvent.Raise(static_cast<int>(MainModel::keys.size()));
 }
 
 void GameController::RemoveKey(const std::string& key) {
-  M::RemoveKey(key);
-  keyPickupEvent.Raise(static_cast<int>(M::keys.size()));
+  MainModel::RemoveKey(key);
+  keyPickupEvent.Raise(static_cast<int>(MainModel::keys.size()));
 }
 
 void GameController::ActiveKey(const std::string& key, Vec2 position) {
-  if (M::HasKey(key)) keyActiveEvent.Raise(key, position);
+  if (MainModel::HasKey(key)) keyActiveEvent.Raise(key, position);
 }
 
-void GameController::SavePoint(Vec2 position) { M::savePoint = position; }
+void GameController::SavePoint(Vec2 position) { MainModel::savePoint = position; }
 
 void GameController::UpdateHealth(int health) {
-  if (M::health <= 0 || M::immortalRevivalChallenge) return;
-  if (health <= 0 && !M::IsReduceHealth()) return;
-  M::UpdateHealth(health);
-  updateHealthEvent.Raise(M::GetRemainHealth(), health > 0);
+  if (MainModel::health <= 0 || MainModel::immortalRevivalChallenge) return;
+  if (health <= 0 && !MainModel::IsReduceHealth()) return;
+  MainModel::UpdateHealth(health);
+  updateHealthEvent.Raise(MainModel::GetRemainHealth(), health > 0);
 }
 
 void GameController::RestartLevel() {
   if (s_leaving) return;
   StopPlayer(false);
-  const int bonusHeart = M::levelResult ? M::levelResult->bonusHeart : 0;
-  if (M::totalHeart <= 0 && bonusHeart <= 0) {
-    if (!M::canRivive) reviveEvent.Raise(MainModel::S_TIME_RIVIVE);
+  const int bonusHeart = MainModel::levelResult ? MainModel::levelResult->bonusHeart : 0;
+  if (MainModel::totalHeart <= 0 && bonusHeart <= 0) {
+    if (!MainModel::canRivive) reviveEvent.Raise(MainModel::S_TIME_RIVIVE);
     return;
   }
   if (bonusHeart <= 0) {
     MainController::UpdateHeart(-1);
-  } else if (!M::savePoint) {
+  } else if (!MainModel::savePoint) {
     // With no checkpoint to fly back to, the level starts again at once: the spare heart pays for that here.
-    M::BuffPetHeart();
+    MainModel::BuffPetHeart();
   }
   Revive();
-  if (M::IsChallenge()) ChallengeController::UpdateRiviveChallenge();
+  if (MainModel::IsChallenge()) ChallengeController::UpdateRiviveChallenge();
 }
 
 void GameController::Revive() {
   if (s_leaving) return;
-  const Point checkpoint = M::savePoint;
-  M::ResetSavePoint();
+  const Point checkpoint = MainModel::savePoint;
+  MainModel::ResetSavePoint();
   updateHealthEvent.Raise(kFullHealth, true);
   if (!checkpoint) return Quit(QuitGameReason::Restart);
   updateRevivalCameraEvent.Raise(*checkpoint);
@@ -123,10 +120,10 @@ void GameController::Revive() {
 
 void GameController::BuffHeart() {
   if (s_leaving) return;
-  const Vec2 checkpoint = M::savePoint.value_or(Vec2{});
-  if (M::levelResult && M::levelResult->bonusHeart >= 1) {
-    buffPetHeartEvent.Raise(checkpoint, M::levelResult->petPosition);
-    M::BuffPetHeart();
+  const Vec2 checkpoint = MainModel::savePoint.value_or(Vec2{});
+  if (MainModel::levelResult && MainModel::levelResult->bonusHeart >= 1) {
+    buffPetHeartEvent.Raise(checkpoint, MainModel::levelResult->petPosition);
+    MainModel::BuffPetHeart();
   } else {
     buffHeartEvent.Raise(checkpoint);
   }
@@ -139,28 +136,29 @@ void GameController::Finish(Vec2 startFinishPoint, Vec2 finishPoint) {
 }
 
 void GameController::CompleteLevel(CompleteAction action) {
-  if (s_leaving || !M::levelResult || M::levelResult->isComplete || M::levelResult->isReplay) return;
-  LevelResult& result = *M::levelResult;
+  if (s_leaving || !MainModel::levelResult || MainModel::levelResult->isComplete || MainModel::levelResult->isReplay)
+    return;
+  LevelResult& result = *MainModel::levelResult;
   result.isComplete = true;
-  result.oldCoin = M::totalCoin;
-  result.mapLevel = M::GetMapLevel();
-  result.coin = M::levelCoin;
-  M::UpdateKeyTreasure(M::levelTreasureKeys - M::keyQuantity);
-  if (!M::IsChallenge()) {
-    M::UpdateTotalCoin(M::levelCoin * GameConstant::COIN_RATIO);
-    M::UpdateAllCollectionPieceSkin(M::shards);
+  result.oldCoin = MainModel::totalCoin;
+  result.mapLevel = MainModel::GetMapLevel();
+  result.coin = MainModel::levelCoin;
+  MainModel::UpdateKeyTreasure(MainModel::levelTreasureKeys - MainModel::keyQuantity);
+  if (!MainModel::IsChallenge()) {
+    MainModel::UpdateTotalCoin(MainModel::levelCoin * GameConstant::COIN_RATIO);
+    MainModel::UpdateAllCollectionPieceSkin(MainModel::shards);
     if (action == CompleteAction::Home) {
-      M::CompleteLevelTryWeapon();
-      M::CompleteLevelTryTeam();
+      MainModel::CompleteLevelTryWeapon();
+      MainModel::CompleteLevelTryTeam();
     }
     TrackingManager::CompleteLevel(result.mapLevel - 1);
-    if (M::IsHelicopter()) TrackingManager::CompleteLevelHelicopter(result.mapLevel - 1);
+    if (MainModel::IsHelicopter()) TrackingManager::CompleteLevelHelicopter(result.mapLevel - 1);
   }
   if (action == CompleteAction::NextLevel) {
     // The next level is reached without the home screen, and goes on with this one's health.
-    const int health = M::health;
-    M::InitGameInfo();
-    M::health = health;
+    const int health = MainModel::health;
+    MainModel::InitGameInfo();
+    MainModel::health = health;
     Quit(QuitGameReason::Next);
   } else {
     Quit(QuitGameReason::Win);
@@ -169,63 +167,63 @@ void GameController::CompleteLevel(CompleteAction action) {
 
 void GameController::FailLevel() {
   if (s_leaving) return;
-  if (!M::levelResult) M::levelResult.emplace();
-  LevelResult& result = *M::levelResult;
+  if (!MainModel::levelResult) MainModel::levelResult.emplace();
+  LevelResult& result = *MainModel::levelResult;
   result.isComplete = false;
-  result.mapLevel = M::GetMapLevel();
-  result.oldCoin = M::totalCoin;
+  result.mapLevel = MainModel::GetMapLevel();
+  result.oldCoin = MainModel::totalCoin;
   result.coin = 0;
   TrackingManager::FailLevel(result.mapLevel);
-  if (M::IsHelicopter()) TrackingManager::FailLevelHelicopter(result.mapLevel);
+  if (MainModel::IsHelicopter()) TrackingManager::FailLevelHelicopter(result.mapLevel);
 }
 
 void GameController::QuitLevel() {
   if (s_leaving) return;
-  M::levelResult.reset();
+  MainModel::levelResult.reset();
   Quit(QuitGameReason::Back);
 }
 
 void GameController::RestartGame() {
   if (s_leaving) return;
-  if (M::levelResult) M::levelResult->isReplay = true;
+  if (MainModel::levelResult) MainModel::levelResult->isReplay = true;
   Quit(QuitGameReason::Restart);
 }
 
 void GameController::SkipLevel() {
   if (s_leaving) return;
-  M::SaveMapLevel(M::mapLevel);
+  MainModel::SaveMapLevel(MainModel::mapLevel);
   Quit(QuitGameReason::Skip);
 }
 
 void GameController::Quit(QuitGameReason reason) {
   if (s_leaving) return;
   s_leaving = true;
-  if (M::levelResult) M::levelResult->restarting = reason == QuitGameReason::Restart;
+  if (MainModel::levelResult) MainModel::levelResult->restarting = reason == QuitGameReason::Restart;
   quitEvent.Raise(reason);
 }
 
 void GameController::ChangeAmmoWeapon(int weapon, int maxAmmo) {
-  if (!M::maxAmmoWeapon.Contains(weapon)) {
-    M::maxAmmoWeapon.Set(weapon, maxAmmo);
+  if (!MainModel::maxAmmoWeapon.Contains(weapon)) {
+    MainModel::maxAmmoWeapon.Set(weapon, maxAmmo);
     onUpdateAmmoWeaponEvent.Raise(weapon, maxAmmo);
   } else {
-    onUpdateAmmoWeaponEvent.Raise(weapon, M::currentAmmoWeapon.Get(weapon));
+    onUpdateAmmoWeaponEvent.Raise(weapon, MainModel::currentAmmoWeapon.Get(weapon));
   }
 }
 
 void GameController::UpdateTryWeapon() {
-  const auto [trying, weapon] = M::UpdateTryWeaponLevel();
+  const auto [trying, weapon] = MainModel::UpdateTryWeaponLevel();
   if (!trying) MainController::SelectWeapon(weapon);
 }
 
 void GameController::UpdateTrySkin() {
-  const auto [trying, skin] = M::UpdateTrySkinLevel();
+  const auto [trying, skin] = MainModel::UpdateTrySkinLevel();
   if (trying) MainController::SelectSkin(skin);
 }
 
 void GameController::UpdateTryWeaponTime(int time) {
-  M::UpdateTryWeaponTime(time);
-  if (time <= 0) MainController::SelectWeapon(M::currentWeapon());
+  MainModel::UpdateTryWeaponTime(time);
+  if (time <= 0) MainController::SelectWeapon(MainModel::currentWeapon());
 }
 
-void GameController::SwitchModePlaying(ModeType mode) { M::modePlaying = mode; }
+void GameController::SwitchModePlaying(ModeType mode) { MainModel::modePlaying = mode; }

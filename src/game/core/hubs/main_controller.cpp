@@ -5,21 +5,17 @@
 #include "game/core/remote_config.h"
 #include "game/core/tracking_manager.h"
 
-namespace {
-
-using M = MainModel;
-
-}  // namespace
+namespace {}  // namespace
 
 bool MainController::ConfigLoaded() {
-  if (!M::configLoaded && reloadBoot) reloadBoot();
-  return M::configLoaded;
+  if (!MainModel::configLoaded && reloadBoot) reloadBoot();
+  return MainModel::configLoaded;
 }
 
 void MainController::UpdateUI() {
-  changeSkinEvent.Raise(0, M::currentSkin());
-  updateLevelResultEvent.Raise(M::levelResult);
-  updateHeartEvent.Raise(M::totalHeart, std::nullopt);
+  changeSkinEvent.Raise(0, MainModel::currentSkin());
+  updateLevelResultEvent.Raise(MainModel::levelResult);
+  updateHeartEvent.Raise(MainModel::totalHeart, std::nullopt);
   updateSpinEvent.Raise();
   updateKeyTreasureEvent.Raise();
   updatePetSkinEvent.Raise();
@@ -34,32 +30,32 @@ void MainController::ShowNoticeWhenSeen(const std::string& message) {
 }
 
 void MainController::UpdateCoin(int coin) {
-  M::UpdateTotalCoin(coin);
-  updateCoinEvent.Raise(M::totalCoin);
+  MainModel::UpdateTotalCoin(coin);
+  updateCoinEvent.Raise(MainModel::totalCoin);
 }
 
 void MainController::BonusCoin(int coin, Point finishPosition) {
-  M::UpdateTotalCoin(coin);
+  MainModel::UpdateTotalCoin(coin);
   bonusCoinEvent.Raise(coin, finishPosition);
 }
 
 void MainController::UpdateHeart(int heart, Point itemPos) {
-  M::UpdateHeart(heart);
-  updateHeartEvent.Raise(M::totalHeart, itemPos);
+  MainModel::UpdateHeart(heart);
+  updateHeartEvent.Raise(MainModel::totalHeart, itemPos);
 }
 
 void MainController::BonusHeart(int heart) {
-  M::UpdateHeart(heart);
+  MainModel::UpdateHeart(heart);
   bonusHeartEvent.Raise(heart);
 }
 
 void MainController::UpdateShard(int value, Point itemPos) {
-  M::shards += value;
+  MainModel::shards += value;
   updateShardEvent.Raise(itemPos);
 }
 
 void MainController::X2LevelReward() {
-  BonusCoin(M::levelResult ? M::levelResult->coin * GameConstant::COIN_RATIO : 0);
+  BonusCoin(MainModel::levelResult ? MainModel::levelResult->coin * GameConstant::COIN_RATIO : 0);
   resetUiEvent.Raise();
 }
 
@@ -69,30 +65,30 @@ void MainController::ClaimChestReward(int ratio) {
 }
 
 void MainController::ClaimPetCoin() {
-  const int coins = M::petInfo.CalculateTotalCoin();
-  M::ResetPetCoin();
+  const int coins = MainModel::petInfo.CalculateTotalCoin();
+  MainModel::ResetPetCoin();
   BonusCoin(coins);
 }
 
 void MainController::BuyCoinSkin(int coin, int skin, bool) {
-  if (M::totalCoin < coin) return;
-  M::BuySkin(skin);
+  if (MainModel::totalCoin < coin) return;
+  MainModel::BuySkin(skin);
   UpdateCoin(-coin);
   updateStoreSkinEvent.Raise(skin);
   TrackingManager::UnlockSkin(skin);
 }
 
 void MainController::BuyCoinWeapon(int coin, int weapon, bool) {
-  if (M::totalCoin < coin) return;
-  M::BuyWeapon(weapon);
+  if (MainModel::totalCoin < coin) return;
+  MainModel::BuyWeapon(weapon);
   UpdateCoin(-coin);
   updateStoreWeaponEvent.Raise(weapon);
   TrackingManager::UnlockWeapon(weapon);
 }
 
 void MainController::TrySkin(int skin, bool tracking) {
-  const int old = M::currentSkin();
-  M::TrySkin(skin);
+  const int old = MainModel::currentSkin();
+  MainModel::TrySkin(skin);
   changeSkinEvent.Raise(old, skin);
   updateStoreSkinEvent.Raise(skin);
   if (!tracking) return;
@@ -101,23 +97,23 @@ void MainController::TrySkin(int skin, bool tracking) {
 }
 
 void MainController::TryWeapon(int weapon, bool tracking) {
-  const int old = M::currentWeapon();
-  M::TryWeapon(weapon);
+  const int old = MainModel::currentWeapon();
+  MainModel::TryWeapon(weapon);
   changeWeaponEvent.Raise(old, weapon);
   updateStoreWeaponEvent.Raise(weapon);
   if (tracking) TrackingManager::WatchAdsTryWeapon(weapon);
 }
 
 void MainController::SelectSkin(int skin) {
-  const int old = M::currentSkin();
-  M::SelectSkin(skin);
+  const int old = MainModel::currentSkin();
+  MainModel::SelectSkin(skin);
   changeSkinEvent.Raise(old, skin);
   updateStoreSkinEvent.Raise(skin);
 }
 
 void MainController::SelectWeapon(int weapon) {
-  const int old = M::currentWeapon();
-  M::SelectWeapon(weapon);
+  const int old = MainModel::currentWeapon();
+  MainModel::SelectWeapon(weapon);
   changeWeaponEvent.Raise(old, weapon);
   updateStoreWeaponEvent.Raise(weapon);
 }
@@ -128,81 +124,81 @@ void MainController::BonusPuzzle(int skin, int puzzle) {
 }
 
 void MainController::UpdateSpin(int quantity) {
-  M::UpdateSpin(quantity);
+  MainModel::UpdateSpin(quantity);
   updateSpinEvent.Raise();
 }
 
 void MainController::UpdateKeyTreasure(int key) {
-  M::UpdateKeyTreasure(key);
+  MainModel::UpdateKeyTreasure(key);
   updateKeyTreasureEvent.Raise();
 }
 
 void MainController::UnlockPetSkill(int skillId) {
-  M::UnlockPetSkill(skillId);
+  MainModel::UnlockPetSkill(skillId);
   updatePetSkillEvent.Raise();
 }
 
 void MainController::SelectPetSkill(int skillId) {
-  M::ChangePetSkill(skillId);
+  MainModel::ChangePetSkill(skillId);
   updatePetSkillEvent.Raise();
 }
 
 void MainController::UnlockPetSkin(int skin) {
-  M::UnlockPetSkin(skin);
+  MainModel::UnlockPetSkin(skin);
   updatePetSkinEvent.Raise();
 }
 
 void MainController::ChangePetSkin(int skin) {
-  M::ChangePetSkin(skin);
+  MainModel::ChangePetSkin(skin);
   updatePetSkinEvent.Raise();
 }
 
 void MainController::BuyTeam(int team) {
-  M::UnlockTeam(team);
+  MainModel::UnlockTeam(team);
   updateTeamEvent.Raise(team);
 }
 
 void MainController::SelectTeam(int team) {
-  M::ChangeTeam(team);
+  MainModel::ChangeTeam(team);
   updateTeamEvent.Raise(team);
 }
 
 void MainController::TryTeam(int team) {
-  M::TryTeam(team);
+  MainModel::TryTeam(team);
   tryTeamEvent.Raise(team);
   updateTeamEvent.Raise(team);
 }
 
 void MainController::SkipLevel() {
-  const int level = M::GetMapLevel();
-  M::SaveMapLevel(level);
+  const int level = MainModel::GetMapLevel();
+  MainModel::SaveMapLevel(level);
   TrackingManager::SkipLevel(level);
 }
 
 void MainController::ChangeCharacter(int skin, int weapon) {
-  M::defaultSkin = skin;
-  M::defaultWeapon = weapon;
+  MainModel::defaultSkin = skin;
+  MainModel::defaultWeapon = weapon;
   changeCharacterEvent.Raise(skin, weapon);
 }
 
 void MainController::SwapCombo(int skin, int weapon) {
-  M::defaultWeapon = weapon;
-  M::defaultSkin = skin;
-  M::IsChallenge() ? M::TryWeaponChallenge(weapon) : M::TryWeapon(weapon);
+  MainModel::defaultWeapon = weapon;
+  MainModel::defaultSkin = skin;
+  MainModel::IsChallenge() ? MainModel::TryWeaponChallenge(weapon) : MainModel::TryWeapon(weapon);
   UpdateWeaponAvatar(weapon);
-  M::m_trySkin = skin;
-  swapComboEvent.Raise(M::defaultSkin, M::defaultWeapon);
+  MainModel::m_trySkin = skin;
+  swapComboEvent.Raise(MainModel::defaultSkin, MainModel::defaultWeapon);
 }
 
 void MainController::SwapWeapon(int weapon) {
-  M::defaultWeapon = weapon;
-  M::IsChallenge() ? M::TryWeaponChallenge(weapon) : M::TryWeapon(weapon);
+  MainModel::defaultWeapon = weapon;
+  MainModel::IsChallenge() ? MainModel::TryWeaponChallenge(weapon) : MainModel::TryWeapon(weapon);
   UpdateWeaponAvatar(weapon);
-  swapComboEvent.Raise(M::defaultSkin, M::defaultWeapon);
+  swapComboEvent.Raise(MainModel::defaultSkin, MainModel::defaultWeapon);
 }
 
 void MainController::SwapSkin(int skin) {
-  M::defaultSkin = skin;
-  M::m_trySkin = skin;
-  swapComboEvent.Raise(M::defaultSkin, M::defaultWeapon);
+  MainModel::defaultSkin = skin;
+  MainModel::m_trySkin = skin;
+  swapComboEvent.Raise(MainModel::defaultSkin, MainModel::defaultWeapon);
 }

@@ -36,29 +36,26 @@ class CameraMovementNormal : public Component {
   static constexpr float kHalfTurn = 3.14159265f;
   static constexpr float kSecondAxis = 1.3f;  // the other axis shudders out of step
   static constexpr float kMinSmooth = 1e-4f;
-
-  using GC = GameController;
-
   void OnCreate() override {
     if (!m_camera) m_camera = object().Get<Camera>();
     m_baseSize = m_camera ? m_camera->height : 0;
-    GC::finishEvent.Subscribe(this, [this](Vec2 /*start*/, Vec2 finish) {
+    GameController::finishEvent.Subscribe(this, [this](Vec2 /*start*/, Vec2 finish) {
       m_state = State::Finish;
       m_targetPoint = finish;
     });
-    GC::updateTargetYCameraEvent.Subscribe(this, [this](float y) {
+    GameController::updateTargetYCameraEvent.Subscribe(this, [this](float y) {
       if (m_state == State::Player) m_targetY = y;
     });
-    GC::updateRevivalCameraEvent.Subscribe(this, &CameraMovementNormal::OnUpdateTarget);
-    GC::zoomCameraEvent.Subscribe(this, &CameraMovementNormal::OnZoom);
-    GC::shakeCameraEvent.Subscribe(this, &CameraMovementNormal::OnShake);
-    GC::beginBossEvent.Subscribe(this, [this](Vec2 boss) {
+    GameController::updateRevivalCameraEvent.Subscribe(this, &CameraMovementNormal::OnUpdateTarget);
+    GameController::zoomCameraEvent.Subscribe(this, &CameraMovementNormal::OnZoom);
+    GameController::shakeCameraEvent.Subscribe(this, &CameraMovementNormal::OnShake);
+    GameController::beginBossEvent.Subscribe(this, [this](Vec2 boss) {
       m_targetPoint = boss;
       m_state = State::Boss;
       m_targetY = boss.y;
     });
-    GC::readyPlayEvent.Subscribe(this, [this] { m_state = State::Player; });
-    GC::activeBossEvent.Subscribe(this, [this] { m_state = State::Player; });
+    GameController::readyPlayEvent.Subscribe(this, [this] { m_state = State::Player; });
+    GameController::activeBossEvent.Subscribe(this, [this] { m_state = State::Player; });
     ChallengeController::updateCameraEvent.Subscribe(this, &CameraMovementNormal::OnUpdateCamera);
   }
 
@@ -72,7 +69,7 @@ class CameraMovementNormal : public Component {
   void OnUpdateTarget(Vec2 checkpoint) {
     if (m_target) m_target->SetPosition(checkpoint);
     m_targetY = checkpoint.y;
-    After(kRevivalDelay, [] { GC::BuffHeart(); });
+    After(kRevivalDelay, [] { GameController::BuffHeart(); });
   }
 
   void OnZoom(float ratio, float time) {

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr std::string_view kEffectPrefix = "effect-bullet-";
-constexpr float kTiny = 1e-5f;
 constexpr float kDegrees = 180 / 3.14159265f;
 constexpr std::string_view kVolley = "begin";
 constexpr std::string_view kRepeat = "repeat";
@@ -97,7 +96,7 @@ class PlayerDummy : public Component {
     // As on the hero: the shoulder is turned towards the crosshair by hand, since no clip keys it.
     if (m_armBone) {
       const Vec2 toCrosshair = m_armBone.ParentPoint(m_aimBone.WorldPosition()) - m_armBone.LocalPosition();
-      if (toCrosshair.Length() > kTiny) m_armBone.SetLocalRotation(toCrosshair.Angle());
+      if (toCrosshair.Length() > kEpsilon) m_armBone.SetLocalRotation(toCrosshair.Angle());
     }
   }
 
@@ -130,14 +129,14 @@ class PlayerDummy : public Component {
 
   Vec2 GetGunHead(Vec2 direction) const {
     const Vec2 root = m_rootAimBone ? m_rootAimBone.WorldPosition() : Position();
-    return direction.Length() < kTiny ? root : root + direction.Normalized();
+    return direction.Length() < kEpsilon ? root : root + direction.Normalized();
   }
 
   void CreateBullet(const WeaponInfo& weapon) {
     if (!m_aimTarget || !m_bulletSample) return;
     const Vec2 root = m_rootAimBone ? m_rootAimBone.WorldPosition() : Position();
     const Vec2 toward = m_aimTarget->Position() - root;
-    const Vec2 u = toward.Length() < kTiny ? Vec2{} : toward.Normalized();
+    const Vec2 u = toward.Length() < kEpsilon ? Vec2{} : toward.Normalized();
     const float base = std::atan2(u.y, u.x) * kDegrees;
     const int rays = std::max(1, weapon.rays);
     const float step = rays > 1 ? weapon.angle / static_cast<float>(rays - 1) : 0;

@@ -15,12 +15,9 @@
 #include "game/level/wheel/widgets.h"
 
 namespace {
-
-using M = MainModel;
-
 constexpr const char* kIcon = "icon";
 
-bool Owned(int weapon) { return std::ranges::find(M::unlockWeapons, weapon) != M::unlockWeapons.end(); }
+bool Owned(int weapon) { return std::ranges::find(MainModel::unlockWeapons, weapon) != MainModel::unlockWeapons.end(); }
 
 std::string PiecesText(int held, int needed) { return std::to_string(held) + "/" + std::to_string(needed); }
 
@@ -67,7 +64,7 @@ int LuckyWheel::PickSlot(const std::vector<Ref<Rect>>& slots, Rect& arrow) {
 
 std::vector<int> LuckyWheel::RandomWeaponPiece(std::size_t sectors) {
   std::vector<int> picked;
-  const auto& weapons = M::storeConfig.coin_weapons;
+  const auto& weapons = MainModel::storeConfig.coin_weapons;
   if (weapons.empty()) return picked;
   for (std::size_t sector = 0; sector < sectors; ++sector) {
     int index = 0;
@@ -135,7 +132,8 @@ Routine LuckyWheel::CollectPieceWeapon(int skin, int piece) {
   if (ConfigLoader::instance) {
     Widgets::SetSprite(Widgets::ImageAt(m_pieceWeapon, kIcon), ConfigLoader::instance->games.GetWeaponAvatar(skin));
   }
-  Widgets::SetText(m_textPieceWeapon, PiecesText(M::GetCollectionPieceSkin(skin), M::GetPieceCollectionWeapon(skin)));
+  Widgets::SetText(m_textPieceWeapon,
+                   PiecesText(MainModel::GetCollectionPieceSkin(skin), MainModel::GetPieceCollectionWeapon(skin)));
   MainController::UpdatePieceWeapon(skin, piece);
   const RoutineHandle bonus = Run(BonusPieceWeapon(skin, piece));
   while (bonus.IsRunning() || (clip && clip->IsPlaying(kPieceClip))) co_await NextFrame();
@@ -146,8 +144,8 @@ Routine LuckyWheel::CollectPieceWeapon(int skin, int piece) {
 
 Routine LuckyWheel::BonusPieceWeapon(int skin, int piece) {
   SoundManager::PlaySound(GameConstant::AUDIO_EAT_ITEM, false);
-  const int held = M::GetCollectionPieceSkin(skin);
-  const int needed = M::GetPieceCollectionWeapon(skin);
+  const int held = MainModel::GetCollectionPieceSkin(skin);
+  const int needed = MainModel::GetPieceCollectionWeapon(skin);
   const int start = std::clamp(held - piece, 0, held);
   m_currentPieceWeapons = start;
   co_await Pause(kPieceWait);

@@ -12,10 +12,6 @@
 REGISTER_COMPONENT(PanelSpin);
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-
 constexpr const char* kSkin = "skin";
 constexpr const char* kIconSkin = "skin/icon-skin";
 
@@ -35,8 +31,8 @@ void PanelSpin::Describe(Fields& f) {
 
 void PanelSpin::OnEnable() {
   KeepRealTime(true);
-  C::updateSpinEvent.Subscribe(this, &PanelSpin::OnUpdateSpin);
-  C::doLuckySpinEvent.Subscribe(this, &PanelSpin::OnSpin);
+  MainController::updateSpinEvent.Subscribe(this, &PanelSpin::OnUpdateSpin);
+  MainController::doLuckySpinEvent.Subscribe(this, &PanelSpin::OnSpin);
   ResetPieces();
   m_spining = false;
   m_buttonSpinActive = true;
@@ -45,19 +41,19 @@ void PanelSpin::OnEnable() {
   SetSpinInteractable(true);
   Widgets::Show(m_buttonBack, true);
   OnUpdateSpin();
-  OnUpdateCoin(M::totalCoin);
+  OnUpdateCoin(MainModel::totalCoin);
   // The hearts too, so the label never shows a number that is not the player's.
-  OnUpdateHeart(M::totalHeart, std::nullopt);
-  C::updateCoinEvent.Subscribe(this, &PanelSpin::OnUpdateCoin);
-  C::updateHeartEvent.Subscribe(this, &PanelSpin::OnUpdateHeart);
+  OnUpdateHeart(MainModel::totalHeart, std::nullopt);
+  MainController::updateCoinEvent.Subscribe(this, &PanelSpin::OnUpdateCoin);
+  MainController::updateHeartEvent.Subscribe(this, &PanelSpin::OnUpdateHeart);
   InitializedPieceSkin();
 }
 
 void PanelSpin::OnDisable() {
-  C::updateSpinEvent.Unsubscribe(this);
-  C::doLuckySpinEvent.Unsubscribe(this);
-  C::updateCoinEvent.Unsubscribe(this);
-  C::updateHeartEvent.Unsubscribe(this);
+  MainController::updateSpinEvent.Unsubscribe(this);
+  MainController::doLuckySpinEvent.Unsubscribe(this);
+  MainController::updateCoinEvent.Unsubscribe(this);
+  MainController::updateHeartEvent.Unsubscribe(this);
   StopRoutines();
 }
 
@@ -69,17 +65,17 @@ void PanelSpin::PlayButtons(const char* clip) {
 
 void PanelSpin::OnUpdateSpin() {
   PlayClip(m_animation, kOpen);
-  ShowSpinButtons(M::spinQuantityIngame > 0);
+  ShowSpinButtons(MainModel::spinQuantityIngame > 0);
   PlayButtons(kButtonIdle);
 }
 
-void PanelSpin::OnUpdateCoin(int) { Widgets::SetText(m_textCoin, GameUtils::CoinToString(M::totalCoin)); }
+void PanelSpin::OnUpdateCoin(int) { Widgets::SetText(m_textCoin, GameUtils::CoinToString(MainModel::totalCoin)); }
 
 void PanelSpin::OnUpdateHeart(int heart, std::optional<Vec2>) { Widgets::SetText(m_textHeart, std::to_string(heart)); }
 
 void PanelSpin::InitializedPieceSkin() {
   m_weaponPieces = RandomWeaponPiece(m_rewards.size());
-  const auto& weapons = M::storeConfig.coin_weapons;
+  const auto& weapons = MainModel::storeConfig.coin_weapons;
   for (std::size_t i = 0; i < m_rewards.size() && i < m_weaponPieces.size(); ++i) {
     ItemSpin* item = m_rewards[i] ? m_rewards[i]->Get<ItemSpin>() : nullptr;
     if (item) item->Initialized(weapons[m_weaponPieces[i]].skin);
@@ -98,7 +94,7 @@ void PanelSpin::SpinAdsOnclick() {
   m_buttonSpinActive = false;
   if (!AdsManager::api) return;
   AdsManager::api->ShowVideoReward([] {
-    C::DoLuckySpin();
+    MainController::DoLuckySpin();
     TrackingManager::WatchAdLuckySpinInGame();
   });
 }
@@ -110,7 +106,7 @@ void PanelSpin::Spin() {
 void PanelSpin::SpinComplete() {
   m_spining = false;
   SetSpinInteractable(true);
-  if (M::spinQuantityIngame > 0) GameController::UpdateSpinQuantityIngame(-1);
+  if (MainModel::spinQuantityIngame > 0) GameController::UpdateSpinQuantityIngame(-1);
   const int slot = m_arrow ? PickSlot(m_rewards, *m_arrow) : -1;
   m_reward = slot >= 0 && m_rewards[slot] ? m_rewards[slot]->Get<ItemSpin>() : nullptr;
   if (m_reward) ShowResult(*m_reward);
@@ -150,7 +146,7 @@ void PanelSpin::X2RewardOnclick() {
 
 void PanelSpin::ActiveButtonSpin() {
   PlayClip(m_animation, kComplete);
-  ShowSpinButtons(M::spinQuantityIngame > 0);
+  ShowSpinButtons(MainModel::spinQuantityIngame > 0);
 }
 
 void PanelSpin::CloseOnclick() {

@@ -12,10 +12,6 @@
 REGISTER_COMPONENT(PopupChestReward);
 
 namespace {
-
-using C = MainController;
-using K = GameConstant;
-
 constexpr const char* kNextClaim = "Next claim: ";
 
 Object* LabelObject(Label* label) { return label ? &label->object() : nullptr; }
@@ -36,7 +32,7 @@ void PopupChestReward::Describe(Fields& f) {
 }
 
 void PopupChestReward::OnCreate() {
-  C::onClaimChestIdleNowEvent.Subscribe(this, &PopupChestReward::OnClaimChestIdleNow);
+  MainController::onClaimChestIdleNowEvent.Subscribe(this, &PopupChestReward::OnClaimChestIdleNow);
 }
 
 void PopupChestReward::OnEnable() {
@@ -76,8 +72,8 @@ void PopupChestReward::UIContentClaimChest() {
 }
 
 Routine PopupChestReward::ScheduleTimeClaimChest() {
-  double remaining = Countdown::Begin(K::PLAYER_PREF_CHEST_START_TIME, K::PLAYER_PREF_CHEST_COUNTDOWN_TIME,
-                                      RemoteConfig::chestCountDownTime);
+  double remaining = Countdown::Begin(GameConstant::PLAYER_PREF_CHEST_START_TIME,
+                                      GameConstant::PLAYER_PREF_CHEST_COUNTDOWN_TIME, RemoteConfig::chestCountDownTime);
   while (remaining > 0) {
     Widgets::SetText(m_textTimeNextClaim, kNextClaim + Countdown::MinutesSeconds(remaining));
     co_await Seconds(1);
@@ -94,8 +90,8 @@ void PopupChestReward::Pay(int ratio) {
   // One guard for both claims, taken only when a claim pays: a video closed early leaves the plain claim open.
   if (!m_active) return;
   m_active = false;
-  C::ClaimChestReward(ratio);
-  C::ClosePopup(PopupType::Chest);
+  MainController::ClaimChestReward(ratio);
+  MainController::ClosePopup(PopupType::Chest);
 }
 
 void PopupChestReward::ClaimX3Onclick() {
@@ -118,7 +114,7 @@ void PopupChestReward::ClaimIdleChestNowOnclick() {
   Widgets::Click();
   if (!AdsManager::api) return;
   AdsManager::api->ShowVideoReward([] {
-    C::ClaimChestIdleNow();
+    MainController::ClaimChestIdleNow();
     TrackingManager::ClaimIdleChestNow();
   });
 }
@@ -130,5 +126,5 @@ void PopupChestReward::OnClaimChestIdleNow() {
 
 void PopupChestReward::CloseOnclick() {
   Widgets::Click();
-  C::ClosePopup(PopupType::Chest);
+  MainController::ClosePopup(PopupType::Chest);
 }

@@ -20,10 +20,6 @@ REGISTER_COMPONENT(PopupTreasureItem);
 REGISTER_COMPONENT(PopupTreasure);
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-
 constexpr const char* kCover = "cover";
 constexpr const char* kGift = "fx";
 constexpr const char* kGiftIcon = "fx/icon";
@@ -106,7 +102,8 @@ void PopupTreasure::Describe(Fields& f) {
 int PopupTreasure::GetRandomWeapon() {
   std::vector<int> missing;
   for (int weapon : WEAPON_REWARD) {
-    if (std::ranges::find(M::unlockWeapons, weapon) == M::unlockWeapons.end()) missing.push_back(weapon);
+    if (std::ranges::find(MainModel::unlockWeapons, weapon) == MainModel::unlockWeapons.end())
+      missing.push_back(weapon);
   }
   return missing.empty() ? WEAPON_REWARD.front() : Random::Pick(missing);
 }
@@ -121,15 +118,15 @@ void PopupTreasure::OnEnable() {
     m_gifts.push_back(static_cast<int>(Random::Int(0, kShares) < kCoinShare ? Reward::Coin : Reward::Heart));
   }
   Run(ResetUI());
-  C::updateKeyTreasureEvent.Subscribe(this, &PopupTreasure::OnUpdateKey);
+  MainController::updateKeyTreasureEvent.Subscribe(this, &PopupTreasure::OnUpdateKey);
   TrackingManager::TreasureOpen();
 }
 
 void PopupTreasure::OnDisable() {
-  C::updateKeyTreasureEvent.Unsubscribe(this);
+  MainController::updateKeyTreasureEvent.Unsubscribe(this);
   StopRoutines();
   // Keys that were not spent go with the room.
-  M::keyQuantity = 0;
+  MainModel::keyQuantity = 0;
   Store::SetInt(GameConstant::PLAYER_PREF_KEY_QUANTITY, 0);
   Store::Flush();
 }
@@ -152,12 +149,12 @@ Routine PopupTreasure::ResetUI() {
 
 bool PopupTreasure::CanLeave() const {
   // Keys left over once every chest is open would keep the room shut: with nothing left to open, Back shows too.
-  return M::keyQuantity <= 0 || m_gifts.empty();
+  return MainModel::keyQuantity <= 0 || m_gifts.empty();
 }
 
 void PopupTreasure::SetKeySprites() {
   for (int i = 0; i < static_cast<int>(m_imageKeys.size()); ++i) {
-    const std::size_t sprite = i < M::keyQuantity ? 0 : 1;
+    const std::size_t sprite = i < MainModel::keyQuantity ? 0 : 1;
     if (sprite < m_spriteKeys.size()) Widgets::SetSprite(m_imageKeys[i], m_spriteKeys[sprite]);
   }
 }
@@ -165,7 +162,7 @@ void PopupTreasure::SetKeySprites() {
 void PopupTreasure::OnDisplay() {
   m_canGetAds = !m_gifts.empty();
   if (!Widgets::Shown(m_buttonBack)) Widgets::Show(m_buttonBack, CanLeave());
-  Widgets::Show(m_buttonGet, M::keyQuantity <= 0 && m_canGetAds);
+  Widgets::Show(m_buttonGet, MainModel::keyQuantity <= 0 && m_canGetAds);
   if (!m_imageKeys.empty() && m_imageKeys.front()) {
     m_rectBoardKey =
         m_imageKeys.front()->object().Parent() ? m_imageKeys.front()->object().Parent()->Get<Rect>() : nullptr;
@@ -179,7 +176,7 @@ void PopupTreasure::OnDisplay() {
 
 void PopupTreasure::OnUpdateKey() {
   m_canGetAds = !m_gifts.empty();
-  const bool noKey = M::keyQuantity <= 0;
+  const bool noKey = MainModel::keyQuantity <= 0;
   if (m_buttonBack && !m_buttonBack->IsActiveSelf()) {
     const bool leave = CanLeave();
     m_buttonBack->SetActive(leave);
@@ -214,7 +211,7 @@ void PopupTreasure::ItemOnclick(int index) {
   Widgets::Click();
   if (index < 0 || index >= static_cast<int>(m_objectItems.size()) || !m_objectItems[index]) return;
   Object* chest = m_objectItems[index];
-  if (M::keyQuantity < 1) {
+  if (MainModel::keyQuantity < 1) {
     NotEnoughKey();
     return;
   }
@@ -228,7 +225,7 @@ void PopupTreasure::ItemOnclick(int index) {
   const int drawn = Random::Int(lowest, last + 1);
   const auto gift = static_cast<Reward>(m_gifts[drawn]);
   m_gifts.erase(m_gifts.begin() + drawn);
-  C::UpdateKeyTreasure(-1);
+  MainController::UpdateKeyTreasure(-1);
   const Vec2 start = GetPositionKey();
   const Vec2 end = chest->Position();
   Ref<PopupTreasureItem> opened = item;
@@ -240,14 +237,14 @@ void PopupTreasure::ItemOnclick(int index) {
         if (!opened) return;
         Image* icon = opened->Open(0);
         if (Games()) Widgets::SetSprite(icon, Games()->GetWeaponAvatar(m_weapon));
-        C::BuyCoinWeapon(0, m_weapon);
+        MainController::BuyCoinWeapon(0, m_weapon);
         Run(HitBestPrize());
       };
       break;
     case Reward::Heart: {
       const int amount = Random::Pick(HEART_REWARDS);
       arrival = [this, opened, amount] {
-        C::UpdateHeart(amount);
+        MainController::UpdateHeart(amount);
         const std::size_t sprite = amount == 1 ? 0 : 1;
         if (opened) opened->Open(sprite < m_spriteGifts.size() ? m_spriteGifts[sprite] : nullptr, amount);
       };
@@ -256,7 +253,7 @@ void PopupTreasure::ItemOnclick(int index) {
     case Reward::Coin: {
       const int amount = Random::Pick(COIN_REWARDS);
       arrival = [this, opened, amount] {
-        C::UpdateCoin(amount);
+        MainController::UpdateCoin(amount);
         if (opened) opened->Open(m_spriteGifts.size() > 2 ? m_spriteGifts[2] : nullptr, amount);
       };
       break;
@@ -269,7 +266,7 @@ void PopupTreasure::ItemOnclick(int index) {
 
 Vec2 PopupTreasure::GetPositionKey() const {
   if (m_imageKeys.empty()) return object().Position();
-  const int index = std::clamp(M::keyQuantity, 0, static_cast<int>(m_imageKeys.size()) - 1);
+  const int index = std::clamp(MainModel::keyQuantity, 0, static_cast<int>(m_imageKeys.size()) - 1);
   return m_imageKeys[index] ? m_imageKeys[index]->object().Position() : object().Position();
 }
 
@@ -331,7 +328,7 @@ void PopupTreasure::GetKeyOnclick() {
   if (!AdsManager::api) return;
   Ref<PopupTreasure> self = this;
   AdsManager::api->ShowVideoReward([self] {
-    C::UpdateKeyTreasure(kKeysForVideo);
+    MainController::UpdateKeyTreasure(kKeysForVideo);
     TrackingManager::KeyTreasure();
     if (self) Widgets::Show(self->m_buttonBack, false);
   });
@@ -362,5 +359,5 @@ Routine PopupTreasure::IBlinkKey(float duration) {
 void PopupTreasure::BackOnclick() {
   Widgets::Click();
   m_stopFire = true;
-  C::ClosePopup(PopupType::Treasure);
+  MainController::ClosePopup(PopupType::Treasure);
 }

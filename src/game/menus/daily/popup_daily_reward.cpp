@@ -14,10 +14,6 @@ REGISTER_COMPONENT(ItemDayReward);
 REGISTER_COMPONENT(PopupDailyReward);
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-
 enum SpriteSlot { kSmallCoins, kBigCoinsSprite, kOneHeart, kHearts, kCoinsAndHearts, kSpriteCount };
 
 const Sprite* SpriteAt(const std::vector<const Sprite*>& sprites, int slot) {
@@ -59,8 +55,8 @@ void ItemDayReward::OnDiplay() {
     if (m_config.weapon.isRandomWeapon) {
       // The week's list may hold fewer weapons than the table has random days, when a draw repeated the one before:
       // such a day shows the last weapon drawn, and draws one itself when there is none.
-      std::vector<int>& drawn = M::randomWeaponDailyReward;
-      if (drawn.empty()) M::AddRandomWeaponDailyReward(PopupDailyReward::GetRandomWeapon());
+      std::vector<int>& drawn = MainModel::randomWeaponDailyReward;
+      if (drawn.empty()) MainModel::AddRandomWeaponDailyReward(PopupDailyReward::GetRandomWeapon());
       skin = m_indexWeapon < static_cast<int>(drawn.size()) ? drawn[m_indexWeapon] : drawn.back();
     }
     if (ConfigLoader::instance) {
@@ -97,23 +93,23 @@ void ItemDayReward::ActiveDayCheck(bool active) { Widgets::Show(m_check, active)
 void ItemDayReward::ClaimReward(int ratio) {
   switch (m_rewardType) {
     case RewardType::CoinHeart: {
-      C::BonusCoin(ratio * m_config.coinQuantity);
+      MainController::BonusCoin(ratio * m_config.coinQuantity);
       const int hearts = m_config.heartQuantity * ratio;
       // On the shared host: the hearts come after the popup has gone.
       RoutineHelper::NewRoutine([](int hearts) -> Routine {
         co_await Seconds(kHeartDelay);
-        C::BonusHeart(hearts);
+        MainController::BonusHeart(hearts);
       }(hearts));
       break;
     }
     case RewardType::Coin:
-      C::BonusCoin(ratio * m_config.coinQuantity);
+      MainController::BonusCoin(ratio * m_config.coinQuantity);
       break;
     case RewardType::Heart:
-      C::BonusHeart(ratio * m_config.heartQuantity);
+      MainController::BonusHeart(ratio * m_config.heartQuantity);
       break;
     case RewardType::Weapon:
-      C::BonusPuzzle(skin, ratio * m_config.weapon.puzzleQuantity);
+      MainController::BonusPuzzle(skin, ratio * m_config.weapon.puzzleQuantity);
       break;
   }
 }
@@ -128,17 +124,17 @@ void PopupDailyReward::Describe(Fields& f) {
 }
 
 void PopupDailyReward::OnEnable() {
-  C::claimX2DailyRewardEvent.Subscribe(this, &PopupDailyReward::OnClaimX2);
+  MainController::claimX2DailyRewardEvent.Subscribe(this, &PopupDailyReward::OnClaimX2);
   InitRewards();
 }
 
 void PopupDailyReward::OnDisable() {
-  C::claimX2DailyRewardEvent.Unsubscribe(this);
+  MainController::claimX2DailyRewardEvent.Unsubscribe(this);
   StopRoutines();
 }
 
 void PopupDailyReward::InitRewards() {
-  const int totalDay = M::dailyRewardCount + 1;
+  const int totalDay = MainModel::dailyRewardCount + 1;
   const int week = std::clamp(totalDay / kDaysInWeek + 1, 1, kLastTable);
   const WeekRewardConfig* table =
       ConfigLoader::instance ? ConfigLoader::instance->dailyReaward.GetWeekRewards(week) : nullptr;
@@ -158,26 +154,26 @@ void PopupDailyReward::InitRewards() {
 
 void PopupDailyReward::SetupWeaponPuzzle(int totalDay) {
   const int week = totalDay / kDaysInWeek + 1;
-  if (totalDay < kFirstDrawnDay || !M::IsNextWeekDailyReward(week)) return;
-  M::UpdateNewWeekDailyReward(week);
-  M::AddRandomWeaponDailyReward(GetRandomWeapon());
-  M::AddRandomWeaponDailyReward(GetRandomWeapon());
+  if (totalDay < kFirstDrawnDay || !MainModel::IsNextWeekDailyReward(week)) return;
+  MainModel::UpdateNewWeekDailyReward(week);
+  MainModel::AddRandomWeaponDailyReward(GetRandomWeapon());
+  MainModel::AddRandomWeaponDailyReward(GetRandomWeapon());
 }
 
 int PopupDailyReward::GetRandomWeapon() {
-  const auto& weapons = M::storeConfig.coin_weapons;
+  const auto& weapons = MainModel::storeConfig.coin_weapons;
   if (weapons.empty()) return 0;
   int weapon = 0;
   for (int draw = 0; draw < kMostDraws; ++draw) {
     weapon = Random::Pick(weapons).skin;
-    if (!Contains(M::unlockWeapons, weapon) && !Contains(M::randomWeaponDailyReward, weapon)) break;
+    if (!Contains(MainModel::unlockWeapons, weapon) && !Contains(MainModel::randomWeaponDailyReward, weapon)) break;
   }
   return weapon;
 }
 
 void PopupDailyReward::OnUpdateRewards() {
-  const bool due = M::HasDailyReward();
-  m_count = M::dailyRewardCount + (due ? 1 : 0);
+  const bool due = MainModel::HasDailyReward();
+  m_count = MainModel::dailyRewardCount + (due ? 1 : 0);
   const int today = m_count % kDaysInWeek;
   for (int i = 0; i < static_cast<int>(m_days.size()); ++i) {
     ItemDayReward* day = m_days[i];
@@ -192,8 +188,8 @@ void PopupDailyReward::OnUpdateRewards() {
 
 void PopupDailyReward::ClaimReward(int ratio) {
   if (m_itemReward) m_itemReward->ClaimReward(ratio);
-  M::ClaimDailyReward(m_count);
-  C::ClosePopup(PopupType::DailyReward);
+  MainModel::ClaimDailyReward(m_count);
+  MainController::ClosePopup(PopupType::DailyReward);
 }
 
 void PopupDailyReward::OnClaimX2() {
@@ -211,12 +207,12 @@ void PopupDailyReward::ClaimX2Onclick() {
   Widgets::Click();
   if (!AdsManager::api) return;
   AdsManager::api->ShowVideoReward([] {
-    C::ClaimX2DailyReward();
+    MainController::ClaimX2DailyReward();
     TrackingManager::WatchAdDailyX2();
   });
 }
 
 void PopupDailyReward::CloseOnclick() {
   Widgets::Click();
-  C::ClosePopup(PopupType::DailyReward);
+  MainController::ClosePopup(PopupType::DailyReward);
 }

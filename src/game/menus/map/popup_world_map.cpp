@@ -13,9 +13,6 @@ REGISTER_COMPONENT(Map);
 REGISTER_COMPONENT(PopupWorldMap);
 
 namespace {
-
-using M = MainModel;
-
 constexpr int kLevelsInGroup = 5;
 constexpr int kCheckpointsInGroup = 2;
 constexpr int kFirstCheckpointPlaces = 2;
@@ -81,7 +78,7 @@ void Map::Init(int shown, int checkpoint, int progress) {
     return;
   }
   if (avatar) {
-    if (auto* rect = avatar->object().Get<Rect>()) rect->SetAnchoredPosition(M::avatarPos);
+    if (auto* rect = avatar->object().Get<Rect>()) rect->SetAnchoredPosition(MainModel::avatarPos);
   }
   int before = 0;
   for (int i = 0; i < static_cast<int>(checkpoints.size()); ++i) {
@@ -105,7 +102,7 @@ void Map::SetCompleteMap() {
 
 void Map::MoveAvatar(Vec2 pos) {
   const Vec2 rest = pos + kAvatarBeside;
-  M::avatarPos = rest;
+  MainModel::avatarPos = rest;
   if (!avatar) return;
   auto* rect = avatar->object().Get<Rect>();
   if (!rect) return;
@@ -136,7 +133,7 @@ int PopupWorldMap::GetCurrentCheckpoint(int place) {
 }
 
 void PopupWorldMap::OnStart() {
-  const int at = M::mapLevel % kWrap;
+  const int at = MainModel::mapLevel % kWrap;
   currentMap = at / kLevelsPerPage;
   progressMap = at % kLevelsPerPage;
   Run(IGoToScreen());

@@ -15,10 +15,6 @@
 REGISTER_COMPONENT(PopupPet);
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-
 constexpr const char* kContent = "scroll/Viewport/Content";
 constexpr const char* kTemplate = "scroll/Viewport/item";
 constexpr const char* kInUse = "selected";
@@ -101,11 +97,11 @@ void PopupPet::OnCreate() {
 }
 
 void PopupPet::OnEnable() {
-  C::updateCoinEvent.Subscribe(this, &PopupPet::OnUpdateCoin);
-  C::updateCoinFakeEvent.Subscribe(this, &PopupPet::OnUpdateCoin);
-  C::updatePetSkillEvent.Subscribe(this, &PopupPet::OnUpdateSkill);
-  C::updatePetSkinEvent.Subscribe(this, &PopupPet::OnUpdateSkin);
-  C::UpdateCoin(0);
+  MainController::updateCoinEvent.Subscribe(this, &PopupPet::OnUpdateCoin);
+  MainController::updateCoinFakeEvent.Subscribe(this, &PopupPet::OnUpdateCoin);
+  MainController::updatePetSkillEvent.Subscribe(this, &PopupPet::OnUpdateSkill);
+  MainController::updatePetSkinEvent.Subscribe(this, &PopupPet::OnUpdateSkin);
+  MainController::UpdateCoin(0);
   MiningCoin();
   if (m_tabSkill) {
     m_tabSkill->SetOn(true, true);
@@ -115,10 +111,10 @@ void PopupPet::OnEnable() {
 }
 
 void PopupPet::OnDisable() {
-  C::updateCoinEvent.Unsubscribe(this);
-  C::updateCoinFakeEvent.Unsubscribe(this);
-  C::updatePetSkillEvent.Unsubscribe(this);
-  C::updatePetSkinEvent.Unsubscribe(this);
+  MainController::updateCoinEvent.Unsubscribe(this);
+  MainController::updateCoinFakeEvent.Unsubscribe(this);
+  MainController::updatePetSkillEvent.Unsubscribe(this);
+  MainController::updatePetSkinEvent.Unsubscribe(this);
   StopRoutines();
   if (m_boxCoin) KillTweens(*m_boxCoin);
   m_skinSelecting = nullptr;
@@ -134,7 +130,7 @@ void PopupPet::MiningCoin() {
 
 Routine PopupPet::IMining() {
   while (object().IsActive()) {
-    const int mined = M::petInfo.CalculateTotalCoin();
+    const int mined = MainModel::petInfo.CalculateTotalCoin();
     if (m_textMiningCoin) m_textMiningCoin->SetText(GameUtils::CoinToString(mined));
     ResetBox();
     if (mined >= GameConstant::MAX_PET_MINING) {
@@ -157,7 +153,7 @@ void PopupPet::ShakeBox() {
 
 void PopupPet::ClaimCoinOnclick() {
   ShopKit::Click();
-  C::ClaimPetCoin();
+  MainController::ClaimPetCoin();
   if (m_boxCoin) KillTweens(*m_boxCoin);
   ResetBox();
   MiningCoin();
@@ -189,28 +185,28 @@ void PopupPet::TabSkinOnclick(bool on) {
 // Skills
 
 void PopupPet::RefreshSkills() {
-  const std::string target = m_skillSelecting ? m_skillSelecting->Name() : std::to_string(M::currentPetSkill);
-  const std::string inUse = std::to_string(M::currentPetSkill);
+  const std::string target = m_skillSelecting ? m_skillSelecting->Name() : std::to_string(MainModel::currentPetSkill);
+  const std::string inUse = std::to_string(MainModel::currentPetSkill);
   for (Object* item : SkillItems()) {
     if (item->Name() == target) {
       if (auto* toggle = item->Get<Toggle>()) toggle->SetOn(true, true);
       ShowSkillDetails(*item);
     }
     Show(item, kInUse, item->Name() == inUse);
-    Show(item, kLock, !Holds(M::unlockPetSkills, NumberOf(*item)));
+    Show(item, kLock, !Holds(MainModel::unlockPetSkills, NumberOf(*item)));
   }
 }
 
 void PopupPet::ShowSkillDetails(Object& item) {
   m_skillSelecting = &item;
-  const PetSkillConfig& config = M::petConfig.GetSkillConfig(NumberOf(item));
+  const PetSkillConfig& config = MainModel::petConfig.GetSkillConfig(NumberOf(item));
   Object* details = m_skillSelected.Get();
   ShopKit::SetText(details, kTitle, config.title);
   ShopKit::SetText(details, kDescription, config.description);
-  const bool owned = Holds(M::unlockPetSkills, config.id);
+  const bool owned = Holds(MainModel::unlockPetSkills, config.id);
   Show(details, kUnlock, !owned);
-  Show(details, kSelect, owned && config.id != M::currentPetSkill);
-  const PetAdsInfo* progress = M::petInfo.GetInfo(config.id);
+  Show(details, kSelect, owned && config.id != MainModel::currentPetSkill);
+  const PetAdsInfo* progress = MainModel::petInfo.GetInfo(config.id);
   const PetAdsInfo shown = progress ? *progress : PetAdsInfo{config.id, config.ads, 0};
   ShopKit::SetText(details, kUnlockCount, std::to_string(shown.current_ads) + "/" + std::to_string(shown.max_ads));
 }
@@ -230,7 +226,7 @@ Routine PopupPet::ICreateSkins() {
   Object* original = m_skinContent ? m_skinContent->Find(kTemplate) : nullptr;
   if (content) content->DestroyChildren();
   Ref<Object> chosen;
-  const std::vector<PetSkinConfig> skins = M::petConfig.skins;
+  const std::vector<PetSkinConfig> skins = MainModel::petConfig.skins;
   for (const PetSkinConfig& config : skins) {
     if (!content || !original) break;
     Object& item = Instantiate(*original, content);
@@ -242,7 +238,7 @@ Routine PopupPet::ICreateSkins() {
       toggle->changedEvent.Subscribe(this, [this, held](bool on) { SkinItemOnclick(held.Get(), on); });
     }
     LayOutSkin(item);
-    if (!chosen || config.skin == M::currentPetSkin) chosen = &item;
+    if (!chosen || config.skin == MainModel::currentPetSkin) chosen = &item;
     co_await NextFrame();
   }
   if (!chosen) co_return;
@@ -253,8 +249,8 @@ Routine PopupPet::ICreateSkins() {
 
 void PopupPet::LayOutSkin(Object& item) {
   const int skin = NumberOf(item);
-  Show(&item, kInUse, skin == M::currentPetSkin);
-  Show(&item, kLock, !Holds(M::unlockPetSkins, skin));
+  Show(&item, kInUse, skin == MainModel::currentPetSkin);
+  Show(&item, kLock, !Holds(MainModel::unlockPetSkins, skin));
   Object* spine = item.Find(kSpine);
   if (auto* look = spine ? spine->Get<SkeletonAnimation>() : nullptr) SetPetSkin(*look, skin);
 }
@@ -262,13 +258,13 @@ void PopupPet::LayOutSkin(Object& item) {
 void PopupPet::ShowSkinDetails(Object& item) {
   m_skinSelecting = &item;
   const int skin = NumberOf(item);
-  const PetSkinConfig& config = M::petConfig.GetSkinInfo(skin);
+  const PetSkinConfig& config = MainModel::petConfig.GetSkinInfo(skin);
   Object* details = m_skinSelected.Get();
   ShopKit::SetText(details, kMiningCoin, "+" + std::to_string(config.coin));
   ShopKit::SetText(details, kTime, "/" + std::to_string(config.time) + "s");
-  const bool owned = Holds(M::unlockPetSkins, skin);
+  const bool owned = Holds(MainModel::unlockPetSkins, skin);
   Show(details, kUnlock, !owned);
-  Show(details, kSelect, owned && skin != M::currentPetSkin);
+  Show(details, kSelect, owned && skin != MainModel::currentPetSkin);
 }
 
 void PopupPet::SkinItemOnclick(Object* item, bool on) {
@@ -282,31 +278,31 @@ void PopupPet::SkinItemOnclick(Object* item, bool on) {
 
 void PopupPet::SelectSkinOnclick() {
   ShopKit::Click();
-  if (m_skinSelecting) C::ChangePetSkin(NumberOf(*m_skinSelecting));
+  if (m_skinSelecting) MainController::ChangePetSkin(NumberOf(*m_skinSelecting));
 }
 
 void PopupPet::SelectSkillOnclick() {
   ShopKit::Click();
-  if (m_skillSelecting) C::SelectPetSkill(NumberOf(*m_skillSelecting));
+  if (m_skillSelecting) MainController::SelectPetSkill(NumberOf(*m_skillSelecting));
 }
 
 void PopupPet::UnlockSkinOnclick() {
   ShopKit::Click();
   if (!m_skinSelecting) return;
   const int skin = NumberOf(*m_skinSelecting);
-  ShopKit::WithVideo([skin] { C::UnlockPetSkin(skin); });
+  ShopKit::WithVideo([skin] { MainController::UnlockPetSkin(skin); });
 }
 
 void PopupPet::UnlockSkillOnclick() {
   ShopKit::Click();
   if (!m_skillSelecting) return;
   const int skill = NumberOf(*m_skillSelecting);
-  ShopKit::WithVideo([skill] { C::UnlockPetSkill(skill); });
+  ShopKit::WithVideo([skill] { MainController::UnlockPetSkill(skill); });
 }
 
 void PopupPet::CloseOnclick() {
   ShopKit::Click();
-  C::ClosePopup(PopupType::Pet);
+  MainController::ClosePopup(PopupType::Pet);
 }
 
 // Hub events
@@ -333,8 +329,8 @@ void PopupPet::StartPreview() { Run(IPreview()); }
 Routine PopupPet::IPreview() {
   co_await NextFrame();
   if (!m_petSpine) co_return;
-  const int skin = m_skinSelecting ? NumberOf(*m_skinSelecting) : M::currentPetSkin;
-  const int skill = m_skillSelecting ? NumberOf(*m_skillSelecting) : M::currentPetSkill;
+  const int skin = m_skinSelecting ? NumberOf(*m_skinSelecting) : MainModel::currentPetSkin;
+  const int skill = m_skillSelecting ? NumberOf(*m_skillSelecting) : MainModel::currentPetSkill;
   SetPetSkin(*m_petSpine, skin);
   std::string clip = kFly;
   if (skill == static_cast<int>(PetSkill::Heart)) clip += kHeart;

@@ -19,9 +19,6 @@
 REGISTER_COMPONENT(ThemeUI);
 
 namespace {
-
-using C = MainController;
-
 constexpr const char* kNothing = "nothing";
 constexpr const char* kCheck = "check";
 constexpr const char* kNotice = "notice";
@@ -142,8 +139,8 @@ void ThemeUI::Describe(Fields& f) {
 // Life
 
 void ThemeUI::OnCreate() {
-  C::editThemeEvent.Subscribe(this, &ThemeUI::OnShow);
-  C::unlockThemeEvent.Subscribe(this, &ThemeUI::OnUnlock);
+  MainController::editThemeEvent.Subscribe(this, &ThemeUI::OnShow);
+  MainController::unlockThemeEvent.Subscribe(this, &ThemeUI::OnUnlock);
   OnShow(false);
   for (const Ref<Object>& item : m_items) {
     if (item) HearTaps(*item, true);
@@ -162,7 +159,7 @@ void ThemeUI::HearTaps(Object& button, bool slot) {
 
 void ThemeUI::EditOnclick() {
   ShopKit::Click();
-  C::EditTheme(true);
+  MainController::EditTheme(true);
 }
 
 void ThemeUI::OnStart() {
@@ -241,7 +238,7 @@ void ThemeUI::OnShow(bool show) {
   if (!show) {
     ShopKit::Show(m_container, false);
     ShopKit::Show(m_buttonDecor, RemoteConfig::showDecor);
-    C::ShowMainUI();
+    MainController::ShowMainUI();
     return;
   }
   ShopKit::Show(m_hideWhileEditing, false);
@@ -469,7 +466,7 @@ void ThemeUI::BuyDecoOnclick() {
   const DecoInfo* entry = slot.empty() ? nullptr : EntryOf(slot);
   if (!entry || MainModel::totalCoin < entry->price) return;
   const DecoInfo bought = *entry;
-  C::UpdateCoin(-bought.price);
+  MainController::UpdateCoin(-bought.price);
   OnUnlock();
   TrackingManager::BuyTheme(slot, bought.sprite_name);
   ShopKit::Purchased();
@@ -479,7 +476,7 @@ void ThemeUI::GetDecoOnclick() {
   ShopKit::Click();
   const std::string slot = SelectedSlot();
   if (slot.empty()) return;
-  ShopKit::WithVideo([] { C::UnlockTheme(); });
+  ShopKit::WithVideo([] { MainController::UnlockTheme(); });
   TrackingManager::GetAdsTheme(slot, m_selected[slot]);
 }
 

@@ -14,11 +14,7 @@ REGISTER_COMPONENT(TrySkinRescue);
 REGISTER_COMPONENT(ChangeSkinUI);
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-
-bool Owned(int skin) { return std::ranges::find(M::unlockSkins, skin) != M::unlockSkins.end(); }
+bool Owned(int skin) { return std::ranges::find(MainModel::unlockSkins, skin) != MainModel::unlockSkins.end(); }
 
 }  // namespace
 
@@ -39,8 +35,8 @@ void TrySkinPanel::Describe(Fields& f) {
 }
 
 void TrySkinPanel::OnCreate() {
-  C::updateStoreSkinEvent.Subscribe(this, &TrySkinPanel::OnUpdateSkin);
-  C::changeSkinEvent.Subscribe(this, &TrySkinPanel::OnSelect);
+  MainController::updateStoreSkinEvent.Subscribe(this, &TrySkinPanel::OnUpdateSkin);
+  MainController::changeSkinEvent.Subscribe(this, &TrySkinPanel::OnSelect);
 }
 
 void TrySkinPanel::Init(const SkinOffer& config, bool active, bool selected) {
@@ -58,7 +54,7 @@ void TrySkinPanel::Init(const SkinOffer& config, bool active, bool selected) {
 void TrySkinPanel::Refill() {
   if (!m_config) return;
   const bool active = Kind() == SkinKind::Premium || Owned(m_config->skin);
-  Init(*m_config, active, m_config->skin == M::currentSkin());
+  Init(*m_config, active, m_config->skin == MainModel::currentSkin());
 }
 
 void TrySkinPanel::OnUpdateSkin(int skin) {
@@ -71,31 +67,31 @@ void TrySkinPanel::OnSelect(int oldSkin, int newSkin) {
 
 void TrySkinPanel::OnclickSelect() {
   ShopKit::Click();
-  if (m_config) C::SelectSkin(m_config->skin);
+  if (m_config) MainController::SelectSkin(m_config->skin);
 }
 
 void TrySkinPanel::OnclickTry() {
   ShopKit::Click();
   if (!m_config) return;
   const int skin = m_config->skin;
-  ShopKit::WithVideo([skin] { C::TrySkin(skin, true); });
+  ShopKit::WithVideo([skin] { MainController::TrySkin(skin, true); });
 }
 
 void TrySkinPanel::OnclickAds() {
   ShopKit::Click();
-  ShopKit::WithVideo([] { C::BonusCoin(ShopKit::kBonusCoinAds); });
+  ShopKit::WithVideo([] { MainController::BonusCoin(ShopKit::kBonusCoinAds); });
 }
 
 void TrySkinPanel::OnClickBuy() {
   ShopKit::Click();
-  if (m_config && Kind() == SkinKind::Coin) C::BuyCoinSkin(m_config->price, m_config->skin, false);
+  if (m_config && Kind() == SkinKind::Coin) MainController::BuyCoinSkin(m_config->price, m_config->skin, false);
 }
 
 void TrySkinPanel::OnClickGetFree() {
   ShopKit::Click();
   if (!m_config || Kind() != SkinKind::Rescue) return;
   const int skin = m_config->skin;
-  ShopKit::WithVideo([skin] { C::BuyCoinSkin(0, skin, false); });
+  ShopKit::WithVideo([skin] { MainController::BuyCoinSkin(0, skin, false); });
   TrackingManager::WatchAdsUnlockSkin(skin);
 }
 
@@ -110,8 +106,8 @@ void ChangeSkinUI::Describe(Fields& f) {
 }
 
 void ChangeSkinUI::OnCreate() {
-  C::updateStoreSkinEvent.Subscribe(this, &ChangeSkinUI::OnUpdateSkin);
-  C::changeSkinEvent.Subscribe(this, &ChangeSkinUI::OnSelect);
+  MainController::updateStoreSkinEvent.Subscribe(this, &ChangeSkinUI::OnUpdateSkin);
+  MainController::changeSkinEvent.Subscribe(this, &ChangeSkinUI::OnSelect);
 }
 
 void ChangeSkinUI::OnStart() { UpdateSkins(); }
@@ -122,13 +118,13 @@ void ChangeSkinUI::UpdateSkins() {
   CarouselEntry current;
   const auto sort = [&](SkinKind kind, const SkinOffer& offer) {
     const CarouselEntry entry{kind, offer};
-    if (offer.skin == M::currentSkin()) {
+    if (offer.skin == MainModel::currentSkin()) {
       current = entry;
     } else {
       (Owned(offer.skin) ? owned : notOwned).push_back(entry);
     }
   };
-  const StoreConfig& store = M::storeConfig;
+  const StoreConfig& store = MainModel::storeConfig;
   for (const auto& p : store.premium_skins) sort(SkinKind::Premium, {p.skin, 0, 0, p.coin_ads, {}});
   for (const auto& c : store.coin_skins) sort(SkinKind::Coin, {c.skin, c.price, c.level, c.coin_ads, c.name});
   for (const auto& r : store.rescue_skins) sort(SkinKind::Rescue, {r.skin, 0, r.level, r.coin_ads, {}});
@@ -140,7 +136,7 @@ void ChangeSkinUI::UpdateSkins() {
 
 int ChangeSkinUI::GetCurrentSkinIndex() const {
   for (std::size_t i = 0; i < m_skins.size(); ++i) {
-    if (m_skins[i].kind && m_skins[i].offer.skin == M::currentSkin()) return static_cast<int>(i);
+    if (m_skins[i].kind && m_skins[i].offer.skin == MainModel::currentSkin()) return static_cast<int>(i);
   }
   return 0;
 }
@@ -176,9 +172,9 @@ void ChangeSkinUI::ChangeSkin() {
   if (TrySkinPanel* panel = PanelOf(*entry.kind)) {
     panel->object().SetActive(true);
     const bool active = *entry.kind == SkinKind::Premium || Owned(skin);
-    panel->Init(entry.offer, active, skin == M::currentSkin());
+    panel->Init(entry.offer, active, skin == MainModel::currentSkin());
   }
-  C::TrySkinUI(skin);
+  MainController::TrySkinUI(skin);
 }
 
 void ChangeSkinUI::HideAllUI() {

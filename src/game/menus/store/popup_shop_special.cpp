@@ -12,12 +12,7 @@
 
 REGISTER_COMPONENT(PopupShopSpecial);
 
-namespace {
-
-using M = MainModel;
-using C = MainController;
-
-}  // namespace
+namespace {}  // namespace
 
 void PopupShopSpecial::Describe(Fields& f) {
   f.Required("m_textTotalCoin", m_textTotalCoin)
@@ -34,10 +29,11 @@ void PopupShopSpecial::Describe(Fields& f) {
 }
 
 int PopupShopSpecial::GetRandomSkin() {
-  const auto& premium = M::storeConfig.premium_skins;
+  const auto& premium = MainModel::storeConfig.premium_skins;
   std::vector<int> free;
   for (const PremiumSkinConfig& config : premium) {
-    if (std::ranges::find(M::unlockSkins, config.skin) == M::unlockSkins.end()) free.push_back(config.skin);
+    if (std::ranges::find(MainModel::unlockSkins, config.skin) == MainModel::unlockSkins.end())
+      free.push_back(config.skin);
   }
   if (!free.empty()) return free[Random::Int(0, static_cast<int>(free.size()))];
   return premium.empty() ? 0 : premium.front().skin;
@@ -55,16 +51,16 @@ void PopupShopSpecial::OnEnable() {
   if (m_iconItem1) m_iconItem1->SetSprite(games ? games->GetPlayerAvatar(m_skin) : nullptr);
   if (m_textItem2) m_textItem2->SetText("+" + std::to_string(m_coin));
   if (m_priceItem3) m_priceItem3->SetText(std::to_string(m_heartPrice));
-  OnUpdateCoin(M::totalCoin);
-  C::updateCoinEvent.Subscribe(this, &PopupShopSpecial::OnUpdateCoin);
+  OnUpdateCoin(MainModel::totalCoin);
+  MainController::updateCoinEvent.Subscribe(this, &PopupShopSpecial::OnUpdateCoin);
   TrackingManager::SpecialShopOpen();
 }
 
-void PopupShopSpecial::OnDisable() { C::updateCoinEvent.Unsubscribe(this); }
+void PopupShopSpecial::OnDisable() { MainController::updateCoinEvent.Unsubscribe(this); }
 
 void PopupShopSpecial::OnUpdateCoin(int) {
-  if (m_textTotalCoin) m_textTotalCoin->SetText(GameUtils::CoinToString(M::totalCoin));
-  ShopKit::SetInteractable(m_buttonItem3.Get(), M::totalCoin >= m_heartPrice);
+  if (m_textTotalCoin) m_textTotalCoin->SetText(GameUtils::CoinToString(MainModel::totalCoin));
+  ShopKit::SetInteractable(m_buttonItem3.Get(), MainModel::totalCoin >= m_heartPrice);
 }
 
 void PopupShopSpecial::Item1Onclick() {
@@ -72,7 +68,7 @@ void PopupShopSpecial::Item1Onclick() {
   Ref<PopupShopSpecial> self = this;
   ShopKit::WithVideo([self] {
     if (!self) return;
-    C::BuyCoinSkin(0, self->m_skin, false);
+    MainController::BuyCoinSkin(0, self->m_skin, false);
     ShopKit::SetInteractable(self->m_buttonItem1.Get(), false);
     TrackingManager::SpecialShopBuySkin();
   });
@@ -83,7 +79,7 @@ void PopupShopSpecial::Item2Onclick() {
   Ref<PopupShopSpecial> self = this;
   ShopKit::WithVideo([self] {
     if (!self) return;
-    C::UpdateCoin(self->m_coin);
+    MainController::UpdateCoin(self->m_coin);
     ShopKit::SetInteractable(self->m_buttonItem2.Get(), false);
     TrackingManager::SpecialShopBuyCoin();
   });
@@ -91,15 +87,15 @@ void PopupShopSpecial::Item2Onclick() {
 
 void PopupShopSpecial::Item3Onclick() {
   ShopKit::Click();
-  if (M::totalCoin < m_heartPrice) return;
-  C::UpdateCoin(-m_heartPrice);
-  C::UpdateHeart(1);
-  ShopKit::SetInteractable(m_buttonItem3.Get(), M::totalCoin >= m_heartPrice);
+  if (MainModel::totalCoin < m_heartPrice) return;
+  MainController::UpdateCoin(-m_heartPrice);
+  MainController::UpdateHeart(1);
+  ShopKit::SetInteractable(m_buttonItem3.Get(), MainModel::totalCoin >= m_heartPrice);
   TrackingManager::SpecialShopBuyLive();
   ShopKit::Purchased();
 }
 
 void PopupShopSpecial::BackOnclick() {
   ShopKit::Click();
-  C::ClosePopup(PopupType::Shop);
+  MainController::ClosePopup(PopupType::Shop);
 }

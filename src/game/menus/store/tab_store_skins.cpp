@@ -19,10 +19,6 @@ REGISTER_COMPONENT(TabStorePremiumSkins);
 REGISTER_COMPONENT(TabStoreRescueSkins);
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-
 bool Holds(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
 Color Brightness(bool full) {
@@ -59,14 +55,15 @@ void StoreSkinItem::Init(const SkinOffer& offer, bool selected, bool unlock, boo
     ShopKit::Show(m_lock, !unlock);
   }
   if (kind == SkinKind::Coin) {
-    const bool fresh = Holds(M::unlockNewSkins, config.skin);
+    const bool fresh = Holds(MainModel::unlockNewSkins, config.skin);
     ShopKit::Show(m_noti, fresh);
-    AnimationUnlock(M::currentLevelOpenSkin < M::mapLevel && M::mapLevel >= config.level && fresh);
+    AnimationUnlock(MainModel::currentLevelOpenSkin < MainModel::mapLevel && MainModel::mapLevel >= config.level &&
+                    fresh);
   }
   if (m_avatar) {
     const GameConfigObject* games = ShopKit::Games();
     m_avatar->SetSprite(games ? games->GetPlayerAvatar(config.skin) : nullptr, kind != SkinKind::Coin);
-    m_avatar->color = Brightness(kind == SkinKind::Premium ? Holds(M::unlockSkins, config.skin) : unlock);
+    m_avatar->color = Brightness(kind == SkinKind::Premium ? Holds(MainModel::unlockSkins, config.skin) : unlock);
   }
 }
 
@@ -78,11 +75,11 @@ void StoreSkinItem::Unlock() {
 }
 
 void StoreSkinItem::Notice() {
-  if (Holds(M::unlockNewSkins, config.skin)) {
-    M::RemoveUnlockNewCoinSkin(config.skin);
-    ShopKit::Show(m_noti, Holds(M::unlockNewSkins, config.skin));
+  if (Holds(MainModel::unlockNewSkins, config.skin)) {
+    MainModel::RemoveUnlockNewCoinSkin(config.skin);
+    ShopKit::Show(m_noti, Holds(MainModel::unlockNewSkins, config.skin));
   }
-  C::UpdateNoticeStore();
+  MainController::UpdateNoticeStore();
 }
 
 void StoreSkinItem::SetCheck(bool shown) { ShopKit::Show(m_check, shown); }
@@ -106,7 +103,7 @@ void TabStoreSkins::Describe(Fields& f) {
 
 std::vector<SkinOffer> TabStoreSkins::Offers() const {
   std::vector<SkinOffer> offers;
-  const StoreConfig& store = M::storeConfig;
+  const StoreConfig& store = MainModel::storeConfig;
   switch (Kind()) {
     case SkinKind::Coin:
       for (const auto& c : store.coin_skins) offers.push_back({c.skin, c.price, c.level, c.coin_ads, c.name});
@@ -122,31 +119,31 @@ std::vector<SkinOffer> TabStoreSkins::Offers() const {
 }
 
 void TabStoreSkins::OnEnable() {
-  C::updateStoreSkinEvent.Subscribe(this, &TabStoreSkins::OnUpdateSkin);
-  C::changeSkinEvent.Subscribe(this, &TabStoreSkins::OnSelect);
+  MainController::updateStoreSkinEvent.Subscribe(this, &TabStoreSkins::OnUpdateSkin);
+  MainController::changeSkinEvent.Subscribe(this, &TabStoreSkins::OnSelect);
   StopRoutines();
   Run(ICreateItem(Offers()));
 }
 
 void TabStoreSkins::OnDisable() {
   StopRoutines();
-  C::updateStoreSkinEvent.Unsubscribe(this);
-  C::changeSkinEvent.Unsubscribe(this);
+  MainController::updateStoreSkinEvent.Unsubscribe(this);
+  MainController::changeSkinEvent.Unsubscribe(this);
 }
 
 Routine TabStoreSkins::ICreateItem(std::vector<SkinOffer> list) {
   m_built = false;
   co_await NextFrame();
   ClearCells();
-  const int mapLevel = M::GetMapLevel();
+  const int mapLevel = MainModel::GetMapLevel();
   const bool tapsFirst = Kind() != SkinKind::Coin;
   Ref<StoreSkinItem> first;
   for (const SkinOffer& offer : list) {
     if (!m_item || !m_content) break;
     StoreSkinItem* cell = AddCell(offer.skin);
     if (!cell) continue;
-    const bool selected = offer.skin == M::currentSkin();
-    cell->Init(offer, selected, Holds(M::unlockSkins, offer.skin), offer.level < mapLevel);
+    const bool selected = offer.skin == MainModel::currentSkin();
+    cell->Init(offer, selected, Holds(MainModel::unlockSkins, offer.skin), offer.level < mapLevel);
     if (!first) first = cell;
     if (selected) {
       if (tapsFirst) {
@@ -176,9 +173,9 @@ void TabStoreSkins::ItemOnclick(StoreSkinItem* cell) {
 void TabStoreSkins::SelectItem() {
   if (!m_selected) return;
   const SkinOffer& offer = m_selected->Config();
-  const bool owned = Holds(M::unlockSkins, offer.skin);
-  const bool current = offer.skin == M::currentSkin();
-  const int mapLevel = M::GetMapLevel();
+  const bool owned = Holds(MainModel::unlockSkins, offer.skin);
+  const bool current = offer.skin == MainModel::currentSkin();
+  const int mapLevel = MainModel::GetMapLevel();
   bool coinButton = owned;
   switch (Kind()) {
     case SkinKind::Coin:
@@ -200,7 +197,7 @@ void TabStoreSkins::SelectItem() {
   if (Kind() == SkinKind::Coin) {
     GameController::SelectSkin(offer.skin);
   } else if (m_spine) {
-    GameExtension::SetMixSkin(*m_spine, std::to_string(offer.skin), M::GetCurrentWeapon());
+    GameExtension::SetMixSkin(*m_spine, std::to_string(offer.skin), MainModel::GetCurrentWeapon());
   }
 }
 
@@ -208,15 +205,15 @@ void TabStoreSkins::SelectItem() {
 
 void TabStoreSkins::OnclickSelect() {
   ShopKit::Click();
-  if (m_selected) C::SelectSkin(m_selected->Config().skin);
+  if (m_selected) MainController::SelectSkin(m_selected->Config().skin);
 }
 
 void TabStoreSkins::OnClickBuy() {
   ShopKit::Click();
   if (!m_selected || Kind() != SkinKind::Coin) return;
   const SkinOffer& offer = m_selected->Config();
-  if (M::totalCoin < offer.price) return C::OpenPopup(PopupType::WatchAds);
-  C::BuyCoinSkin(offer.price, offer.skin, true);
+  if (MainModel::totalCoin < offer.price) return MainController::OpenPopup(PopupType::WatchAds);
+  MainController::BuyCoinSkin(offer.price, offer.skin, true);
   ShopKit::Purchased();
 }
 
@@ -225,7 +222,7 @@ void TabStoreSkins::OnclickTry() {
   if (!m_selected || Kind() == SkinKind::Premium) return;
   Ref<TabStoreSkins> self = this;
   ShopKit::WithVideo([self] {
-    if (self && self->m_selected) C::TrySkin(self->m_selected->Config().skin, true);
+    if (self && self->m_selected) MainController::TrySkin(self->m_selected->Config().skin, true);
   });
 }
 
@@ -235,7 +232,7 @@ void TabStoreSkins::OnClickGetFree() {
   const int skin = m_selected->Config().skin;
   Ref<TabStoreSkins> self = this;
   ShopKit::WithVideo([self] {
-    if (self && self->m_selected) C::BuyCoinSkin(0, self->m_selected->Config().skin, false);
+    if (self && self->m_selected) MainController::BuyCoinSkin(0, self->m_selected->Config().skin, false);
   });
   TrackingManager::WatchAdsUnlockSkin(skin);
 }
@@ -246,7 +243,7 @@ void TabStoreSkins::OnclickAds() {
   const bool tracked = Kind() == SkinKind::Coin;
   // The video pays the figure its button shows.
   ShopKit::WithVideo([tracked, coins = m_selected->Config().coinAds] {
-    C::BonusCoin(coins);
+    MainController::BonusCoin(coins);
     if (tracked) TrackingManager::WatchAdShopSkinCoin();
   });
 }

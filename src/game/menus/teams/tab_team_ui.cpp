@@ -11,14 +11,10 @@
 REGISTER_COMPONENT(TabTeamUI);
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-
 constexpr const char* kIdle = "idle";
 constexpr const char* kGunPrefix = "gun_";
 
-bool Owned(int team) { return std::ranges::find(M::unlockTeams, team) != M::unlockTeams.end(); }
+bool Owned(int team) { return std::ranges::find(MainModel::unlockTeams, team) != MainModel::unlockTeams.end(); }
 
 void Dress(const Ref<SkeletonAnimation>& spine, int skin, int weapon) {
   if (!spine) return;
@@ -41,28 +37,28 @@ void TabTeamUI::Describe(Fields& f) {
 }
 
 void TabTeamUI::OnEnable() {
-  C::updateTeamEvent.Subscribe(this, &TabTeamUI::OnUpdateTeam);
+  MainController::updateTeamEvent.Subscribe(this, &TabTeamUI::OnUpdateTeam);
   StopRoutines();
   Run(ICreateItem());
 }
 
 void TabTeamUI::OnDisable() {
   StopRoutines();
-  C::updateTeamEvent.Unsubscribe(this);
+  MainController::updateTeamEvent.Unsubscribe(this);
 }
 
 Routine TabTeamUI::ICreateItem() {
   m_built = false;
   co_await NextFrame();
   ClearCells();
-  const int mapLevel = M::GetMapLevel();
+  const int mapLevel = MainModel::GetMapLevel();
   const GameConfigObject* games = ShopKit::Games();
   const std::vector<TeamInfo> teams = games ? games->teams : std::vector<TeamInfo>{};
   for (const TeamInfo& team : teams) {
     if (!m_item || !m_content) break;
     TeamItem* cell = AddCell(team.id);
     if (!cell) continue;
-    const bool selected = team.id == M::m_currentTeam;
+    const bool selected = team.id == MainModel::m_currentTeam;
     cell->Init(team, selected, Owned(team.id), team.levelUnlock < mapLevel);
     if (team.id == TeamItem::kVipTeam) cell->SetFrameVip();
     if (selected) m_selected = cell;
@@ -83,7 +79,8 @@ void TabTeamUI::SelectItem() {
   if (!m_selected) return;
   const TeamInfo& info = m_selected->teamInfo;
   const bool owned = Owned(info.id);
-  ShowPurchase(owned, info.id == M::currentTeam(), true, info.levelUnlock < M::GetMapLevel(), info.cost);
+  ShowPurchase(owned, info.id == MainModel::currentTeam(), true, info.levelUnlock < MainModel::GetMapLevel(),
+               info.cost);
   ShowCoinVideo(owned, ShopKit::kBonusCoinAds);
   Dress(m_spine1, info.skin1, info.weapon1);
   Dress(m_spine2, info.skin2, info.weapon2);
@@ -91,7 +88,7 @@ void TabTeamUI::SelectItem() {
 }
 
 void TabTeamUI::ChangeCharacterName(const TeamInfo& info) {
-  for (const CoinSkinConfig& config : M::storeConfig.coin_skins) {
+  for (const CoinSkinConfig& config : MainModel::storeConfig.coin_skins) {
     if (config.skin == info.skin1) {
       if (m_name1) m_name1->SetText(config.name);
     } else if (config.skin == info.skin2) {
@@ -104,10 +101,10 @@ void TabTeamUI::OnClickBuy() {
   ShopKit::Click();
   if (!m_selected) return;
   const TeamInfo info = m_selected->teamInfo;
-  if (M::totalCoin < info.cost) return C::OpenPopup(PopupType::WatchAds);
-  C::BuyTeam(info.id);
-  C::UpdateCoin(-info.cost);
-  C::SelectTeam(info.id);
+  if (MainModel::totalCoin < info.cost) return MainController::OpenPopup(PopupType::WatchAds);
+  MainController::BuyTeam(info.id);
+  MainController::UpdateCoin(-info.cost);
+  MainController::SelectTeam(info.id);
   ShopKit::Purchased();
 }
 
@@ -117,21 +114,21 @@ void TabTeamUI::OnclickTry() {
   Ref<TabTeamUI> self = this;
   ShopKit::WithVideo([self] {
     if (!self || !self->m_selected) return;
-    C::TryTeam(self->m_selected->teamInfo.id);
+    MainController::TryTeam(self->m_selected->teamInfo.id);
     TrackingManager::WatchAdComboTeam();
   });
 }
 
 void TabTeamUI::OnclickSelect() {
   ShopKit::Click();
-  if (m_selected) C::SelectTeam(m_selected->teamInfo.id);
+  if (m_selected) MainController::SelectTeam(m_selected->teamInfo.id);
 }
 
 void TabTeamUI::OnclickAds() {
   ShopKit::Click();
   if (!m_selected) return;
   ShopKit::WithVideo([] {
-    C::BonusCoin(ShopKit::kBonusCoinAds);
+    MainController::BonusCoin(ShopKit::kBonusCoinAds);
     TrackingManager::WatchAdShopSkinCoin();
   });
 }

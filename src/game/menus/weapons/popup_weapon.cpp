@@ -12,9 +12,6 @@
 REGISTER_COMPONENT(PopupWeapon);
 
 namespace {
-
-using M = MainModel;
-
 constexpr const char* kIdle = "idle";
 constexpr const char* kFight = "fight_1_mix";
 constexpr const char* kGunBone = "gun";
@@ -53,13 +50,13 @@ void PopupWeapon::OnEnable() {
   m_counter.Show(*this, m_textCoin);
   GameController::selectSkinEvent.Subscribe(this, &PopupWeapon::OnSelectSkin);
   GameController::selectWeaponEvent.Subscribe(this, &PopupWeapon::OnSelectWeapon);
-  currentSkin = M::currentSkin();
-  currentWeapon = M::currentWeapon();
+  currentSkin = MainModel::currentSkin();
+  currentWeapon = MainModel::currentWeapon();
   Run(IDressPreview());
   ShowSkinName(currentSkin);
-  if (M::hasNewSkinToUnlock) {
+  if (MainModel::hasNewSkinToUnlock) {
     ShowTab(m_tabCoinSkins, m_textCoinSkins);
-    M::hasNewSkinToUnlock = false;
+    MainModel::hasNewSkinToUnlock = false;
   }
 }
 
@@ -110,7 +107,7 @@ void PopupWeapon::Dress(int skin, int weapon) {
 
 void PopupWeapon::ShowSkinName(int skin) {
   if (!m_skinName) return;
-  for (const CoinSkinConfig& config : M::storeConfig.coin_skins) {
+  for (const CoinSkinConfig& config : MainModel::storeConfig.coin_skins) {
     if (config.skin == skin) return m_skinName->SetText(config.name);
   }
 }

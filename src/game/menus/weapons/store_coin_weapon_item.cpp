@@ -11,10 +11,7 @@
 REGISTER_COMPONENT(StoreCoinWeaponItem);
 
 namespace {
-
-using M = MainModel;
-
-bool Owned(int weapon) { return std::ranges::find(M::unlockWeapons, weapon) != M::unlockWeapons.end(); }
+bool Owned(int weapon) { return std::ranges::find(MainModel::unlockWeapons, weapon) != MainModel::unlockWeapons.end(); }
 
 bool CanUnlock(const CoinWeaponConfig& config) {
   return ConfigLoader::instance && ConfigLoader::instance->weaponOrder.CanUnlock(config.id, config.name);
@@ -42,7 +39,7 @@ void StoreCoinWeaponItem::Init(const CoinWeaponConfig& weapon, bool selected, bo
   canCollection = CanUnlock(weapon);
   ShopKit::Show(m_lockIcon, !canCollection);
   config = weapon;
-  const int pieces = M::GetCollectionPieceSkin(config.skin);
+  const int pieces = MainModel::GetCollectionPieceSkin(config.skin);
   const bool ready = !unlock && config.collection > 0 && pieces >= config.collection && canCollection;
   SetCheck(selected);
   if (m_avatar) {
@@ -70,8 +67,8 @@ void StoreCoinWeaponItem::Unlock() {
 }
 
 bool StoreCoinWeaponItem::IsCollection() const {
-  return !Owned(config.skin) && config.collection > 0 && M::GetCollectionPieceSkin(config.skin) >= config.collection &&
-         canCollection;
+  return !Owned(config.skin) && config.collection > 0 &&
+         MainModel::GetCollectionPieceSkin(config.skin) >= config.collection && canCollection;
 }
 
 void StoreCoinWeaponItem::GetCollection() {

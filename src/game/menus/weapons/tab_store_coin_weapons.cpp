@@ -13,13 +13,9 @@
 REGISTER_COMPONENT(TabStoreCoinWeapons);
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-
 constexpr const char* kBuilt = "weapon-build";
 
-bool Owned(int weapon) { return std::ranges::find(M::unlockWeapons, weapon) != M::unlockWeapons.end(); }
+bool Owned(int weapon) { return std::ranges::find(MainModel::unlockWeapons, weapon) != MainModel::unlockWeapons.end(); }
 
 }  // namespace
 
@@ -36,8 +32,8 @@ void TabStoreCoinWeapons::Describe(Fields& f) {
 }
 
 void TabStoreCoinWeapons::OnEnable() {
-  C::updateStoreWeaponEvent.Subscribe(this, &TabStoreCoinWeapons::OnUpdateWeapon);
-  C::changeWeaponEvent.Subscribe(this, &TabStoreCoinWeapons::OnSelect);
+  MainController::updateStoreWeaponEvent.Subscribe(this, &TabStoreCoinWeapons::OnUpdateWeapon);
+  MainController::changeWeaponEvent.Subscribe(this, &TabStoreCoinWeapons::OnSelect);
   GameController::selectWeaponTabEvent.Subscribe(this, &TabStoreCoinWeapons::OnSelectTab);
   currentTab = kAll;
   Build(kAll);
@@ -45,8 +41,8 @@ void TabStoreCoinWeapons::OnEnable() {
 
 void TabStoreCoinWeapons::OnDisable() {
   StopRoutines();
-  C::updateStoreWeaponEvent.Unsubscribe(this);
-  C::changeWeaponEvent.Unsubscribe(this);
+  MainController::updateStoreWeaponEvent.Unsubscribe(this);
+  MainController::changeWeaponEvent.Unsubscribe(this);
   GameController::selectWeaponTabEvent.Unsubscribe(this);
 }
 
@@ -65,14 +61,14 @@ Routine TabStoreCoinWeapons::ICreateItem(std::string filter) {
   m_built = false;
   co_await NextFrame();
   ClearCells();
-  const std::vector<CoinWeaponConfig> list = M::storeConfig.coin_weapons;
+  const std::vector<CoinWeaponConfig> list = MainModel::storeConfig.coin_weapons;
   for (const CoinWeaponConfig& config : list) {
     // A filter names the classes it lists: "pistol", or several in one text.
     if (filter != kAll && filter.find(config.name) == std::string::npos) continue;
     if (!m_item || !m_content) break;
     StoreCoinWeaponItem* cell = AddCell(config.skin);
     if (!cell) continue;
-    const bool selected = config.skin == M::currentWeapon();
+    const bool selected = config.skin == MainModel::currentWeapon();
     cell->Init(config, selected, Owned(config.skin));
     if (selected) m_selected = cell;
     co_await NextFrame();
@@ -92,7 +88,7 @@ void TabStoreCoinWeapons::SelectItem() {
   if (!m_selected) return;
   const CoinWeaponConfig& config = m_selected->config;
   const bool owned = Owned(config.skin);
-  const bool current = config.skin == M::currentWeapon();
+  const bool current = config.skin == MainModel::currentWeapon();
   const bool canBuy = ConfigLoader::instance && ConfigLoader::instance->weaponOrder.CanUnlock(config.id, config.name);
   ShowPurchase(owned, current, canBuy, true, config.price);
   ShowCoinVideo(owned, config.coin_ads);
@@ -111,23 +107,23 @@ void TabStoreCoinWeapons::GetWeaponOnclick(StoreCoinWeaponItem* cell) {
   if (!cell || !cell->IsCollection()) return;
   const CoinWeaponConfig config = cell->config;
   cell->GetCollection();
-  C::BuyCoinWeapon(0, config.skin, false);
-  M::UpdateAllCollectionPieceSkin(-config.collection);
+  MainController::BuyCoinWeapon(0, config.skin, false);
+  MainModel::UpdateAllCollectionPieceSkin(-config.collection);
   GameController::UnlockWeapon(config.id);
   SoundManager::PlaySound(kBuilt, false);
 }
 
 void TabStoreCoinWeapons::OnclickSelect() {
   ShopKit::Click();
-  if (m_selected) C::SelectWeapon(m_selected->config.skin);
+  if (m_selected) MainController::SelectWeapon(m_selected->config.skin);
 }
 
 void TabStoreCoinWeapons::OnClickBuy() {
   ShopKit::Click();
   if (!m_selected) return;
   const CoinWeaponConfig& config = m_selected->config;
-  if (M::totalCoin < config.price) return C::OpenPopup(PopupType::WatchAds);
-  C::BuyCoinWeapon(config.price, config.skin, true);
+  if (MainModel::totalCoin < config.price) return MainController::OpenPopup(PopupType::WatchAds);
+  MainController::BuyCoinWeapon(config.price, config.skin, true);
   ShopKit::Purchased();
 }
 
@@ -136,7 +132,7 @@ void TabStoreCoinWeapons::OnclickTry() {
   if (!m_selected) return;
   Ref<TabStoreCoinWeapons> self = this;
   ShopKit::WithVideo([self] {
-    if (self && self->m_selected) C::TryWeapon(self->m_selected->config.skin, true);
+    if (self && self->m_selected) MainController::TryWeapon(self->m_selected->config.skin, true);
   });
 }
 
@@ -145,7 +141,7 @@ void TabStoreCoinWeapons::OnclickAds() {
   if (!m_selected) return;
   // The video pays the figure its button shows.
   ShopKit::WithVideo([coins = m_selected->config.coin_ads] {
-    C::BonusCoin(coins);
+    MainController::BonusCoin(coins);
     TrackingManager::WatchAdShopWeaponCoin();
   });
 }

@@ -16,10 +16,6 @@
 REGISTER_COMPONENT(PopupLuckySpin);
 
 namespace {
-
-using M = MainModel;
-using C = MainController;
-
 constexpr const char* kImpressionMega = "IMPRESSION_OPEN_MEGA_SPIN";
 constexpr const char* kIconHeart = "icon-heart";
 constexpr const char* kIconCoin = "icon-coin";
@@ -53,7 +49,7 @@ const std::map<std::string, Prize, std::less<>>& Prizes() {
   return prizes;
 }
 
-std::string MegaText() { return std::to_string(M::currentMegaSpin % 2) + "/2"; }
+std::string MegaText() { return std::to_string(MainModel::currentMegaSpin % 2) + "/2"; }
 
 }  // namespace
 
@@ -77,8 +73,8 @@ void PopupLuckySpin::Describe(Fields& f) {
 }
 
 void PopupLuckySpin::OnEnable() {
-  C::updateSpinEvent.Subscribe(this, &PopupLuckySpin::OnUpdateSpin);
-  C::doLuckySpinEvent.Subscribe(this, &PopupLuckySpin::OnSpin);
+  MainController::updateSpinEvent.Subscribe(this, &PopupLuckySpin::OnUpdateSpin);
+  MainController::doLuckySpinEvent.Subscribe(this, &PopupLuckySpin::OnSpin);
   m_spining = false;
   m_buttonSpinActive = true;
   m_isComplete = false;
@@ -89,31 +85,31 @@ void PopupLuckySpin::OnEnable() {
   m_coinTween.Kill();
   m_heartTween.Kill();
   ResetPieces();
-  m_currentCoins = M::totalCoin;
-  m_currentHearts = M::totalHeart;
+  m_currentCoins = MainModel::totalCoin;
+  m_currentHearts = MainModel::totalHeart;
   Widgets::Show(m_buttonBack, true);
   OnUpdateSpin();
-  Widgets::SetText(m_textCoin, GameUtils::CoinToString(M::totalCoin));
-  C::updateCoinEvent.Subscribe(this, &PopupLuckySpin::OnUpdateCoin);
-  C::updateCoinFakeEvent.Subscribe(this, &PopupLuckySpin::OnUpdateCoinAnimation);
-  Widgets::SetText(m_textHeart, std::to_string(M::totalHeart));
-  C::updateHeartEvent.Subscribe(this, &PopupLuckySpin::OnUpdateHeart);
-  C::updateHeartFakeEvent.Subscribe(this, &PopupLuckySpin::OnUpdateHeartAnimation);
+  Widgets::SetText(m_textCoin, GameUtils::CoinToString(MainModel::totalCoin));
+  MainController::updateCoinEvent.Subscribe(this, &PopupLuckySpin::OnUpdateCoin);
+  MainController::updateCoinFakeEvent.Subscribe(this, &PopupLuckySpin::OnUpdateCoinAnimation);
+  Widgets::SetText(m_textHeart, std::to_string(MainModel::totalHeart));
+  MainController::updateHeartEvent.Subscribe(this, &PopupLuckySpin::OnUpdateHeart);
+  MainController::updateHeartFakeEvent.Subscribe(this, &PopupLuckySpin::OnUpdateHeartAnimation);
   if (ConfigLoader::instance && m_avatar)
-    m_avatar->SetSprite(ConfigLoader::instance->games.GetPlayerAvatar(M::currentSkin()));
+    m_avatar->SetSprite(ConfigLoader::instance->games.GetPlayerAvatar(MainModel::currentSkin()));
   OnInitRewards();
 }
 
 void PopupLuckySpin::OnDisable() {
-  for (auto* event : {&C::updateSpinEvent, &C::doLuckySpinEvent}) event->Unsubscribe(this);
-  C::updateCoinEvent.Unsubscribe(this);
-  C::updateCoinFakeEvent.Unsubscribe(this);
-  C::updateHeartEvent.Unsubscribe(this);
-  C::updateHeartFakeEvent.Unsubscribe(this);
+  for (auto* event : {&MainController::updateSpinEvent, &MainController::doLuckySpinEvent}) event->Unsubscribe(this);
+  MainController::updateCoinEvent.Unsubscribe(this);
+  MainController::updateCoinFakeEvent.Unsubscribe(this);
+  MainController::updateHeartEvent.Unsubscribe(this);
+  MainController::updateHeartFakeEvent.Unsubscribe(this);
   StopRoutines();
   if (m_isComplete && m_isMegaSpin) {
     // A mega wheel left unspun is lost with the popup.
-    M::ClearMegaSpin();
+    MainModel::ClearMegaSpin();
     ShowMegaCounter();
   }
 }
@@ -139,7 +135,7 @@ void PopupLuckySpin::ShowMegaCounter() {
   if (m_textValueSpin) Widgets::Show(&m_textValueSpin->object(), true);
 }
 
-void PopupLuckySpin::OnUpdateSpin() { ShowSpinButtons(M::spinQuatity > 0); }
+void PopupLuckySpin::OnUpdateSpin() { ShowSpinButtons(MainModel::spinQuatity > 0); }
 
 void PopupLuckySpin::SpinOnclick() {
   Widgets::Click();
@@ -154,7 +150,7 @@ void PopupLuckySpin::SpinAdsOnclick() {
   Ref<PopupLuckySpin> self = this;
   AdsManager::api->ShowVideoReward([self] {
     const bool mega = self && self->m_isMegaSpin;
-    C::DoLuckySpin();
+    MainController::DoLuckySpin();
     if (mega) {
       TrackingManager::WatchAdMegaSpin();
     } else {
@@ -174,8 +170,8 @@ void PopupLuckySpin::SpinComplete() {
   m_isComplete = true;
   SetSpinInteractable(true);
   m_collectionReward = {0, 0};
-  C::UpdateSpin(-1);
-  if (!m_isMegaSpin) M::UpdateMegaSpin(1);
+  MainController::UpdateSpin(-1);
+  if (!m_isMegaSpin) MainModel::UpdateMegaSpin(1);
   const std::vector<Ref<Rect>>& slots = m_isMegaSpin ? m_megaRewards : m_rewards;
   const int slot = m_arrow ? PickSlot(slots, *m_arrow) : -1;
   if (slot < 0 || !slots[slot]) return;
@@ -222,7 +218,7 @@ void PopupLuckySpin::ShowResult(const std::string& slot) {
       }
     }
     Widgets::SetText(m_textResult, "");
-    C::BuyCoinWeapon(0, weapon);
+    MainController::BuyCoinWeapon(0, weapon);
     return;
   }
   const auto prize = Prizes().find(slot);
@@ -252,7 +248,8 @@ void PopupLuckySpin::ShowResult(ItemSpin& item) {
 int PopupLuckySpin::GetRandomWeapon() {
   std::vector<int> missing;
   for (int weapon : WEAPON_REWARD) {
-    if (std::ranges::find(M::unlockWeapons, weapon) == M::unlockWeapons.end()) missing.push_back(weapon);
+    if (std::ranges::find(MainModel::unlockWeapons, weapon) == MainModel::unlockWeapons.end())
+      missing.push_back(weapon);
   }
   return missing.empty() ? WEAPON_REWARD.front() : Random::Pick(missing);
 }
@@ -261,7 +258,7 @@ void PopupLuckySpin::GotOnclick() {
   Widgets::Click();
   ActiveButtonSpin();
   if (m_isMegaSpin) {
-    M::ClearMegaSpin();
+    MainModel::ClearMegaSpin();
     if (m_itemSpin) Run(CollectPieceWeapon(m_itemSpin->config, m_itemSpin->pieceWeapon));
   } else {
     Widgets::Show(m_result, false);
@@ -321,7 +318,7 @@ void PopupLuckySpin::SwapSlots(const std::vector<Ref<Rect>>& out, const std::vec
 }
 
 void PopupLuckySpin::UpdateMegaRewards() {
-  const bool due = M::currentMegaSpin % kMegaEvery == 0 && M::currentMegaSpin > 0;
+  const bool due = MainModel::currentMegaSpin % kMegaEvery == 0 && MainModel::currentMegaSpin > 0;
   if (due && !m_isMegaSpin) {
     m_isMegaSpin = true;
     Widgets::Show(m_animationMega, true);
@@ -337,7 +334,7 @@ void PopupLuckySpin::UpdateMegaRewards() {
 
 void PopupLuckySpin::InitializedPieceSkin() {
   m_weaponPieces = RandomWeaponPiece(m_megaRewards.size());
-  const auto& weapons = M::storeConfig.coin_weapons;
+  const auto& weapons = MainModel::storeConfig.coin_weapons;
   for (std::size_t i = 0; i < m_megaRewards.size() && i < m_weaponPieces.size(); ++i) {
     ItemSpin* item = m_megaRewards[i] ? m_megaRewards[i]->Get<ItemSpin>() : nullptr;
     if (item) item->Initialized(weapons[m_weaponPieces[i]].skin);
@@ -354,17 +351,17 @@ Routine PopupLuckySpin::CollectWith(Object* shown, const char* clip) {
 
 Routine PopupLuckySpin::CollectCoin(int coin) {
   if (coin < 1) co_return;
-  C::BonusCoin(coin);
+  MainController::BonusCoin(coin);
   co_await CollectWith(m_coins, kCoinClip);
 }
 
 Routine PopupLuckySpin::CollectHeart(int heart) {
   if (heart < 1) co_return;
-  C::BonusHeart(heart);
+  MainController::BonusHeart(heart);
   co_await CollectWith(m_lives, kLivesClip);
 }
 
-void PopupLuckySpin::OnUpdateCoin(int) { Widgets::SetText(m_textCoin, GameUtils::CoinToString(M::totalCoin)); }
+void PopupLuckySpin::OnUpdateCoin(int) { Widgets::SetText(m_textCoin, GameUtils::CoinToString(MainModel::totalCoin)); }
 
 void PopupLuckySpin::OnUpdateCoinAnimation(int coin) {
   m_coinTween.Kill();
@@ -412,4 +409,4 @@ void PopupLuckySpin::CloseOnclick() {
   }
 }
 
-void PopupLuckySpin::Close() { C::ClosePopup(PopupType::LuckySpin); }
+void PopupLuckySpin::Close() { MainController::ClosePopup(PopupType::LuckySpin); }

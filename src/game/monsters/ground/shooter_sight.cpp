@@ -2,10 +2,6 @@
 
 #include "engine/scene/templates.h"
 
-namespace {
-constexpr float kTiny = 1e-5f;  // units: an aim shorter than this points nowhere
-}  // namespace
-
 void ShooterSight::Find(SkeletonAnimation* spine, const std::vector<std::string_view>& muzzles) {
   m_spine = spine;
   m_aim = {};
@@ -41,7 +37,7 @@ void ShooterSight::Fight(Component& owner) const {
 
 Vec2 ShooterSight::Aim(Vec2 from, Vec2 to) {
   const Vec2 d = to - from;
-  return d.Length() <= kTiny ? Vec2{} : d.Normalized();
+  return d.Length() <= kEpsilon ? Vec2{} : d.Normalized();
 }
 
 Object& ShooterSight::Place(Object& bullet, Object& owner, Vec2 muzzle, Vec2 direction) {

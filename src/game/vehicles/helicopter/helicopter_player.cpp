@@ -14,10 +14,6 @@
 REGISTER_COMPONENT(HelicopterPlayer);
 
 namespace {
-
-using GC = GameController;
-using HC = HelicopterController;
-
 constexpr std::string_view kTrailBar = "hp-progress-white";
 constexpr float kSmokeHealth = 0.35f;  // share of full health below which the engine smokes
 
@@ -50,12 +46,12 @@ float HelicopterPlayer::PathLength(const std::vector<Vec2>& path) {
 }
 
 void HelicopterPlayer::OnCreate() {
-  HC::onInitHelicopterEvent.Subscribe(this, &HelicopterPlayer::OnInitUI);
-  HC::onBeginEvent.Subscribe(this, &HelicopterPlayer::OnBegin);
-  HC::onReadyEvent.Subscribe(this, &HelicopterPlayer::OnReady);
-  HC::onFinishEvent.Subscribe(this, &HelicopterPlayer::OnFinish);
-  HC::onHandTutorialUIEvent.Subscribe(this, &HelicopterPlayer::OnHandTutorialUI);
-  GC::updateHealthEvent.Subscribe(this, &HelicopterPlayer::OnUpdateHealth);
+  HelicopterController::onInitHelicopterEvent.Subscribe(this, &HelicopterPlayer::OnInitUI);
+  HelicopterController::onBeginEvent.Subscribe(this, &HelicopterPlayer::OnBegin);
+  HelicopterController::onReadyEvent.Subscribe(this, &HelicopterPlayer::OnReady);
+  HelicopterController::onFinishEvent.Subscribe(this, &HelicopterPlayer::OnFinish);
+  HelicopterController::onHandTutorialUIEvent.Subscribe(this, &HelicopterPlayer::OnHandTutorialUI);
+  GameController::updateHealthEvent.Subscribe(this, &HelicopterPlayer::OnUpdateHealth);
   m_hpTweener = {};
   m_moveTweener = {};
   m_hitTimer = {};
@@ -84,10 +80,10 @@ void HelicopterPlayer::OnStart() {
   if (!m_player) return;
   if (m_path.empty()) {
     Log::Error("{}: the helicopter has no flight path", object().Path());
-    GC::QuitLevel();
+    GameController::QuitLevel();
     return;
   }
-  HC::Init();
+  HelicopterController::Init();
   Run(IStartIdle());
   Object& hero = m_player->object();
   if (m_localPlayerFinish) hero.SetLocalPosition({m_localPlayerFinish->LocalPosition().x, hero.LocalPosition().y});
@@ -109,7 +105,7 @@ void HelicopterPlayer::StartApproach() {
                       .SetEase(Ease::Linear)
                       .SetDelay(m_timeDelay)
                       .OnStart([this] {
-                        HC::Begin();
+                        HelicopterController::Begin();
                         Board();
                       })
                       .OnComplete([this] {
@@ -131,14 +127,14 @@ void HelicopterPlayer::Board() {
       .OnComplete([this, player] {
         SetDoorOrder(m_doorBehind);
         player->controller()->ClearInputMove();
-        GC::ResumePlayer();
+        GameController::ResumePlayer();
         // Aboard, the gunner aims and fires but neither walks nor jumps.
         player->controller()->LockInput();
         player->controller()->LockMove();
       });
 }
 
-void HelicopterPlayer::OnInitUI() { HC::UpdateTimeUI(PathLength() / speed); }
+void HelicopterPlayer::OnInitUI() { HelicopterController::UpdateTimeUI(PathLength() / speed); }
 
 void HelicopterPlayer::OnBegin() {
   m_state = State::Open;
@@ -151,7 +147,7 @@ void HelicopterPlayer::OnAnimComplete(TrackEntry& entry) {
   if (name == ANIM_OPEN) {
     m_state = State::IdleOpen;
     if (m_skeleton) m_skeleton->SetAnimation(0, ANIM_IDLE_OPEN, true);
-    HC::Ready();
+    HelicopterController::Ready();
     // The hero's own answer to the ready event gives it back its jump: the gunner stays locked in its seat.
     if (m_player && !m_dead) {
       m_player->controller()->LockInput();
@@ -167,7 +163,7 @@ void HelicopterPlayer::OnReady() {
   if (m_path.empty() || m_dead) return;
   m_moveTweener.Kill();
   m_moveTweener = Animate().FollowPath(m_path, totalTime).SetEase(Ease::Linear).OnComplete([this] {
-    HC::KillAllMonsterAndBullet();
+    HelicopterController::KillAllMonsterAndBullet();
     Land();
   });
 }
@@ -180,7 +176,8 @@ void HelicopterPlayer::Land() {
   SetDoorOrder(m_doorFront);
   if (m_player) m_player->ActiveLineLaserGun(false);
   const float seconds = Distance(Position(), m_finishPoint) / speed;
-  m_moveTweener = Animate().Move(m_finishPoint, seconds).SetEase(Ease::Linear).OnComplete([] { HC::Finish(); });
+  m_moveTweener =
+      Animate().Move(m_finishPoint, seconds).SetEase(Ease::Linear).OnComplete([] { HelicopterController::Finish(); });
 }
 
 void HelicopterPlayer::OnFinish() {
@@ -240,9 +237,9 @@ void HelicopterPlayer::Crash() {
   m_state = State::Dead;
   m_moveTweener.Pause();
   if (m_healthProgress && m_healthProgress->object().Parent()) m_healthProgress->object().Parent()->SetActive(false);
-  HC::StopAllMonster();
-  HC::PauseTimePlay(true);
-  GC::StopPlayer(false);
+  HelicopterController::StopAllMonster();
+  HelicopterController::PauseTimePlay(true);
+  GameController::StopPlayer(false);
   if (m_player) {
     m_player->Hit();
     m_player->ActiveLineLaserGun(false);
@@ -252,23 +249,23 @@ void HelicopterPlayer::Crash() {
 
 Routine HelicopterPlayer::IDestroy() {
   // Leaving or restarting the level ends the crash where it stands: the level's result is no longer there to fill.
-  if (GC::IsLeaving()) co_return;
-  GC::FailLevel();
+  if (GameController::IsLeaving()) co_return;
+  GameController::FailLevel();
   SoundManager::PlaySound3D(GameConstant::AUDIO_HELICOPTER_EXPLOSION_MULTI, kExplosionRange, false, Position());
   for (const Ref<Object>& explosion : m_explosionDestroy) {
     if (explosion) explosion->SetActive(true);
   }
   co_await Seconds(kCrashBurn);
-  if (GC::IsLeaving()) co_return;
-  HC::StopAllMonster();
+  if (GameController::IsLeaving()) co_return;
+  HelicopterController::StopAllMonster();
   for (const Ref<Object>& part : m_rendererHelicopter) {
     if (part) part->SetActive(false);
   }
   if (m_smoke) m_smoke->SetActive(false);
   if (m_player) m_player->ActiveMeshPlayer(false);
   co_await Seconds(kCrashQuit);
-  if (GC::IsLeaving()) co_return;
-  GC::Quit(QuitGameReason::Fail);
+  if (GameController::IsLeaving()) co_return;
+  GameController::Quit(QuitGameReason::Fail);
 }
 
 void HelicopterPlayer::SetDoorOrder(int order) {
@@ -282,7 +279,7 @@ void HelicopterPlayer::OnUpdate() {
 
 void HelicopterPlayer::Tilt() {
   const float dt = Clock::Delta();
-  if (!m_skeleton || dt <= kTiny) return;
+  if (!m_skeleton || dt <= kEpsilon) return;
   // Nose down into the flight, back up when hovering; a wreck keeps the angle it had.
   const float vx = (Position().x - m_lastPosition.x) / dt;
   const float goal =

@@ -64,7 +64,6 @@ class HelicopterPlayer : public Component {
   static constexpr float kTiltPerSpeed = 1.6f;  // degrees per world unit per second of horizontal speed
   static constexpr float kTiltMost = 12;        // degrees
   static constexpr float kTiltFollow = 6;       // share of the gap closed per second
-  static constexpr float kTiny = 1e-5f;
 
   void OnCreate() override;
   void OnStart() override;

@@ -17,10 +17,6 @@ namespace {
 constexpr int kMillisPerSecond = 1000;
 constexpr int kMillisPerHundredth = 10;
 constexpr int kSecondsPerMinute = 60;
-
-using GC = GameController;
-using HC = HelicopterController;
-
 }  // namespace
 
 void HelicopterScene::Describe(Fields& f) {
@@ -38,30 +34,30 @@ std::string HelicopterScene::TimeText(float seconds) {
 }
 
 void HelicopterScene::Subscribe() {
-  GC::initUIEvent.Subscribe(this, [this](int points) {
+  GameController::initUIEvent.Subscribe(this, [this](int points) {
     SoundManager::StopMusic();
     // Already playing when the opening ends, so the level's usual music does not start.
     SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_GAME_HELICOPTER, true, true);
     InitUI(points);
   });
-  GC::updatePointEvent.Subscribe(this, &HelicopterScene::OnUpdatePoint);
-  GC::updateHealthEvent.Subscribe(this, &HelicopterScene::OnUpdateHealth);
-  GC::updateTargetEvent.Subscribe(this, &HelicopterScene::OnTargetUpdate);
-  GC::keyPickupEvent.Subscribe(this, &HelicopterScene::OnActiveKey);
-  GC::levelLoadedEvent.Subscribe(this, &HelicopterScene::OnLevelLoaded);
-  GC::reviveEvent.Subscribe(this, &HelicopterScene::OnShowRevive);
-  GC::activeWarningBossEvent.Subscribe(this, &HelicopterScene::OnActiveWarningBoss);
-  GC::updateTreasureKeyEvent.Subscribe(this, &HelicopterScene::OnUpdateTreasureKey);
-  GC::buffHeartEvent.Subscribe(this, &HelicopterScene::OnBuffHeart);
-  GC::buffPetHeartEvent.Subscribe(this, &HelicopterScene::OnBuffPetHeart);
-  GC::quitEvent.Subscribe(this, &HelicopterScene::OnShowHome);
-  GC::readyEvent.Subscribe(this, &HelicopterScene::OnReady);
-  GC::updateCoinAnimaEvent.Subscribe(this, &HelicopterScene::OnUpdateCoinAnim);
-  GC::pauseAllProcessEvent.Subscribe(this, &HelicopterScene::OnPauseAllProcess);
-  HC::onUpdateTimePlayEvent.Subscribe(this, &HelicopterScene::OnUpdateTimeHelicopter);
-  HC::onReadyEvent.Subscribe(this, &HelicopterScene::OnReadyStart);
-  HC::onHandTutorialUIEvent.Subscribe(this, &HelicopterScene::OnHandTutorialUI);
-  HC::onPauseTimePlay.Subscribe(this, &HelicopterScene::OnPauseTimePlay);
+  GameController::updatePointEvent.Subscribe(this, &HelicopterScene::OnUpdatePoint);
+  GameController::updateHealthEvent.Subscribe(this, &HelicopterScene::OnUpdateHealth);
+  GameController::updateTargetEvent.Subscribe(this, &HelicopterScene::OnTargetUpdate);
+  GameController::keyPickupEvent.Subscribe(this, &HelicopterScene::OnActiveKey);
+  GameController::levelLoadedEvent.Subscribe(this, &HelicopterScene::OnLevelLoaded);
+  GameController::reviveEvent.Subscribe(this, &HelicopterScene::OnShowRevive);
+  GameController::activeWarningBossEvent.Subscribe(this, &HelicopterScene::OnActiveWarningBoss);
+  GameController::updateTreasureKeyEvent.Subscribe(this, &HelicopterScene::OnUpdateTreasureKey);
+  GameController::buffHeartEvent.Subscribe(this, &HelicopterScene::OnBuffHeart);
+  GameController::buffPetHeartEvent.Subscribe(this, &HelicopterScene::OnBuffPetHeart);
+  GameController::quitEvent.Subscribe(this, &HelicopterScene::OnShowHome);
+  GameController::readyEvent.Subscribe(this, &HelicopterScene::OnReady);
+  GameController::updateCoinAnimaEvent.Subscribe(this, &HelicopterScene::OnUpdateCoinAnim);
+  GameController::pauseAllProcessEvent.Subscribe(this, &HelicopterScene::OnPauseAllProcess);
+  HelicopterController::onUpdateTimePlayEvent.Subscribe(this, &HelicopterScene::OnUpdateTimeHelicopter);
+  HelicopterController::onReadyEvent.Subscribe(this, &HelicopterScene::OnReadyStart);
+  HelicopterController::onHandTutorialUIEvent.Subscribe(this, &HelicopterScene::OnHandTutorialUI);
+  HelicopterController::onPauseTimePlay.Subscribe(this, &HelicopterScene::OnPauseTimePlay);
   MainController::updateHeartEvent.Subscribe(this, &HelicopterScene::OnUpdateHeart);
   MainController::noticeEvent.Subscribe(this, &HelicopterScene::OnNotice);
   MainController::changeSkinEvent.Subscribe(this, &HelicopterScene::OnChangeSkin);

@@ -13,28 +13,25 @@ namespace {
 
 /// A failure closes the view around this world point, wherever the rider has got to.
 constexpr Vec2 kFailMaskPoint{0, 1};
-
-using GC = GameController;
-
 }  // namespace
 
 void MotoScene::Subscribe() {
-  GC::initUIEvent.Subscribe(this, &MotoScene::InitUI);
-  GC::updatePointEvent.Subscribe(this, &MotoScene::OnUpdatePoint);
-  GC::updateHealthEvent.Subscribe(this, &MotoScene::OnUpdateHealth);
-  GC::updateTargetEvent.Subscribe(this, &MotoScene::OnTargetUpdate);
-  GC::levelLoadedEvent.Subscribe(this, &MotoScene::OnLevelLoaded);
-  GC::reviveEvent.Subscribe(this, &MotoScene::OnShowRevive);
-  GC::activeBossEvent.Subscribe(this, &MotoScene::OnActiveBoss);
-  GC::updateTreasureKeyEvent.Subscribe(this, &MotoScene::OnUpdateTreasureKey);
-  GC::buffHeartEvent.Subscribe(this, &MotoScene::OnBuffHeart);
-  GC::buffPetHeartEvent.Subscribe(this, &MotoScene::OnBuffPetHeart);
-  GC::quitEvent.Subscribe(this, &MotoScene::OnShowHome);
-  GC::updateBossHpEvent.Subscribe(this, &MotoScene::OnUpdateBossHp);
-  GC::readyEvent.Subscribe(this, &MotoScene::OnReady);
-  GC::updateCoinAnimaEvent.Subscribe(this, &MotoScene::OnUpdateCoinAnim);
-  GC::pauseAllProcessEvent.Subscribe(this, &MotoScene::OnPauseAllProcess);
-  GC::onDoorWinEvent.Subscribe(this, &MotoScene::OnDoorWin);
+  GameController::initUIEvent.Subscribe(this, &MotoScene::InitUI);
+  GameController::updatePointEvent.Subscribe(this, &MotoScene::OnUpdatePoint);
+  GameController::updateHealthEvent.Subscribe(this, &MotoScene::OnUpdateHealth);
+  GameController::updateTargetEvent.Subscribe(this, &MotoScene::OnTargetUpdate);
+  GameController::levelLoadedEvent.Subscribe(this, &MotoScene::OnLevelLoaded);
+  GameController::reviveEvent.Subscribe(this, &MotoScene::OnShowRevive);
+  GameController::activeBossEvent.Subscribe(this, &MotoScene::OnActiveBoss);
+  GameController::updateTreasureKeyEvent.Subscribe(this, &MotoScene::OnUpdateTreasureKey);
+  GameController::buffHeartEvent.Subscribe(this, &MotoScene::OnBuffHeart);
+  GameController::buffPetHeartEvent.Subscribe(this, &MotoScene::OnBuffPetHeart);
+  GameController::quitEvent.Subscribe(this, &MotoScene::OnShowHome);
+  GameController::updateBossHpEvent.Subscribe(this, &MotoScene::OnUpdateBossHp);
+  GameController::readyEvent.Subscribe(this, &MotoScene::OnReady);
+  GameController::updateCoinAnimaEvent.Subscribe(this, &MotoScene::OnUpdateCoinAnim);
+  GameController::pauseAllProcessEvent.Subscribe(this, &MotoScene::OnPauseAllProcess);
+  GameController::onDoorWinEvent.Subscribe(this, &MotoScene::OnDoorWin);
   MainController::updateHeartEvent.Subscribe(this, &MotoScene::OnUpdateHeart);
   MainController::noticeEvent.Subscribe(this, &MotoScene::OnNotice);
   MainController::changeSkinEvent.Subscribe(this, &MotoScene::OnChangeSkin);
@@ -56,13 +53,13 @@ void MotoScene::SceneOut(QuitGameReason reason) {
   // The centre is placed once and stays: the rider rides on out of the closing circle.
   if (reason == QuitGameReason::Fail) {
     m_bonusMaskPos = kFailMaskPoint;
-    GC::UpdatePositionMask(kFailMaskPoint);
+    GameController::UpdatePositionMask(kFailMaskPoint);
   } else if (m_player) {
     const Vec2 point = m_player->Position() + kMaskAbovePlayer;
     m_bonusMaskPos = point;
-    GC::UpdatePositionMask(point);
+    GameController::UpdatePositionMask(point);
   }
   if (m_panelPause) m_panelPause->SetActive(false);
   if (m_panelRivive) m_panelRivive->SetActive(false);
-  GC::MaskSceneOut(reason);
+  GameController::MaskSceneOut(reason);
 }

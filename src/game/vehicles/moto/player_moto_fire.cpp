@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float kTinyAim = 1e-5f;
 constexpr std::string_view kEffectPrefix = "effect-bullet-";
 constexpr std::string_view kJumpSound = "moto_rev";
 
@@ -64,7 +63,7 @@ void PlayerMoto::Volley(const WeaponInfo& weapon) {
   const Vec2 muzzle = m_rootCrossShoot.WorldPosition();
   const Vec2 hand = m_rootHandShoot.WorldPosition();
   const Vec2 toMuzzle{muzzle.x - hand.x, muzzle.y - (hand.y + kHandLift)};
-  const float aim = toMuzzle.Length() <= kTinyAim ? 0 : toMuzzle.Angle();
+  const float aim = toMuzzle.Length() <= kEpsilon ? 0 : toMuzzle.Angle();
   Object* look = ConfigLoader::instance->games.GetWeaponTemplate(CurrentWeapon());
   PlayerBullet* last = nullptr;
   for (const float angle : RayAngles(aim, weapon.rays, weapon.angle)) {

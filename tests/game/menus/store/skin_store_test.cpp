@@ -114,11 +114,10 @@ TEST_F(SkinTab, WithNothingSelectedEveryButtonOnlyClicks) {
 }
 
 TEST_F(SkinTab, ATrialNeedsTheWholeVideo) {
-  using O = DesktopVideos::Outcome;
   MainModel::SaveMapLevel(8);
-  for (const auto& [outcome, closed, tried] :
-       {std::tuple{O::Plays, true, false}, std::tuple{O::Unavailable, false, false},
-        std::tuple{O::Plays, false, true}}) {
+  for (const auto& [outcome, closed, tried] : {std::tuple{DesktopVideos::Outcome::Plays, true, false},
+                                               std::tuple{DesktopVideos::Outcome::Unavailable, false, false},
+                                               std::tuple{DesktopVideos::Outcome::Plays, false, true}}) {
     DesktopVideos::Behave(outcome);
     Object& popup = OpenSkins();
     Tap(popup, Cell(3));

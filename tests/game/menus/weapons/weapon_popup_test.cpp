@@ -114,9 +114,9 @@ TEST_F(WeaponPopup, FiltersListTheirClassAndReopeningShowsEverythingWithAllLit) 
 }
 
 TEST_F(WeaponPopup, ATrialOrTheCoinVideoPaysOnlyForAWholeVideo) {
-  using O = DesktopVideos::Outcome;
-  for (const auto& [outcome, closed, paid] : {std::tuple{O::Unavailable, false, false},
-                                              std::tuple{O::Plays, true, false}, std::tuple{O::Plays, false, true}}) {
+  for (const auto& [outcome, closed, paid] : {std::tuple{DesktopVideos::Outcome::Unavailable, false, false},
+                                              std::tuple{DesktopVideos::Outcome::Plays, true, false},
+                                              std::tuple{DesktopVideos::Outcome::Plays, false, true}}) {
     MainModel::totalCoin = 0;
     MainModel::m_tryWeapon = -1;
     DesktopVideos::Behave(outcome);

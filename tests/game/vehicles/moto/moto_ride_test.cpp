@@ -119,11 +119,10 @@ TEST(MotoTrack, LengthIsTheSumOfThePlanDistances) {
 }
 
 TEST(MotoVolley, RaysSpreadFromHalfTheAngleAboveToHalfBelow) {
-  using V = std::vector<float>;
-  EXPECT_EQ(PlayerMoto::RayAngles(10, 0, 30), V{});
-  EXPECT_EQ(PlayerMoto::RayAngles(10, 1, 30), V{10});
-  EXPECT_EQ(PlayerMoto::RayAngles(0, 3, 30), (V{15, 0, -15}));
-  EXPECT_EQ(PlayerMoto::RayAngles(20, 2, 10), (V{25, 15}));
+  EXPECT_EQ(PlayerMoto::RayAngles(10, 0, 30), std::vector<float>{});
+  EXPECT_EQ(PlayerMoto::RayAngles(10, 1, 30), std::vector<float>{10});
+  EXPECT_EQ(PlayerMoto::RayAngles(0, 3, 30), (std::vector<float>{15, 0, -15}));
+  EXPECT_EQ(PlayerMoto::RayAngles(20, 2, 10), (std::vector<float>{25, 15}));
 }
 
 TEST_F(MotoRideTest, RunsInToTheTrackThenDrivesAtTrackLengthOverTimeAndFinishesIntoTheNextLevel) {
