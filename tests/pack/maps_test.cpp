@@ -102,8 +102,28 @@ TEST(MapTest, AVariedKindSpreadsItsOtherMiddlesOverTheInsideOfAWallAlike) {
   for (const char* other : {"soot/middle-2", "soot/middle-3", "soot/middle-4"}) {
     EXPECT_NEAR(seen[other], kColumns * kRows / 12, kColumns * kRows / 30) << other << ": the others share alike";
   }
-  EXPECT_EQ(MiddleTile(3, 4, 1, 0.5), "middle") << "a kind with one middle tile";
-  EXPECT_EQ(MiddleTile(3, 4, 4, 0), "middle") << "a kind that does not vary";
+}
+
+TEST(MapTest, PillarsAndBeamsFrameAWallWhereTheyAreDueAndTheRestVaries) {
+  struct Case {
+    int column;
+    int height;
+    Middles middles;
+    std::string_view tile;
+  };
+  const Middles framed{.variants = 4, .varied = 1, .pillars = 6, .beams = 3};
+  const std::vector<Case> cases = {
+      {3, 4, {.variants = 1, .varied = 0.5}, "middle"},  // one middle tile: nothing to vary into
+      {3, 4, {.variants = 4, .varied = 0}, "middle"},    // a kind that does not vary
+      {12, 2, framed, "middle-pillar"},
+      {5, 6, framed, "middle-beam"},  // counted from the wall's foot, not the map's rows
+      {18, 3, framed, "middle-joint"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MiddleTile(c.column, 7, c.height, c.middles), c.tile) << c.column << ", " << c.height;
+  }
+  const std::string between = MiddleTile(5, 7, 4, framed);
+  EXPECT_TRUE(between.starts_with("middle-") && between.size() == std::string("middle-2").size()) << between;
 }
 
 TEST(MapTest, KindsAreNeighboursOnlyOfTheirOwnKindAndOnlySolidOnesCollide) {
