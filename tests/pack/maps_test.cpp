@@ -97,10 +97,10 @@ TEST(MapTest, AVariedKindSpreadsItsOtherMiddlesOverTheInsideOfAWallAlike) {
   }
   EXPECT_THAT(seen, testing::ElementsAre(testing::Key("soot/middle"), testing::Key("soot/middle-2"),
                                          testing::Key("soot/middle-3"), testing::Key("soot/middle-4")));
-  const double plain = static_cast<double>(seen["soot/middle"]) / (kColumns * kRows);
-  EXPECT_NEAR(plain, 0.75, 0.05) << "a quarter of the cells vary";
+  constexpr double kCells = kColumns * kRows;
+  EXPECT_NEAR(seen["soot/middle"] / kCells, 0.75, 0.05) << "a quarter of the cells vary";
   for (const char* other : {"soot/middle-2", "soot/middle-3", "soot/middle-4"}) {
-    EXPECT_NEAR(seen[other], kColumns * kRows / 12, kColumns * kRows / 30) << other << ": the others share alike";
+    EXPECT_NEAR(seen[other] / kCells, 0.25 / 3, 0.03) << other << ": the others share alike";
   }
 }
 

@@ -307,8 +307,8 @@ std::string MiddleTile(int column, int row, int height, const Middles& middles) 
   if (pillar || beam) return fmt::format("{}-{}", kMiddle, pillar && beam ? "joint" : pillar ? "pillar" : "beam");
   if (middles.variants <= 1 || middles.varied <= 0) return std::string(kMiddle);
   // Two draws from the cell's place, mixed the way SplitMix64 mixes: whether it varies, and into which.
-  std::uint64_t bits = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) |
-                       static_cast<std::uint32_t>(row);
+  std::uint64_t bits =
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) | static_cast<std::uint32_t>(row);
   const auto next = [&bits] {
     std::uint64_t z = bits += 0x9e3779b97f4a7c15;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;

@@ -94,8 +94,8 @@ void DamageEffect::StackClear(Vec2 drift) {
   std::erase_if(s_shown, [&](const ShownNumber& shown) { return !shown.effect || shown.born + life < now; });
   if (!m_textDamage) return;
   // Where a number's label is at time `t`: it rests, then drifts along the eased path its tween takes.
-  const auto at = [life](const Bounds& rest, double born, Vec2 drift, double t) {
-    const auto progress = static_cast<float>((t - born - kDelay) / (life - kDelay));
+  const auto at = [](const Bounds& rest, double born, Vec2 drift, double t) {
+    const auto progress = static_cast<float>((t - born - kDelay) / kDriftSeconds);
     const Vec2 moved = drift * Eased(kDriftEase, progress);
     return Bounds{rest.min + moved, rest.max + moved};
   };
