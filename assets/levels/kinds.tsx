@@ -47,6 +47,10 @@
   <properties>
    <property name="solid" type="bool" value="false"/>
    <property name="tiles" value="foundry/soot"/>
+   <property name="beams" type="int" value="4"/>
+   <property name="pillars" type="int" value="7"/>
+   <property name="varied" type="float" value="0.16"/>
+   <property name="variants" type="int" value="8"/>
   </properties>
   <image width="77" height="77" source="kinds/soot.svg"/>
  </tile>

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <map>
+#include <sstream>
+
 #include "support/harness.h"
 
 namespace {
@@ -66,6 +69,61 @@ TEST(MapTest, PicksEdgeTilesByNeighboursOfTheSameKind) {
   EXPECT_EQ(EdgeTile(false, false, false, false), "top") << "a lone cell is capped";
   EXPECT_EQ(EdgeTile(true, false, true, false), "bottom-right");
   EXPECT_EQ(EdgeTile(false, true, false, false), "top") << "a column one cell wide takes the middle column";
+}
+
+TEST(MapTest, AVariedKindSpreadsItsOtherMiddlesOverTheInsideOfAWallAlike) {
+  constexpr int kColumns = 40;
+  constexpr int kRows = 30;
+  std::string csv;
+  for (int i = 0; i < kColumns * kRows; ++i) csv += i == 0 ? "1" : ",1";
+  const std::string tmx = fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" orientation="orthogonal" width="{0}" height="{1}" tilewidth="8" tileheight="8" infinite="0">
+ <tileset firstgid="1" name="kinds" tilewidth="8" tileheight="8" tilecount="1" columns="0">
+  <tile id="0"><properties><property name="tiles" value="soot"/><property name="solid" type="bool" value="false"/>
+   <property name="variants" type="int" value="4"/><property name="varied" type="float" value="0.25"/></properties></tile>
+ </tileset>
+ <layer id="1" name="back" width="{0}" height="{1}"><data encoding="csv">{2}</data></layer>
+</map>)",
+                                      kColumns, kRows, csv);
+  const std::vector<std::string> rows = Names(Convert(tmx)["children"]["back"]["TileLayer"]);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kRows));
+  EXPECT_EQ(rows, Names(Convert(tmx)["children"]["back"]["TileLayer"])) << "the same wall packs the same";
+
+  // Past the map's edges the terrain goes on, so every cell of this wall is a middle one.
+  std::map<std::string, int> seen;
+  for (const std::string& row : rows) {
+    std::istringstream names(row);
+    for (std::string name; names >> name;) ++seen[name];
+  }
+  EXPECT_THAT(seen, testing::ElementsAre(testing::Key("soot/middle"), testing::Key("soot/middle-2"),
+                                         testing::Key("soot/middle-3"), testing::Key("soot/middle-4")));
+  constexpr double kCells = kColumns * kRows;
+  EXPECT_NEAR(seen["soot/middle"] / kCells, 0.75, 0.05) << "a quarter of the cells vary";
+  for (const char* other : {"soot/middle-2", "soot/middle-3", "soot/middle-4"}) {
+    EXPECT_NEAR(seen[other] / kCells, 0.25 / 3, 0.03) << other << ": the others share alike";
+  }
+}
+
+TEST(MapTest, PillarsAndBeamsFrameAWallWhereTheyAreDueAndTheRestVaries) {
+  struct Case {
+    int column;
+    int height;
+    Middles middles;
+    std::string_view tile;
+  };
+  const Middles framed{.variants = 4, .varied = 1, .pillars = 6, .beams = 3};
+  const std::vector<Case> cases = {
+      {3, 4, {.variants = 1, .varied = 0.5}, "middle"},  // one middle tile: nothing to vary into
+      {3, 4, {.variants = 4, .varied = 0}, "middle"},    // a kind that does not vary
+      {12, 2, framed, "middle-pillar"},
+      {5, 6, framed, "middle-beam"},  // counted from the wall's foot, not the map's rows
+      {18, 3, framed, "middle-joint"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MiddleTile(c.column, 7, c.height, c.middles), c.tile) << c.column << ", " << c.height;
+  }
+  const std::string between = MiddleTile(5, 7, 4, framed);
+  EXPECT_TRUE(between.starts_with("middle-") && between.size() == std::string("middle-2").size()) << between;
 }
 
 TEST(MapTest, KindsAreNeighboursOnlyOfTheirOwnKindAndOnlySolidOnesCollide) {

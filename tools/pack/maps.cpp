@@ -16,6 +16,11 @@ namespace {
 constexpr std::uint32_t kFlipBits = 0xf0000000u;  // Tiled keeps a tile's flips and rotation in the top bits
 constexpr std::string_view kKindTiles = "tiles";
 constexpr std::string_view kKindSolid = "solid";
+constexpr std::string_view kKindVariants = "variants";
+constexpr std::string_view kKindVaried = "varied";
+constexpr std::string_view kKindPillars = "pillars";
+constexpr std::string_view kKindBeams = "beams";
+constexpr std::string_view kMiddle = "middle";
 constexpr std::string_view kTemplateProperty = "template";
 constexpr std::string_view kPointsProperty = "points";
 constexpr double kCellSize = 1;  // world units per map cell
@@ -36,9 +41,10 @@ constexpr std::array<std::string_view, 5> kObjectKeys = {"tag", "layer", "active
 struct Kind {
   std::string tiles;  // the art folder whose edge tiles it uses: "fixture/rooftop"
   bool solid = true;
+  Middles middles;
 };
 
-/// Reads a tileset's kinds, each tile's "tiles" and "solid" properties, by global tile id.
+/// Reads a tileset's kinds, each tile's "tiles" and "solid" properties and those of its middles, by global tile id.
 void ReadKinds(const pugi::xml_node& tileset, std::uint32_t first, std::map<std::uint32_t, Kind>& kinds) {
   for (const pugi::xml_node& tile : tileset.children("tile")) {
     Kind kind;
@@ -46,6 +52,10 @@ void ReadKinds(const pugi::xml_node& tileset, std::uint32_t first, std::map<std:
       const std::string_view name = property.attribute("name").value();
       if (name == kKindTiles) kind.tiles = property.attribute("value").value();
       if (name == kKindSolid) kind.solid = property.attribute("value").as_bool(true);
+      if (name == kKindVariants) kind.middles.variants = std::max(1, property.attribute("value").as_int(1));
+      if (name == kKindVaried) kind.middles.varied = std::clamp(property.attribute("value").as_double(), 0.0, 1.0);
+      if (name == kKindPillars) kind.middles.pillars = std::max(0, property.attribute("value").as_int());
+      if (name == kKindBeams) kind.middles.beams = std::max(0, property.attribute("value").as_int());
     }
     kinds[first + tile.attribute("id").as_uint()] = kind;
   }
@@ -196,9 +206,16 @@ void ConvertTerrain(const pugi::xml_node& layer, int columns, int rows, const st
                              "the tile is no kind: give its tileset tile a \"tiles\" property");
         return;
       }
-      const std::string sprite =
-          kind->second.tiles + "/" +
-          std::string(EdgeTile(at(x, y - 1) == gid, at(x, y + 1) == gid, at(x - 1, y) == gid, at(x + 1, y) == gid));
+      const Kind& of = kind->second;
+      const std::string_view edge =
+          EdgeTile(at(x, y - 1) == gid, at(x, y + 1) == gid, at(x - 1, y) == gid, at(x + 1, y) == gid);
+      std::string sprite = of.tiles + "/" + std::string(edge);
+      if (edge == kMiddle) {
+        // Beams run at heights counted from the wall's own foot, so that they sit level with the floor it stands on.
+        int height = 0;
+        while (y + height + 1 < rows && at(x, y + height + 1) == gid) ++height;
+        sprite = of.tiles + "/" + MiddleTile(x, y, height, of.middles);
+      }
       auto found = std::ranges::find(palette, sprite);
       if (found == palette.end()) found = palette.insert(palette.end(), sprite);
       cells.Append(static_cast<int>(found - palette.begin()) + 1);
@@ -282,6 +299,26 @@ std::string_view EdgeTile(bool up, bool down, bool left, bool right) {
   // A column one cell wide has neither side: it takes the middle column.
   const int column = left == right ? 1 : !left ? 0 : 2;
   return kNames[row][column];
+}
+
+std::string MiddleTile(int column, int row, int height, const Middles& middles) {
+  const bool pillar = middles.pillars > 0 && column % middles.pillars == 0;
+  const bool beam = middles.beams > 0 && height % middles.beams == 0;
+  if (pillar || beam) return fmt::format("{}-{}", kMiddle, pillar && beam ? "joint" : pillar ? "pillar" : "beam");
+  if (middles.variants <= 1 || middles.varied <= 0) return std::string(kMiddle);
+  // Two draws from the cell's place, mixed the way SplitMix64 mixes: whether it varies, and into which.
+  std::uint64_t bits =
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) | static_cast<std::uint32_t>(row);
+  const auto next = [&bits] {
+    std::uint64_t z = bits += 0x9e3779b97f4a7c15;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+  };
+  constexpr double kUnit = 0x1p-64;
+  if (static_cast<double>(next()) * kUnit >= middles.varied) return std::string(kMiddle);
+  const auto others = static_cast<std::uint64_t>(middles.variants - 1);
+  return fmt::format("{}-{}", kMiddle, 2 + next() % others);
 }
 
 std::optional<Data> ConvertMap(const std::string& file, const std::filesystem::path& path, std::string_view tmx,

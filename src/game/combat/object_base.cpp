@@ -116,9 +116,9 @@ Routine ObjectBase::IHurtDamage() {
 
 void ObjectBase::InitEffectDamage(int damage) {
   if (!m_effectDamage) return;
-  // The template's own height is an offset over the hurt object.
-  const Vec2 at{Position().x + Random::Float(-kNumberSpread, kNumberSpread),
-                Position().y + m_effectDamage->LocalPosition().y};
+  // The number comes out of the body where shots land, not the feet; the template's own height is an offset over it.
+  const Vec2 body = center ? center->Position() : Position();
+  const Vec2 at{body.x + Random::Float(-kNumberSpread, kNumberSpread), body.y + m_effectDamage->LocalPosition().y};
   Object& number = Spawn(*m_effectDamage, object().Parent(), at);
   if (auto* shown = number.Get<DamageNumber>()) shown->Init(damage * kShownDamageScale, object());
   m_damagePending = false;

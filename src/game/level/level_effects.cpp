@@ -1,6 +1,7 @@
 #include "game/level/level_effects.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -21,14 +22,18 @@ constexpr float kDriftXMin = 0.5f;
 constexpr float kDriftXMax = 2.5f;
 constexpr float kDriftYMin = 0.5f;
 constexpr float kDriftYMax = 1;
-constexpr float kNumberGap = 0.05f;  // units between two numbers stacked in one frame
+constexpr float kNumberGap = 0.05f;        // units kept between two numbers
+constexpr float kSampleStep = 1.0f / 240;  // seconds between two looks along the paths of two numbers
+constexpr int kMostLifts = 64;             // a bound on the stacking, which needs a few lifts at most
 
-/// The boxes of the damage numbers made in the frame being played, so that the next one is stacked clear of them.
-struct NumbersThisFrame {
-  std::int64_t frame = -1;
-  std::vector<Bounds> boxes;
+/// A damage number on screen: where its label rests, when it was made and how far it drifts before it goes.
+struct ShownNumber {
+  Ref<DamageEffect> effect;
+  Bounds rest;
+  double born = 0;
+  Vec2 drift;
 };
-NumbersThisFrame s_numbers;
+std::vector<ShownNumber> s_shown;
 
 bool Overlap(const Bounds& a, const Bounds& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -68,7 +73,6 @@ void DamageEffect::OnStart() {
 
 void DamageEffect::Init(int damge, Object* parent) {
   if (m_textDamage) m_textDamage->text = "-" + std::to_string(damge);
-  StackClear();
   Vec2 away;
   if (parent && m_player) {
     const Vec2 d = parent->Position() - m_player->Position();
@@ -76,30 +80,46 @@ void DamageEffect::Init(int damge, Object* parent) {
   }
   const float r1 = Random::Float(kDriftXMin, kDriftXMax);
   const float r2 = Random::Float(kDriftYMin, kDriftYMax);
-  const Vec2 own = Position();
-  const Vec2 target{away.x > 0 ? own.x + r1 : own.x - r1, own.y + r2};
-  Animate().Move(target, kDriftSeconds).SetDelay(kDelay).OnComplete([this] {
+  const Vec2 drift{away.x > 0 ? r1 : -r1, r2};
+  StackClear(drift);
+  Animate().Move(Position() + drift, kDriftSeconds).SetEase(kDriftEase).SetDelay(kDelay).OnComplete([this] {
     KillTweens(object());
     object().Destroy();
   });
 }
 
-void DamageEffect::StackClear() {
-  if (s_numbers.frame != Clock::Frame()) s_numbers = {.frame = Clock::Frame(), .boxes = {}};
+void DamageEffect::StackClear(Vec2 drift) {
+  const double now = Clock::Now();
+  const double life = kDelay + kDriftSeconds;
+  std::erase_if(s_shown, [&](const ShownNumber& shown) { return !shown.effect || shown.born + life < now; });
   if (!m_textDamage) return;
-  // Two hits in one frame land in one spot: each later number rises above the ones it would run into.
+  // Where a number's label is at time `t`: it rests, then drifts along the eased path its tween takes.
+  const auto at = [](const Bounds& rest, double born, Vec2 drift, double t) {
+    const auto progress = static_cast<float>((t - born - kDelay) / kDriftSeconds);
+    const Vec2 moved = drift * Eased(kDriftEase, progress);
+    return Bounds{rest.min + moved, rest.max + moved};
+  };
+  // Hits a few frames apart land near one spot, and an earlier number drifting up would cross a later one still
+  // at rest: each new number rises until its whole path stays clear of the paths of those still on screen.
   Bounds box = m_textDamage->DrawBounds();
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (const Bounds& other : s_numbers.boxes) {
-      if (!Overlap(box, other)) continue;
-      const float rise = other.max.y + kNumberGap - box.min.y;
-      SetPosition(Position() + Vec2{0, rise});
-      box = m_textDamage->DrawBounds();
-      moved = true;
+  for (int lift = 0; lift < kMostLifts; ++lift) {
+    float rise = 0;
+    for (const ShownNumber& other : s_shown) {
+      const double together = other.born + life - now;
+      const int looks = static_cast<int>(std::ceil(together / kSampleStep));
+      for (int look = 0; look <= looks; ++look) {
+        const double t = now + together * look / std::max(looks, 1);
+        const Bounds mine = at(box, now, drift, t);
+        const Bounds theirs = at(other.rest, other.born, other.drift, t);
+        if (Overlap(mine, theirs)) rise = std::max(rise, theirs.max.y + kNumberGap - mine.min.y);
+      }
     }
+    if (rise <= 0) break;
+    box.min.y += rise;
+    box.max.y += rise;
+    SetPosition(Position() + Vec2{0, rise});
   }
-  s_numbers.boxes.push_back(box);
+  s_shown.push_back({.effect = this, .rest = box, .born = now, .drift = drift});
 }
 
 void EffectRedScreen::OnCreate() { GameController::updateHealthEvent.Subscribe(this, &EffectRedScreen::Active); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/ease.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/ui/clip_player.h"
@@ -33,13 +34,14 @@ class DamageEffect : public DamageNumber {
 
  private:
   static constexpr int kInFront = 1000;
-  static constexpr float kDelay = 0.5f;
+  static constexpr float kDelay = 0.5f;  // seconds the number rests before it drifts
   static constexpr float kDriftSeconds = 0.5f;
+  static constexpr Ease kDriftEase = Ease::OutQuad;
 
   void OnCreate() override;
   void OnStart() override;
-  /// Lifts the number clear of those already made in this frame.
-  void StackClear();
+  /// Lifts the number until, resting and then drifting by `drift`, it keeps clear of every number still shown.
+  void StackClear(Vec2 drift);
 
   Ref<TextRenderer> m_textDamage;
   Ref<Object> m_player;

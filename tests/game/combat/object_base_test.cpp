@@ -30,11 +30,15 @@ class CountingTarget : public ObjectBase {
 };
 REGISTER_COMPONENT(CountingTarget);
 
-/// Writes down the numbers it is asked to show.
+/// Writes down the numbers it is asked to show, and where it was made for them.
 class NumberProbe : public DamageNumber {
  public:
   static inline std::vector<int> shown;
-  void Init(int damage, Object&) override { shown.push_back(damage); }
+  static inline std::vector<Vec2> where;
+  void Init(int damage, Object&) override {
+    shown.push_back(damage);
+    where.push_back(Position());
+  }
 };
 REGISTER_COMPONENT(NumberProbe);
 
@@ -51,6 +55,7 @@ class ObjectBaseTest : public testing::Test {
   ObjectBaseTest() {
     Content::Add("rig/base-test", std::string(kRig));
     NumberProbe::shown.clear();
+    NumberProbe::where.clear();
     BloodProbe::made = 0;
     ChallengeController::onBoostHealOnKillEvent.Subscribe(&m_listener, [this] { ++m_heals; });
     ChallengeController::onUpdateMonstersEvent.Subscribe(&m_listener, [this](int) { ++m_waves; });
@@ -115,6 +120,9 @@ TEST_F(ObjectBaseTest, HitsCloseTogetherMakeOneSoundOneBloodAndOneNumber) {
   EXPECT_EQ(BloodProbe::made, 1);
   RunSeconds(0.4f);
   EXPECT_EQ(NumberProbe::shown, std::vector<int>{150});
+  ASSERT_EQ(NumberProbe::where.size(), 1U);
+  EXPECT_FLOAT_EQ(NumberProbe::where[0].y, 3) << "out of the body, the template's height over the centre";
+  EXPECT_LE(std::abs(NumberProbe::where[0].x), 0.5f);
   target.Hurt(1);
   RunSeconds(0.4f);
   EXPECT_EQ(NumberProbe::shown, (std::vector<int>{150, 10}));
