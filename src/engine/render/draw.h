@@ -24,6 +24,12 @@ const Texture* CreateTexture(int width, int height, const std::uint32_t* rgba);
 void UpdateTexture(const Texture* texture, int x, int y, int w, int h, const std::uint32_t* rgba);
 void DestroyTexture(const Texture* texture);
 
+/// A colour at a height of a plain-row sprite: `at` runs from 0 at its top to 1 at its bottom.
+struct GradientStop {
+  float at;
+  Color color;
+};
+
 /// A named picture cut from an atlas page by the packer. Names are the art's file path without the extension, with
 /// a part's id after a slash when one file holds many: "hero/arm", "tiles/rooftops/top-left".
 struct Sprite {
@@ -45,6 +51,9 @@ struct Sprite {
   bool opaque = false;
   /// Every row one colour across, so that it can be stretched sideways to any width unchanged.
   bool plainRows = false;
+  /// For a plain-row sprite, its colours from top to bottom, in straight lines between the stops: it can be drawn
+  /// as shaded quads, which a software rasteriser fills for far less than a texture it has to read.
+  std::vector<GradientStop> gradient;
   /// Boxes, 0 to 1 from the bottom left, side by side, that hold all of a mostly clear sprite's ink: drawing them
   /// alone shades fewer pixels than the whole rectangle. Empty to draw the rectangle.
   std::vector<Bounds> cover;
@@ -94,8 +103,9 @@ class DrawList {
   void Tiled(const Sprite& sprite, const Affine& where, Vec2 size, Color tint = kWhite);
   /// Filled plainly, without a texture. The corners go round a convex shape.
   void Polygon(std::span<const Vec2> corners, Color color);
-  /// A sprite whose rows are each one colour (`Sprite::plainRows`), stretched over a world box by its middle column.
-  /// When it and the tint are opaque it is drawn without blending, as nothing behind it can show.
+  /// A sprite whose rows are each one colour (`Sprite::plainRows`), stretched over a world box: shaded quads between
+  /// its gradient's stops where it has one, else its middle column. When it and the tint are opaque it is drawn
+  /// without blending, as nothing behind it can show.
   void Stretched(const Sprite& sprite, const Bounds& box, Color tint = kWhite);
 
   /// Marks what was drawn since vertex `from` as backdrop: upright quads, far behind, that something opaque drawn
@@ -142,6 +152,9 @@ class DrawList {
   /// A rectangle: corners and texture coordinates in the order bottom left, bottom right, top right, top left.
   void Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend,
             bool opaque = false);
+  /// The same with a colour for each corner, shaded between them.
+  void Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Color (&colors)[4],
+            Blend blend, bool opaque = false);
   /// The part of a sprite in `part`, 0 to 1 from its bottom left.
   void ImagePart(const Sprite& sprite, const Affine& where, const Bounds& part, Color tint, Blend blend);
   void ClippedTriangle(const Texture* texture, const Vertex (&corners)[3], Blend blend);

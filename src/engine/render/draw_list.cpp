@@ -103,17 +103,22 @@ void DrawList::ClippedTriangle(const Texture* texture, const Vertex (&corners)[3
 
 void DrawList::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend,
                     bool opaque) {
+  Quad(texture, corners, uvs, {color, color, color, color}, blend, opaque);
+}
+
+void DrawList::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Color (&colors)[4],
+                    Blend blend, bool opaque) {
   static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
   if (m_clip && !std::ranges::all_of(corners, [&](Vec2 p) { return m_clip->Contains(p); })) {
-    const Vertex v[] = {{corners[0], color, uvs[0]},
-                        {corners[1], color, uvs[1]},
-                        {corners[2], color, uvs[2]},
-                        {corners[3], color, uvs[3]}};
+    const Vertex v[] = {{corners[0], colors[0], uvs[0]},
+                        {corners[1], colors[1], uvs[1]},
+                        {corners[2], colors[2], uvs[2]},
+                        {corners[3], colors[3], uvs[3]}};
     Triangles(texture, v, kQuad, blend);
     return;
   }
   const int base = Continue(texture, blend, opaque);
-  for (int i = 0; i < 4; ++i) m_vertices.push_back({corners[i], color, uvs[i]});
+  for (int i = 0; i < 4; ++i) m_vertices.push_back({corners[i], colors[i], uvs[i]});
   for (const int index : kQuad) m_indices.push_back(base + index);
   Batch& batch = m_batches.back();
   batch.vertexCount += 4;
@@ -145,6 +150,23 @@ void DrawList::Image(const Sprite& sprite, const Affine& where, Color tint, Blen
 }
 
 void DrawList::Stretched(const Sprite& sprite, const Bounds& box, Color tint) {
+  if (sprite.gradient.size() > 1) {
+    const bool opaque =
+        tint.a >= 1 && std::ranges::all_of(sprite.gradient, [](const auto& s) { return s.color.a >= 1; });
+    static constexpr Vec2 kNoTexture[] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    for (std::size_t i = 0; i + 1 < sprite.gradient.size(); ++i) {
+      const GradientStop& upper = sprite.gradient[i];
+      const GradientStop& lower = sprite.gradient[i + 1];
+      const float top = std::lerp(box.max.y, box.min.y, upper.at);
+      const float bottom = std::lerp(box.max.y, box.min.y, lower.at);
+      if (top <= bottom) continue;
+      const Vec2 corners[] = {{box.min.x, bottom}, {box.max.x, bottom}, {box.max.x, top}, {box.min.x, top}};
+      const Color low = lower.color * tint;
+      const Color high = upper.color * tint;
+      Quad(nullptr, corners, kNoTexture, {low, low, high, high}, Blend::Alpha, opaque);
+    }
+    return;
+  }
   const Bounds& uv = sprite.uv;
   const float middle = (uv.min.x + uv.max.x) / 2;
   const Vec2 corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
@@ -170,11 +192,17 @@ void DrawList::Hides(const Bounds& box) {
     if (box.min.y > top || box.max.y < bottom) continue;
     const float v_bottom = corner[0].uv.y;
     const float v_top = corner[2].uv.y;
+    // A shaded quad keeps its shading: the colour moves along with the texture row.
+    const Color c_bottom = corner[0].color;
+    const Color c_top = corner[2].color;
     const auto move = [&](int a, int b, float y) {
-      const float v = std::lerp(v_bottom, v_top, (y - bottom) / (top - bottom));
+      const float t = (y - bottom) / (top - bottom);
+      const float v = std::lerp(v_bottom, v_top, t);
+      const Color color = c_bottom + (c_top - c_bottom) * t;
       for (const int i : {a, b}) {
         corner[i].position.y = y;
         corner[i].uv.y = v;
+        corner[i].color = color;
       }
     };
     const float new_bottom = box.min.y <= bottom ? std::min(box.max.y, top) : bottom;

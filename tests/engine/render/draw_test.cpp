@@ -259,6 +259,56 @@ TEST_F(DrawTest, FarLayersLoseTheRowsThatAnOpaqueBandAcrossTheViewHides) {
   EXPECT_FLOAT_EQ(green.top, 1);
 }
 
+TEST_F(DrawTest, AGradientSkyIsShadedQuadsBetweenItsStopsAndKeepsItsShadingWhereItIsCut) {
+  MakeCamera().SetCenter({10, 3});  // view x 6 to 14, y 0 to 6
+  // Six units high over the view, tinted half red: the stops fall at the top, 2.25 units down and the bottom.
+  Make(R"({"position": [0, -3], "scale": 6, "Parallax": {"sprite": "dusk", "factor": [1, 1], "color": "#ff808080"}})");
+  const auto colours_at = [](const DrawList& list) {
+    std::vector<std::pair<float, Color>> seen;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.texture) continue;
+      for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; ++i) {
+        const Vertex& v = list.Vertices()[i];
+        seen.emplace_back(v.position.y, v.color);
+      }
+    }
+    return seen;
+  };
+  const Color tint = Color::Bytes(255, 128, 128, 128);
+  {
+    const DrawList& list = DrawAndRead();
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].texture, nullptr) << "no page read for it";
+    EXPECT_FALSE(list.Batches()[0].opaque) << "a see-through tint blends";
+    const auto seen = colours_at(list);
+    ASSERT_EQ(seen.size(), 2u * 4);
+    for (const auto& [y, colour] : seen) {
+      const Color expected = y == 6   ? Color::Bytes(0, 0, 100) * tint
+                             : y == 0 ? Color::Bytes(200, 200, 0) * tint
+                                      : Color::Bytes(200, 0, 100) * tint;
+      EXPECT_FLOAT_EQ(y == 6 || y == 0 ? y : 6 - 6 * 1.5f / 4, y);
+      EXPECT_EQ(colour, expected) << "at " << y;
+    }
+  }
+  // Opaque hills over its bottom two units: the lower quad starts there with the colour the gradient has there.
+  Make(R"({"position": [0, -5], "scale": 8, "Parallax": {"sprite": "hills", "factor": [1, 1], "order": 1}})");
+  const DrawList& list = DrawAndRead();
+  const Color purple = Color::Bytes(200, 0, 100);
+  const Color yellow = Color::Bytes(200, 200, 0);
+  const float share = (2 - 0.0f) / (6 - 6 * 1.5f / 4);  // of the way up the lower quad
+  const Color cut = (yellow + (purple - yellow) * share) * tint;
+  bool found = false;
+  for (const auto& [y, colour] : colours_at(list)) {
+    EXPECT_GE(y, 2);
+    if (y != 2) continue;
+    found = true;
+    EXPECT_NEAR(colour.r, cut.r, 1e-5f);
+    EXPECT_NEAR(colour.g, cut.g, 1e-5f);
+    EXPECT_NEAR(colour.b, cut.b, 1e-5f);
+  }
+  EXPECT_TRUE(found);
+}
+
 TEST_F(DrawTest, MergingJoinsPagesAcrossWhatTheyDoNotMeetAndKeepsTheOrderOfWhatMeets) {
   const Sprite& panel = Sprites::Get("red");    // page "test", a unit square from its bottom left
   const Sprite& label = Sprites::Get("green");  // page "other", a unit square around its middle
