@@ -111,6 +111,10 @@ class DrawList {
   /// Marks what was drawn since vertex `from` as backdrop: upright quads, far behind, that something opaque drawn
   /// later may cut down to what it leaves in sight. Ignored while a clip is set, which cuts quads into polygons.
   void Backdrop(int from);
+  /// The part of the view, as wide as the view, that batch `batch` can show: an opaque plain band across the whole
+  /// view at its top or bottom (a cut scene's bars, a curtain), drawn by a later batch, hides the rows it covers from
+  /// everything drawn before it, so the renderer need not fill them. Empty where such bands meet.
+  Bounds OpenView(int batch) const;
   /// Something opaque is drawn over this world box from here on: backdrops drawn before it, as wide as they are
   /// hidden, lose the rows it covers at their top or bottom. The picture is the same, with fewer pixels shaded.
   void Hides(const Bounds& box);
@@ -174,6 +178,14 @@ class DrawList {
   std::vector<Run> m_runs;
   /// The first vertex of each backdrop quad.
   std::vector<int> m_backdrops;
+  /// An opaque band across the view at its top or bottom, and the run that draws it.
+  struct Band {
+    int run;
+    Bounds box;
+  };
+  std::vector<Band> m_bands;
+  /// Notes the call that just added these vertices as a band when it is one.
+  void NoteBand(const Texture* texture, std::span<const Vertex> vertices, Blend blend);
 };
 
 /// A sorting layer, by name from the list in "config/sorting"; later layers draw over earlier ones.

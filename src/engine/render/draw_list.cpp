@@ -15,6 +15,9 @@ constexpr int kMergeReach = 24;
 constexpr int kMostClippedCorners = 9;
 /// The vertices of one rectangle.
 constexpr int kQuadCorners = 4;
+/// Of the view's width: how far a band may fall short of the view's edge and still count as reaching it, a
+/// hundredth of a pixel or so.
+constexpr float kEdgeSlack = 1e-5f;
 
 Vertex Mix(const Vertex& a, const Vertex& b, float t) {
   return {Lerp(a.position, b.position, t), a.color + (b.color - a.color) * t, Lerp(a.uv, b.uv, t)};
@@ -48,6 +51,7 @@ void DrawList::Clear() {
   m_batches.clear();
   m_runs.clear();
   m_backdrops.clear();
+  m_bands.clear();
   m_clip.reset();
 }
 
@@ -79,6 +83,40 @@ void DrawList::Triangles(const Texture* texture, std::span<const Vertex> vertice
   Batch& batch = m_batches.back();
   batch.vertexCount += static_cast<int>(vertices.size());
   batch.indexCount += static_cast<int>(indices.size());
+  NoteBand(texture, vertices, blend);
+}
+
+void DrawList::NoteBand(const Texture* texture, std::span<const Vertex> vertices, Blend blend) {
+  // A plain rectangle, upright and opaque: its four corners are the corners of its box.
+  if (texture || blend != Blend::Alpha || m_clip || vertices.size() != kQuadCorners) return;
+  Bounds box{vertices[0].position, vertices[0].position};
+  for (const Vertex& v : vertices) {
+    if (v.color.a < 1) return;
+    box.Include(v.position);
+  }
+  const bool cornered = std::ranges::all_of(vertices, [&](const Vertex& v) {
+    return (v.position.x == box.min.x || v.position.x == box.max.x) &&
+           (v.position.y == box.min.y || v.position.y == box.max.y);
+  });
+  // The interface lays its bars out in its own units, which land on the view's edges give or take a rounding.
+  const float slack = m_view.Size().x * kEdgeSlack;
+  const bool across = box.min.x <= m_view.min.x + slack && box.max.x >= m_view.max.x - slack;
+  const bool edge = box.max.y >= m_view.max.y - slack || box.min.y <= m_view.min.y + slack;
+  if (!cornered || !across || !edge || box.min.y >= box.max.y) return;
+  m_bands.push_back({static_cast<int>(m_runs.size()) - 1, box});
+  Hides(box);
+}
+
+Bounds DrawList::OpenView(int batch) const {
+  Bounds open = m_view;
+  for (const Band& band : m_bands) {
+    if (m_runs[band.run].batch <= batch) continue;
+    const float slack = m_view.Size().x * kEdgeSlack;
+    if (band.box.max.y >= m_view.max.y - slack) open.max.y = std::min(open.max.y, band.box.min.y);
+    if (band.box.min.y <= m_view.min.y + slack) open.min.y = std::max(open.min.y, band.box.max.y);
+  }
+  open.max.y = std::max(open.max.y, open.min.y);
+  return open;
 }
 
 void DrawList::ClippedTriangle(const Texture* texture, const Vertex (&corners)[3], Blend blend) {
@@ -361,6 +399,8 @@ void DrawList::Merge() {
   std::vector<int> indices;
   std::vector<Batch> batches;
   std::vector<Run> moved;
+  // Where each run goes, for the bands that name theirs.
+  std::vector<int> movedTo(runs, -1);
   vertices.reserve(m_vertices.size());
   indices.reserve(m_indices.size());
   for (const Gathered& group : gathered) {
@@ -373,6 +413,7 @@ void DrawList::Merge() {
       // Indices counted from the old batch's first vertex, now from the new one's.
       const int shift =
           m_batches[run.batch].firstVertex - run.firstVertex + static_cast<int>(vertices.size()) - out.firstVertex;
+      movedTo[i] = static_cast<int>(moved.size());
       moved.push_back(
           {static_cast<int>(batches.size()), static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
       vertices.insert(vertices.end(), m_vertices.begin() + run.firstVertex, m_vertices.begin() + vertexEnd);
@@ -386,4 +427,5 @@ void DrawList::Merge() {
   m_indices = std::move(indices);
   m_batches = std::move(batches);
   m_runs = std::move(moved);
+  for (Band& band : m_bands) band.run = movedTo[band.run];
 }

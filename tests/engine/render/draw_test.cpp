@@ -309,6 +309,75 @@ TEST_F(DrawTest, AGradientSkyIsShadedQuadsBetweenItsStopsAndKeepsItsShadingWhere
   EXPECT_TRUE(found);
 }
 
+/// A plain box in world units, as the interface draws its bars.
+class PlainBox : public Drawable {
+ public:
+  Bounds DrawBounds() const override { return box; }
+  void Draw(DrawList& list) override {
+    const Vertex corners[] = {{box.min, color, {}},
+                              {{box.max.x, box.min.y}, color, {}},
+                              {box.max, color, {}},
+                              {{box.min.x, box.max.y}, color, {}}};
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    list.Triangles(nullptr, corners, kQuad);
+  }
+  Bounds box;
+  Color color = kBlack;
+};
+
+TEST_F(DrawTest, OpaqueBarsAcrossTheViewHideTheirRowsFromWhatIsDrawnBeforeThem) {
+  struct Bar {
+    Bounds box;
+    Color color = kBlack;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Bar> bars;
+    /// The rows left open to the square drawn first.
+    float bottom, top;
+  };
+  const Color veil = kBlack.WithAlpha(0.5f);
+  const Case cases[] = {
+      {"a cut scene's bars", {{{{0, 5}, {8, 6}}}, {{{0, 0}, {8, 1}}}}, 1, 5},
+      {"a bar past the view's edges", {{{{-1, 4}, {9, 7}}}}, 0, 4},
+      {"a see-through bar", {{{{0, 5}, {8, 6}}, veil}}, 0, 6},
+      {"a bar short of the view's width", {{{{0, 5}, {7.5f, 6}}}}, 0, 6},
+      {"a band across the middle", {{{{0, 2}, {8, 3}}}}, 0, 6},
+  };
+  MakeCamera();  // view x 0 to 8, y 0 to 6
+  for (const Case& c : cases) {
+    Object& square = Make(R"({"position": [0, 0], "scale": 8, "SpriteRenderer": {"sprite": "red"}})");
+    std::vector<Object*> made{&square};
+    for (const Bar& bar : c.bars) {
+      Object& drawn = Make(R"({})");
+      drawn.Add<PlainBox>([&](PlainBox& b) {
+        b.box = bar.box;
+        b.color = bar.color;
+        b.order = 1;
+      });
+      made.push_back(&drawn);
+    }
+    const DrawList& list = DrawAndRead();
+    ASSERT_GE(list.Batches().size(), 2u) << c.what;
+    const Bounds open = list.OpenView(0);
+    EXPECT_FLOAT_EQ(open.min.y, c.bottom) << c.what;
+    EXPECT_FLOAT_EQ(open.max.y, c.top) << c.what;
+    EXPECT_FLOAT_EQ(open.min.x, 0) << c.what;
+    EXPECT_FLOAT_EQ(open.max.x, 8) << c.what;
+    const Bounds last = list.OpenView(static_cast<int>(list.Batches().size()) - 1);
+    EXPECT_EQ(last, list.View()) << c.what << ": the bars themselves are drawn whole";
+    // Overdraw counts only the rows filled: the square's open rows, give or take the pixel kept on each side of
+    // them, and the bars.
+    float bars = 0;
+    for (const Bar& bar : c.bars) {
+      bars += (std::min(bar.box.max.y, 6.0f) - std::max(bar.box.min.y, 0.0f)) / 6;
+    }
+    constexpr float kTwoRows = 2.0f / 60;
+    EXPECT_NEAR(Renderer::Stats().overdraw, (c.top - c.bottom) / 6 + bars, kTwoRows) << c.what;
+    for (Object* object : made) object->DestroyNow();
+  }
+}
+
 TEST_F(DrawTest, MergingJoinsPagesAcrossWhatTheyDoNotMeetAndKeepsTheOrderOfWhatMeets) {
   const Sprite& panel = Sprites::Get("red");    // page "test", a unit square from its bottom left
   const Sprite& label = Sprites::Get("green");  // page "other", a unit square around its middle
