@@ -49,6 +49,62 @@ TEST(CoverTest, OpaqueAndPlainRowsAreToldFromThePixels) {
   }
 }
 
+/// Four columns of rows that run in straight lines between the given rows and colours, rounded as a rasteriser does.
+Image Graded(int height, std::initializer_list<std::pair<int, std::array<int, 4>>> stops) {
+  Image image(4, height);
+  const std::vector<std::pair<int, std::array<int, 4>>> list(stops);
+  for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+    const auto& [from, a] = list[i];
+    const auto& [to, b] = list[i + 1];
+    for (int y = from; y <= to; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        for (int c = 0; c < 4; ++c) {
+          image.At(x, y)[c] =
+              static_cast<std::uint8_t>(std::lround(a[c] + (b[c] - a[c]) * (y - from) / double(to - from)));
+        }
+      }
+    }
+  }
+  return image;
+}
+
+TEST(CoverTest, APlainRowGradientIsToldAsTheStopsItWasDrawnWith) {
+  struct Case {
+    const char* what;
+    Image image;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {"one colour", Graded(50, {{0, {40, 60, 200, 255}}, {49, {40, 60, 200, 255}}}), {0, 49}},
+      {"dusk: two straight runs",
+       Graded(100, {{0, {35, 47, 85, 255}}, {60, {217, 154, 128, 255}}, {99, {255, 210, 154, 255}}}),
+       {0, 60, 99}},
+      {"a haze fading out", Graded(80, {{0, {255, 255, 255, 200}}, {79, {255, 255, 255, 0}}}), {0, 79}},
+      {"a hard step between two colours",
+       Graded(40, {{0, {0, 0, 0, 255}}, {19, {0, 0, 0, 255}}, {20, {250, 250, 250, 255}}, {39, {250, 250, 250, 255}}}),
+       {0, 19, 20, 39}},
+  };
+  for (const Case& c : cases) {
+    const Coverage coverage = Measure(c.image);
+    std::vector<int> rows;
+    for (const RowColour& stop : coverage.gradient) rows.push_back(stop.row);
+    EXPECT_EQ(rows, c.rows) << c.what;
+    // Every row lies within a step of the line between the stops around it.
+    for (std::size_t i = 0; i + 1 < coverage.gradient.size(); ++i) {
+      const RowColour& a = coverage.gradient[i];
+      const RowColour& b = coverage.gradient[i + 1];
+      for (int y = a.row; y <= b.row; ++y) {
+        for (int channel = 0; channel < 4; ++channel) {
+          const double line =
+              a.rgba[channel] + (b.rgba[channel] - a.rgba[channel]) * double(y - a.row) / (b.row - a.row);
+          EXPECT_LE(std::abs(line - c.image.At(0, y)[channel]), 1.0) << c.what << ", row " << y;
+        }
+      }
+    }
+  }
+  EXPECT_THAT(Measure(Inked(6, 4, {{1, 1, 2, 2}})).gradient, IsEmpty()) << "only plain rows have one";
+}
+
 TEST(CoverTest, TheSolidBandAtTheBottomStopsShortOfTheFirstRowWithAGap) {
   struct Case {
     const char* what;

@@ -454,6 +454,14 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
       }
       if (piece.coverage->opaque) sprite.Entry("opaque") = true;
       if (piece.coverage->plainRows) sprite.Entry("plainRows") = true;
+      if (!piece.coverage->gradient.empty()) {
+        Data gradient = Data::List();
+        for (const RowColour& stop : piece.coverage->gradient) {
+          gradient.Append(
+              Data::List({stop.row, int{stop.rgba[0]}, int{stop.rgba[1]}, int{stop.rgba[2]}, int{stop.rgba[3]}}));
+        }
+        sprite.Entry("gradient") = std::move(gradient);
+      }
       if (piece.coverage->solidBelow > 0) sprite.Entry("solidBelow") = piece.coverage->solidBelow;
       if (!piece.coverage->cover.empty()) {
         Data cover = Data::List();

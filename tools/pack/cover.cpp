@@ -1,6 +1,7 @@
 #include "cover.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -27,6 +28,9 @@ constexpr long kSmallestArea = 128L * 128;
 constexpr double kWorthwhile = 0.9;
 /// More boxes than this would cost more in vertices than they save.
 constexpr int kMostBoxes = 24;
+/// How far, in steps of a channel, a row may lie from the straight line of a gradient: the rounding of the
+/// rasteriser that drew it, and of the one that draws the line.
+constexpr double kGradientStep = 1;
 
 bool Opaque(const Image& image) {
   for (std::size_t i = kAlpha; i < image.rgba.size(); i += kChannels) {
@@ -53,6 +57,35 @@ int SolidBelow(const Image& image) {
     }
   }
   return 0;
+}
+
+/// Whether the rows between `from` and `to` lie within a step of each channel of the straight line between them.
+bool Straight(const Image& image, int from, int to) {
+  for (int y = from + 1; y < to; ++y) {
+    const double t = static_cast<double>(y - from) / (to - from);
+    for (int channel = 0; channel < kChannels; ++channel) {
+      const double line = image.At(0, from)[channel] + t * (image.At(0, to)[channel] - image.At(0, from)[channel]);
+      if (std::abs(line - image.At(0, y)[channel]) > kGradientStep) return false;
+    }
+  }
+  return true;
+}
+
+/// Each stop reaches as far down as a straight line still holds, so a linear gradient takes as many stops as it was
+/// drawn with.
+std::vector<RowColour> Gradient(const Image& image) {
+  const auto stop = [&](int row) {
+    const std::uint8_t* pixel = image.At(0, row);
+    return RowColour{row, {pixel[0], pixel[1], pixel[2], pixel[3]}};
+  };
+  std::vector<RowColour> stops{stop(0)};
+  for (int from = 0; from < image.height - 1;) {
+    int to = from + 1;
+    while (to + 1 < image.height && Straight(image, from, to + 1)) ++to;
+    stops.push_back(stop(to));
+    from = to;
+  }
+  return stops;
 }
 
 long Cost(int width, int height) { return (width + kEdgeCost) * (height + kEdgeCost); }
@@ -125,6 +158,7 @@ Coverage Measure(const Image& image) {
   if (image.width <= 0 || image.height <= 0) return coverage;
   coverage.opaque = Opaque(image);
   coverage.plainRows = PlainRows(image);
+  if (coverage.plainRows) coverage.gradient = Gradient(image);
   if (!coverage.opaque) coverage.solidBelow = SolidBelow(image);
   if (!coverage.opaque && static_cast<long>(image.width) * image.height >= kSmallestArea) {
     coverage.cover = Boxes(image);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "image.h"
@@ -7,6 +9,12 @@
 /// A box of a part's pixels, from its top left.
 struct PixelBox {
   int x, y, width, height;
+};
+
+/// A row of a plain-row part and its colour: red, green, blue and alpha.
+struct RowColour {
+  int row;
+  std::array<std::uint8_t, 4> rgba;
 };
 
 /// What the game needs to know of a part's pixels to draw it cheaply.
@@ -21,6 +29,9 @@ struct Coverage {
   /// Rows at the bottom, less the filtering margin, that are opaque from side to side: a layer repeated across the
   /// view hides whatever lies behind that band. 0 where there is none, and for a wholly opaque part.
   int solidBelow = 0;
+  /// For a plain-row part: rows, first and last among them, between which its colours run in straight lines to
+  /// within a step of each channel, so that it can be drawn as shaded quads without reading its pixels.
+  std::vector<RowColour> gradient;
 };
 
 Coverage Measure(const Image& image);

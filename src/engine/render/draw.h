@@ -24,6 +24,12 @@ const Texture* CreateTexture(int width, int height, const std::uint32_t* rgba);
 void UpdateTexture(const Texture* texture, int x, int y, int w, int h, const std::uint32_t* rgba);
 void DestroyTexture(const Texture* texture);
 
+/// A colour at a height of a plain-row sprite: `at` runs from 0 at its top to 1 at its bottom.
+struct GradientStop {
+  float at;
+  Color color;
+};
+
 /// A named picture cut from an atlas page by the packer. Names are the art's file path without the extension, with
 /// a part's id after a slash when one file holds many: "hero/arm", "tiles/rooftops/top-left".
 struct Sprite {
@@ -45,6 +51,9 @@ struct Sprite {
   bool opaque = false;
   /// Every row one colour across, so that it can be stretched sideways to any width unchanged.
   bool plainRows = false;
+  /// For a plain-row sprite, its colours from top to bottom, in straight lines between the stops: it can be drawn
+  /// as shaded quads, which a software rasteriser fills for far less than a texture it has to read.
+  std::vector<GradientStop> gradient;
   /// Boxes, 0 to 1 from the bottom left, side by side, that hold all of a mostly clear sprite's ink: drawing them
   /// alone shades fewer pixels than the whole rectangle. Empty to draw the rectangle.
   std::vector<Bounds> cover;
@@ -94,13 +103,18 @@ class DrawList {
   void Tiled(const Sprite& sprite, const Affine& where, Vec2 size, Color tint = kWhite);
   /// Filled plainly, without a texture. The corners go round a convex shape.
   void Polygon(std::span<const Vec2> corners, Color color);
-  /// A sprite whose rows are each one colour (`Sprite::plainRows`), stretched over a world box by its middle column.
-  /// When it and the tint are opaque it is drawn without blending, as nothing behind it can show.
+  /// A sprite whose rows are each one colour (`Sprite::plainRows`), stretched over a world box: shaded quads between
+  /// its gradient's stops where it has one, else its middle column. When it and the tint are opaque it is drawn
+  /// without blending, as nothing behind it can show.
   void Stretched(const Sprite& sprite, const Bounds& box, Color tint = kWhite);
 
   /// Marks what was drawn since vertex `from` as backdrop: upright quads, far behind, that something opaque drawn
   /// later may cut down to what it leaves in sight. Ignored while a clip is set, which cuts quads into polygons.
   void Backdrop(int from);
+  /// The part of the view, as wide as the view, that batch `batch` can show: an opaque plain band across the whole
+  /// view at its top or bottom (a cut scene's bars, a curtain), drawn by a later batch, hides the rows it covers from
+  /// everything drawn before it, so the renderer need not fill them. Empty where such bands meet.
+  Bounds OpenView(int batch) const;
   /// Something opaque is drawn over this world box from here on: backdrops drawn before it, as wide as they are
   /// hidden, lose the rows it covers at their top or bottom. The picture is the same, with fewer pixels shaded.
   void Hides(const Bounds& box);
@@ -142,6 +156,9 @@ class DrawList {
   /// A rectangle: corners and texture coordinates in the order bottom left, bottom right, top right, top left.
   void Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend,
             bool opaque = false);
+  /// The same with a colour for each corner, shaded between them.
+  void Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Color (&colors)[4],
+            Blend blend, bool opaque = false);
   /// The part of a sprite in `part`, 0 to 1 from its bottom left.
   void ImagePart(const Sprite& sprite, const Affine& where, const Bounds& part, Color tint, Blend blend);
   void ClippedTriangle(const Texture* texture, const Vertex (&corners)[3], Blend blend);
@@ -161,6 +178,14 @@ class DrawList {
   std::vector<Run> m_runs;
   /// The first vertex of each backdrop quad.
   std::vector<int> m_backdrops;
+  /// An opaque band across the view at its top or bottom, and the run that draws it.
+  struct Band {
+    int run;
+    Bounds box;
+  };
+  std::vector<Band> m_bands;
+  /// Notes the call that just added these vertices as a band when it is one.
+  void NoteBand(const Texture* texture, std::span<const Vertex> vertices, Blend blend);
 };
 
 /// A sorting layer, by name from the list in "config/sorting"; later layers draw over earlier ones.

@@ -15,6 +15,9 @@ constexpr int kMergeReach = 24;
 constexpr int kMostClippedCorners = 9;
 /// The vertices of one rectangle.
 constexpr int kQuadCorners = 4;
+/// Of the view's width: how far a band may fall short of the view's edge and still count as reaching it, a
+/// hundredth of a pixel or so.
+constexpr float kEdgeSlack = 1e-5f;
 
 Vertex Mix(const Vertex& a, const Vertex& b, float t) {
   return {Lerp(a.position, b.position, t), a.color + (b.color - a.color) * t, Lerp(a.uv, b.uv, t)};
@@ -48,6 +51,7 @@ void DrawList::Clear() {
   m_batches.clear();
   m_runs.clear();
   m_backdrops.clear();
+  m_bands.clear();
   m_clip.reset();
 }
 
@@ -79,6 +83,40 @@ void DrawList::Triangles(const Texture* texture, std::span<const Vertex> vertice
   Batch& batch = m_batches.back();
   batch.vertexCount += static_cast<int>(vertices.size());
   batch.indexCount += static_cast<int>(indices.size());
+  NoteBand(texture, vertices, blend);
+}
+
+void DrawList::NoteBand(const Texture* texture, std::span<const Vertex> vertices, Blend blend) {
+  // A plain rectangle, upright and opaque: its four corners are the corners of its box.
+  if (texture || blend != Blend::Alpha || m_clip || vertices.size() != kQuadCorners) return;
+  Bounds box{vertices[0].position, vertices[0].position};
+  for (const Vertex& v : vertices) {
+    if (v.color.a < 1) return;
+    box.Include(v.position);
+  }
+  const bool cornered = std::ranges::all_of(vertices, [&](const Vertex& v) {
+    return (v.position.x == box.min.x || v.position.x == box.max.x) &&
+           (v.position.y == box.min.y || v.position.y == box.max.y);
+  });
+  // The interface lays its bars out in its own units, which land on the view's edges give or take a rounding.
+  const float slack = m_view.Size().x * kEdgeSlack;
+  const bool across = box.min.x <= m_view.min.x + slack && box.max.x >= m_view.max.x - slack;
+  const bool edge = box.max.y >= m_view.max.y - slack || box.min.y <= m_view.min.y + slack;
+  if (!cornered || !across || !edge || box.min.y >= box.max.y) return;
+  m_bands.push_back({static_cast<int>(m_runs.size()) - 1, box});
+  Hides(box);
+}
+
+Bounds DrawList::OpenView(int batch) const {
+  Bounds open = m_view;
+  for (const Band& band : m_bands) {
+    if (m_runs[band.run].batch <= batch) continue;
+    const float slack = m_view.Size().x * kEdgeSlack;
+    if (band.box.max.y >= m_view.max.y - slack) open.max.y = std::min(open.max.y, band.box.min.y);
+    if (band.box.min.y <= m_view.min.y + slack) open.min.y = std::max(open.min.y, band.box.max.y);
+  }
+  open.max.y = std::max(open.max.y, open.min.y);
+  return open;
 }
 
 void DrawList::ClippedTriangle(const Texture* texture, const Vertex (&corners)[3], Blend blend) {
@@ -103,17 +141,22 @@ void DrawList::ClippedTriangle(const Texture* texture, const Vertex (&corners)[3
 
 void DrawList::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, Blend blend,
                     bool opaque) {
+  Quad(texture, corners, uvs, {color, color, color, color}, blend, opaque);
+}
+
+void DrawList::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Color (&colors)[4],
+                    Blend blend, bool opaque) {
   static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
   if (m_clip && !std::ranges::all_of(corners, [&](Vec2 p) { return m_clip->Contains(p); })) {
-    const Vertex v[] = {{corners[0], color, uvs[0]},
-                        {corners[1], color, uvs[1]},
-                        {corners[2], color, uvs[2]},
-                        {corners[3], color, uvs[3]}};
+    const Vertex v[] = {{corners[0], colors[0], uvs[0]},
+                        {corners[1], colors[1], uvs[1]},
+                        {corners[2], colors[2], uvs[2]},
+                        {corners[3], colors[3], uvs[3]}};
     Triangles(texture, v, kQuad, blend);
     return;
   }
   const int base = Continue(texture, blend, opaque);
-  for (int i = 0; i < 4; ++i) m_vertices.push_back({corners[i], color, uvs[i]});
+  for (int i = 0; i < 4; ++i) m_vertices.push_back({corners[i], colors[i], uvs[i]});
   for (const int index : kQuad) m_indices.push_back(base + index);
   Batch& batch = m_batches.back();
   batch.vertexCount += 4;
@@ -145,6 +188,23 @@ void DrawList::Image(const Sprite& sprite, const Affine& where, Color tint, Blen
 }
 
 void DrawList::Stretched(const Sprite& sprite, const Bounds& box, Color tint) {
+  if (sprite.gradient.size() > 1) {
+    const bool opaque =
+        tint.a >= 1 && std::ranges::all_of(sprite.gradient, [](const auto& s) { return s.color.a >= 1; });
+    static constexpr Vec2 kNoTexture[] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    for (std::size_t i = 0; i + 1 < sprite.gradient.size(); ++i) {
+      const GradientStop& upper = sprite.gradient[i];
+      const GradientStop& lower = sprite.gradient[i + 1];
+      const float top = std::lerp(box.max.y, box.min.y, upper.at);
+      const float bottom = std::lerp(box.max.y, box.min.y, lower.at);
+      if (top <= bottom) continue;
+      const Vec2 corners[] = {{box.min.x, bottom}, {box.max.x, bottom}, {box.max.x, top}, {box.min.x, top}};
+      const Color low = lower.color * tint;
+      const Color high = upper.color * tint;
+      Quad(nullptr, corners, kNoTexture, {low, low, high, high}, Blend::Alpha, opaque);
+    }
+    return;
+  }
   const Bounds& uv = sprite.uv;
   const float middle = (uv.min.x + uv.max.x) / 2;
   const Vec2 corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
@@ -170,11 +230,17 @@ void DrawList::Hides(const Bounds& box) {
     if (box.min.y > top || box.max.y < bottom) continue;
     const float v_bottom = corner[0].uv.y;
     const float v_top = corner[2].uv.y;
+    // A shaded quad keeps its shading: the colour moves along with the texture row.
+    const Color c_bottom = corner[0].color;
+    const Color c_top = corner[2].color;
     const auto move = [&](int a, int b, float y) {
-      const float v = std::lerp(v_bottom, v_top, (y - bottom) / (top - bottom));
+      const float t = (y - bottom) / (top - bottom);
+      const float v = std::lerp(v_bottom, v_top, t);
+      const Color color = c_bottom + (c_top - c_bottom) * t;
       for (const int i : {a, b}) {
         corner[i].position.y = y;
         corner[i].uv.y = v;
+        corner[i].color = color;
       }
     };
     const float new_bottom = box.min.y <= bottom ? std::min(box.max.y, top) : bottom;
@@ -333,6 +399,8 @@ void DrawList::Merge() {
   std::vector<int> indices;
   std::vector<Batch> batches;
   std::vector<Run> moved;
+  // Where each run goes, for the bands that name theirs.
+  std::vector<int> movedTo(runs, -1);
   vertices.reserve(m_vertices.size());
   indices.reserve(m_indices.size());
   for (const Gathered& group : gathered) {
@@ -345,6 +413,7 @@ void DrawList::Merge() {
       // Indices counted from the old batch's first vertex, now from the new one's.
       const int shift =
           m_batches[run.batch].firstVertex - run.firstVertex + static_cast<int>(vertices.size()) - out.firstVertex;
+      movedTo[i] = static_cast<int>(moved.size());
       moved.push_back(
           {static_cast<int>(batches.size()), static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
       vertices.insert(vertices.end(), m_vertices.begin() + run.firstVertex, m_vertices.begin() + vertexEnd);
@@ -358,4 +427,5 @@ void DrawList::Merge() {
   m_indices = std::move(indices);
   m_batches = std::move(batches);
   m_runs = std::move(moved);
+  for (Band& band : m_bands) band.run = movedTo[band.run];
 }

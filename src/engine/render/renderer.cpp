@@ -32,6 +32,8 @@ struct State {
   /// A batch whose triangles are too large for the renderer, cut into pieces.
   std::vector<SDL_Vertex> cutVertices;
   std::vector<int> cutIndices;
+  /// The window rows each batch may fill, in pixels: what no band drawn after it hides.
+  std::vector<SDL_Rect> open;
   RenderStats stats;
 };
 
@@ -57,8 +59,9 @@ void Gather(Object& object, const Bounds& view, std::vector<Entry>& entries) {
   }
 }
 
-/// The part of a triangle's area inside the window: its area times the share of its bounding box that is inside.
-float CoveredArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, Vec2 window) {
+/// The part of a triangle's area inside a box of the window: its area times the share of its bounding box that is
+/// inside.
+float CoveredArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Rect& window) {
   const float area = std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
                               (c.position.x - a.position.x) * (b.position.y - a.position.y)) /
                      2;
@@ -68,8 +71,12 @@ float CoveredArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
   const float bottom = std::max({a.position.y, b.position.y, c.position.y});
   const float box = (right - left) * (bottom - top);
   if (box <= 0) return 0;
-  const float inside = std::max(0.0f, std::min(right, window.x) - std::max(left, 0.0f)) *
-                       std::max(0.0f, std::min(bottom, window.y) - std::max(top, 0.0f));
+  const auto x0 = static_cast<float>(window.x);
+  const auto y0 = static_cast<float>(window.y);
+  const auto x1 = static_cast<float>(window.x + window.w);
+  const auto y1 = static_cast<float>(window.y + window.h);
+  const float inside = std::max(0.0f, std::min(right, x1) - std::max(left, x0)) *
+                       std::max(0.0f, std::min(bottom, y1) - std::max(top, y0));
   return area * inside / box;
 }
 
@@ -88,12 +95,26 @@ void Convert(State& state, const Camera& camera) {
         {v.uv.x, v.uv.y}};
   }
   const Vec2 window = Screen::Size();
+  // The rows a batch may fill, a pixel more on each side than the bands leave, as a pixel a band's edge only
+  // crosses is still blended.
+  const auto row = [&](float y) { return port.min.y + (view.max.y - y) * scale; };
+  const int port_top = static_cast<int>(std::max(port.min.y, 0.0f));
+  const int port_bottom = static_cast<int>(std::min(port.max.y, window.y));
+  const int left = static_cast<int>(std::max(port.min.x, 0.0f));
+  const int width = static_cast<int>(std::min(port.max.x, window.x)) - left;
   float covered = 0;
   const std::vector<int>& indices = state.list.Indices();
-  for (const DrawList::Batch& batch : state.list.Batches()) {
+  const std::vector<DrawList::Batch>& batches = state.list.Batches();
+  state.open.resize(batches.size());
+  for (std::size_t k = 0; k < batches.size(); ++k) {
+    const Bounds open = state.list.OpenView(static_cast<int>(k));
+    const int top = std::max(port_top, static_cast<int>(std::floor(row(open.max.y))) - 1);
+    const int bottom = std::min(port_bottom, static_cast<int>(std::ceil(row(open.min.y))) + 1);
+    state.open[k] = {left, top, width, std::max(0, bottom - top)};
+    const DrawList::Batch& batch = batches[k];
     const SDL_Vertex* first = state.vertices.data() + batch.firstVertex;
     for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
-      covered += CoveredArea(first[indices[i]], first[indices[i + 1]], first[indices[i + 2]], window);
+      covered += CoveredArea(first[indices[i]], first[indices[i + 1]], first[indices[i + 2]], state.open[k]);
     }
   }
   state.stats.overdraw = window.x * window.y > 0 ? covered / (window.x * window.y) : 0;
@@ -118,12 +139,21 @@ void Submit(State& state, SDL_Renderer* renderer, const Camera* camera) {
     SDL_SetRenderDrawColor(renderer, ToByte(back.r), ToByte(back.g), ToByte(back.b), ToByte(back.a));
     SDL_RenderFillRect(renderer, &clip);
   }
-  SDL_RenderSetClipRect(renderer, &clip);
   // Only SDL's own software renderer works texture coordinates out in integers that large triangles overflow; a GL
   // driver, even a software one, would only pay for the extra edges.
   SDL_RendererInfo info{};
   const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  for (const DrawList::Batch& batch : state.list.Batches()) {
+  const std::vector<DrawList::Batch>& batches = state.list.Batches();
+  SDL_Rect clipped{};
+  for (std::size_t k = 0; k < batches.size(); ++k) {
+    const DrawList::Batch& batch = batches[k];
+    // What a band drawn later hides is not filled at all.
+    const SDL_Rect& open = state.open[k];
+    if (open.w <= 0 || open.h <= 0) continue;
+    if (k == 0 || !SDL_RectEquals(&open, &clipped)) {
+      SDL_RenderSetClipRect(renderer, &open);
+      clipped = open;
+    }
     const SDL_BlendMode mode = batch.opaque                     ? SDL_BLENDMODE_NONE
                                : batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD
                                                                 : SDL_BLENDMODE_BLEND;

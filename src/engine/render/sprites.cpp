@@ -16,6 +16,10 @@ namespace {
 constexpr std::string_view kAtlasPrefix = "atlas/";
 constexpr std::string_view kImageSuffix = ".png";
 constexpr float kDefaultPixelsPerUnit = 77;
+/// A gradient stop: its row and the colour's red, green, blue and alpha.
+constexpr std::size_t kStopFields = 5;
+/// Where a row's own colour holds, in rows from its top.
+constexpr float kRowMiddle = 0.5f;
 
 struct Table {
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
@@ -64,6 +68,19 @@ void LoadSprite(const std::string& page, const std::string& name, const Data& en
     sprite->solidBelow = 1;
   } else if (sprite->pixels.y > 0) {
     sprite->solidBelow = std::clamp(entry["solidBelow"].Float(0) / sprite->pixels.y, 0.0f, 1.0f);
+  }
+  // Gradient stops come as a row from the top and its colour in bytes. A row's colour holds at its middle; the first
+  // and last stops hold out to the edges, as filtering clamps there.
+  const std::vector<Data>& stops = entry["gradient"].Items();
+  for (std::size_t i = 0; i < stops.size() && sprite->pixels.y > 0; ++i) {
+    const Data& stop = stops[i];
+    if (!stop.IsList() || stop.Items().size() != kStopFields) {
+      Log::Error("atlas/{}: sprite \"{}\" has a gradient stop that is not [row, r, g, b, a]", page, name);
+      sprite->gradient.clear();
+      break;
+    }
+    const float at = i == 0 ? 0 : i + 1 == stops.size() ? 1 : (stop[0].Float() + kRowMiddle) / sprite->pixels.y;
+    sprite->gradient.push_back({at, Color::Bytes(stop[1].Int(), stop[2].Int(), stop[3].Int(), stop[4].Int())});
   }
   // Cover boxes come in pixels from the sprite's top left, as its rect does.
   for (const Data& box : entry["cover"].Items()) {

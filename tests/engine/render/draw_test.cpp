@@ -259,6 +259,125 @@ TEST_F(DrawTest, FarLayersLoseTheRowsThatAnOpaqueBandAcrossTheViewHides) {
   EXPECT_FLOAT_EQ(green.top, 1);
 }
 
+TEST_F(DrawTest, AGradientSkyIsShadedQuadsBetweenItsStopsAndKeepsItsShadingWhereItIsCut) {
+  MakeCamera().SetCenter({10, 3});  // view x 6 to 14, y 0 to 6
+  // Six units high over the view, tinted half red: the stops fall at the top, 2.25 units down and the bottom.
+  Make(R"({"position": [0, -3], "scale": 6, "Parallax": {"sprite": "dusk", "factor": [1, 1], "color": "#ff808080"}})");
+  const auto colours_at = [](const DrawList& list) {
+    std::vector<std::pair<float, Color>> seen;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.texture) continue;
+      for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; ++i) {
+        const Vertex& v = list.Vertices()[i];
+        seen.emplace_back(v.position.y, v.color);
+      }
+    }
+    return seen;
+  };
+  const Color tint = Color::Bytes(255, 128, 128, 128);
+  {
+    const DrawList& list = DrawAndRead();
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].texture, nullptr) << "no page read for it";
+    EXPECT_FALSE(list.Batches()[0].opaque) << "a see-through tint blends";
+    const auto seen = colours_at(list);
+    ASSERT_EQ(seen.size(), 2u * 4);
+    for (const auto& [y, colour] : seen) {
+      const Color expected = y == 6   ? Color::Bytes(0, 0, 100) * tint
+                             : y == 0 ? Color::Bytes(200, 200, 0) * tint
+                                      : Color::Bytes(200, 0, 100) * tint;
+      EXPECT_FLOAT_EQ(y == 6 || y == 0 ? y : 6 - 6 * 1.5f / 4, y);
+      EXPECT_EQ(colour, expected) << "at " << y;
+    }
+  }
+  // Opaque hills over its bottom two units: the lower quad starts there with the colour the gradient has there.
+  Make(R"({"position": [0, -5], "scale": 8, "Parallax": {"sprite": "hills", "factor": [1, 1], "order": 1}})");
+  const DrawList& list = DrawAndRead();
+  const Color purple = Color::Bytes(200, 0, 100);
+  const Color yellow = Color::Bytes(200, 200, 0);
+  const float share = (2 - 0.0f) / (6 - 6 * 1.5f / 4);  // of the way up the lower quad
+  const Color cut = (yellow + (purple - yellow) * share) * tint;
+  bool found = false;
+  for (const auto& [y, colour] : colours_at(list)) {
+    EXPECT_GE(y, 2);
+    if (y != 2) continue;
+    found = true;
+    EXPECT_NEAR(colour.r, cut.r, 1e-5f);
+    EXPECT_NEAR(colour.g, cut.g, 1e-5f);
+    EXPECT_NEAR(colour.b, cut.b, 1e-5f);
+  }
+  EXPECT_TRUE(found);
+}
+
+/// A plain box in world units, as the interface draws its bars.
+class PlainBox : public Drawable {
+ public:
+  Bounds DrawBounds() const override { return box; }
+  void Draw(DrawList& list) override {
+    const Vertex corners[] = {{box.min, color, {}},
+                              {{box.max.x, box.min.y}, color, {}},
+                              {box.max, color, {}},
+                              {{box.min.x, box.max.y}, color, {}}};
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    list.Triangles(nullptr, corners, kQuad);
+  }
+  Bounds box;
+  Color color = kBlack;
+};
+
+TEST_F(DrawTest, OpaqueBarsAcrossTheViewHideTheirRowsFromWhatIsDrawnBeforeThem) {
+  struct Bar {
+    Bounds box;
+    Color color = kBlack;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Bar> bars;
+    /// The rows left open to the square drawn first.
+    float bottom, top;
+  };
+  const Color veil = kBlack.WithAlpha(0.5f);
+  const Case cases[] = {
+      {"a cut scene's bars", {{{{0, 5}, {8, 6}}}, {{{0, 0}, {8, 1}}}}, 1, 5},
+      {"a bar past the view's edges", {{{{-1, 4}, {9, 7}}}}, 0, 4},
+      {"a see-through bar", {{{{0, 5}, {8, 6}}, veil}}, 0, 6},
+      {"a bar short of the view's width", {{{{0, 5}, {7.5f, 6}}}}, 0, 6},
+      {"a band across the middle", {{{{0, 2}, {8, 3}}}}, 0, 6},
+  };
+  MakeCamera();  // view x 0 to 8, y 0 to 6
+  for (const Case& c : cases) {
+    Object& square = Make(R"({"position": [0, 0], "scale": 8, "SpriteRenderer": {"sprite": "red"}})");
+    std::vector<Object*> made{&square};
+    for (const Bar& bar : c.bars) {
+      Object& drawn = Make(R"({})");
+      drawn.Add<PlainBox>([&](PlainBox& b) {
+        b.box = bar.box;
+        b.color = bar.color;
+        b.order = 1;
+      });
+      made.push_back(&drawn);
+    }
+    const DrawList& list = DrawAndRead();
+    ASSERT_GE(list.Batches().size(), 2u) << c.what;
+    const Bounds open = list.OpenView(0);
+    EXPECT_FLOAT_EQ(open.min.y, c.bottom) << c.what;
+    EXPECT_FLOAT_EQ(open.max.y, c.top) << c.what;
+    EXPECT_FLOAT_EQ(open.min.x, 0) << c.what;
+    EXPECT_FLOAT_EQ(open.max.x, 8) << c.what;
+    const Bounds last = list.OpenView(static_cast<int>(list.Batches().size()) - 1);
+    EXPECT_EQ(last, list.View()) << c.what << ": the bars themselves are drawn whole";
+    // Overdraw counts only the rows filled: the square's open rows, give or take the pixel kept on each side of
+    // them, and the bars.
+    float bars = 0;
+    for (const Bar& bar : c.bars) {
+      bars += (std::min(bar.box.max.y, 6.0f) - std::max(bar.box.min.y, 0.0f)) / 6;
+    }
+    constexpr float kTwoRows = 2.0f / 60;
+    EXPECT_NEAR(Renderer::Stats().overdraw, (c.top - c.bottom) / 6 + bars, kTwoRows) << c.what;
+    for (Object* object : made) object->DestroyNow();
+  }
+}
+
 TEST_F(DrawTest, MergingJoinsPagesAcrossWhatTheyDoNotMeetAndKeepsTheOrderOfWhatMeets) {
   const Sprite& panel = Sprites::Get("red");    // page "test", a unit square from its bottom left
   const Sprite& label = Sprites::Get("green");  // page "other", a unit square around its middle

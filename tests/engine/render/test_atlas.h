@@ -20,6 +20,8 @@
 //   "tile"  [0, 4, 4, 4]  opaque yellow
 //   "sky"   the same pixels, told opaque and one colour across each row
 //   "cloud" glass's pixels, its ink said to be in the top half
+//   "dusk"  tile's rect, told as a gradient of plain rows: dark blue at the top, purple at the second row's middle,
+//           yellow at the bottom
 // Page "other" holds "green" alone.
 
 inline constexpr SDL_Color kRed{255, 0, 0, 255};
@@ -70,7 +72,9 @@ class DrawTest : public testing::Test {
       "tile": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0.5], "ppu": 4},
       "sky": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0], "ppu": 4, "opaque": true, "plainRows": true},
       "cloud": {"rect": [4, 0, 4, 4], "pivot": [0, 0], "ppu": 4, "cover": [[0, 0, 4, 2]]},
-      "hills": {"rect": [4, 0, 4, 4], "pivot": [0.5, 0], "ppu": 4, "solidBelow": 2}}})");
+      "hills": {"rect": [4, 0, 4, 4], "pivot": [0.5, 0], "ppu": 4, "solidBelow": 2},
+      "dusk": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0], "ppu": 4, "opaque": true, "plainRows": true,
+               "gradient": [[0, 0, 0, 100, 255], [1, 200, 0, 100, 255], [3, 200, 200, 0, 255]]}}})");
     Content::Add("atlas/test.png", TestPage());
     Content::Add("atlas/other.png", OtherPage());
     Content::Add("atlas/other", R"({"image": "atlas/other.png", "width": 4, "height": 4, "sprites": {
