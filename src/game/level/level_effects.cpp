@@ -57,23 +57,17 @@ void CoinEffect::Init(int coin, Object* parent) {
 }
 
 void DamageEffect::OnCreate() {
-  if (!m_textDamage) m_textDamage = Get<TextRenderer>();
   // The motorbike rider carries the player's tag as well.
   m_player = Scene::FindTagged(GameConstant::TAG_PLAYER);
 }
 
-void DamageEffect::OnStart() {
-  if (m_textDamage) m_textDamage->order = kInFront;
-}
+void DamageEffect::OnStart() { m_textDamage->order = kInFront; }
 
 void DamageEffect::Init(int damge, Object* parent) {
-  if (m_textDamage) m_textDamage->text = "-" + std::to_string(damge);
+  m_textDamage->text = "-" + std::to_string(damge);
   StackClear();
   Vec2 away;
-  if (parent && m_player) {
-    const Vec2 d = parent->Position() - m_player->Position();
-    if (d.Length() > kEpsilon) away = d.Normalized();
-  }
+  if (parent && m_player) away = (parent->Position() - m_player->Position()).Normalized();
   const float r1 = Random::Float(kDriftXMin, kDriftXMax);
   const float r2 = Random::Float(kDriftYMin, kDriftYMax);
   const Vec2 own = Position();
@@ -86,7 +80,6 @@ void DamageEffect::Init(int damge, Object* parent) {
 
 void DamageEffect::StackClear() {
   if (s_numbers.frame != Clock::Frame()) s_numbers = {.frame = Clock::Frame(), .boxes = {}};
-  if (!m_textDamage) return;
   // Two hits in one frame land in one spot: each later number rises above the ones it would run into.
   Bounds box = m_textDamage->DrawBounds();
   for (bool moved = true; moved;) {
@@ -106,11 +99,8 @@ void EffectRedScreen::OnCreate() { GameController::updateHealthEvent.Subscribe(t
 
 void EffectRedScreen::Active(float healthPercent, bool /*isPlus*/) {
   const bool low = healthPercent < kLow;
-  if (_img) {
-    _img->SetEnabled(low);
-    if (low) _img->SetSprite(healthPercent >= kCritical ? _spriteBloodLight : _spriteBloodStrong);
-  }
-  if (!_anim) return;
+  _img->SetEnabled(low);
+  if (low) _img->SetSprite(healthPercent >= kCritical ? _spriteBloodLight : _spriteBloodStrong);
   _anim->SetEnabled(low);
   if (low && !_anim->IsPlaying()) _anim->Play(std::string(kPulse));
 }

@@ -36,9 +36,10 @@ class BossFramework : public BossTest {
   /// A plain framework boss with 100 hit points; `extra` adds fields to its `ObjectBoss`.
   ObjectBoss& Boss(std::string_view extra = "") {
     Object& boss = Make(fmt::format(R"({{"position": [5, 0], "layer": "enemy", "FrameworkTestBoss": {{"health": 100,
-        "spine": "skeleton", "effectDead": "dead-effect", "keyExecute": "boss-down"{}}},
+        "spine": "skeleton", "center": "skeleton", "m_effectBlood": "hit", "m_effectDamage": "hit",
+        "effectDead": "dead-effect", "keyExecute": "boss-down"{}}},
         "children": {{"skeleton": {{"SkeletonAnimation": {{"rig": "test-boss-frame", "clip": "idle"}}}},
-                      "dead-effect": {{"active": false}}}}}})",
+                      "dead-effect": {{"active": false}}, "hit": {{"active": false}}}}}})",
                                     extra));
     RunFrames(1);
     return *boss.Get<ObjectBoss>();

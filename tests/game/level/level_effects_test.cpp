@@ -11,7 +11,8 @@ class DamageNumbers : public GameTest {
   DamageNumbers() { EXPECT_EQ(MountPackedContent(), ""); }
 
   Bounds Hit(Vec2 at, int damage) {
-    Object& number = Make(R"({"DamageEffect": {}, "TextRenderer": {"text": "-0", "font": "title", "size": 0.45}})");
+    Object& number = Make(
+        R"({"DamageEffect": {"m_textDamage": "."}, "TextRenderer": {"text": "-0", "font": "title", "size": 0.45}})");
     number.SetPosition(at);
     number.Get<DamageEffect>()->Init(damage, nullptr);
     return number.Get<TextRenderer>()->DrawBounds();

@@ -37,7 +37,8 @@ class LeverTest : public GameTest {
         &m_listener, [this](const std::string& key, bool state) { raised.push_back(key + (state ? " on" : " off")); });
     m_lever = &Place(R"({"template": "lever", "position": [3, 0], "ObjectSwitch": {"m_keys": ["gate"]}})");
     m_door = &Place(R"({"template": "door", "position": [12, 0], "ObjectDoor": {"m_key": "gate"}})");
-    m_pad = &Place(R"({"InputController": {}})").Add<InputController>();
+    m_pad =
+        Place(R"({"InputController": {"m_buttonShoot": "shoot"}, "children": {"shoot": {}}})").Get<InputController>();
     m_player = &Spawn(*Templates::Find("player"), nullptr, {0, 0.05f}).Get<Player>()->object();
     m_made.push_back(m_player);
     m_pad->Resume();

@@ -39,7 +39,8 @@ class StarTest : public GameTest {
       if (at) countedAt = *at;
     });
     Place(R"({"template": "star", "position": [4, 1]})");
-    m_pad = &Place(R"({"InputController": {}})").Add<InputController>();
+    m_pad =
+        Place(R"({"InputController": {"m_buttonShoot": "shoot"}, "children": {"shoot": {}}})").Get<InputController>();
     m_made.push_back(&Spawn(*Templates::Find("player"), nullptr, {0, 0.05f}).Get<Player>()->object());
     m_pad->Resume();
     RunFrames(30);

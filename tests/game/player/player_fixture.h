@@ -27,7 +27,8 @@ class HeroTest : public GameTest {
     MainModel::m_currentWeapon = 1;
     MainModel::m_currentSkin = 1;
     MainModel::buttonSwap1 = MainModel::buttonSwap2 = false;
-    m_pad = &Make(R"({"InputController": {}})").Add<InputController>();
+    m_pad =
+        Make(R"({"InputController": {"m_buttonShoot": "shoot"}, "children": {"shoot": {}}})").Get<InputController>();
     m_player = &Spawn(*Templates::Find("player"), nullptr, {0, 0.05f}).Get<Player>()->object();
     m_pad->Resume();
     RunFrames(30);

@@ -34,7 +34,8 @@ class CarrierTest : public GameTest {
     MainModel::m_currentWeapon = 1;
     MainModel::m_currentSkin = 1;
     MainModel::buttonSwap1 = MainModel::buttonSwap2 = false;
-    m_pad = &Place(R"({"InputController": {}})").Add<InputController>();
+    m_pad =
+        Place(R"({"InputController": {"m_buttonShoot": "shoot"}, "children": {"shoot": {}}})").Get<InputController>();
   }
 
   ~CarrierTest() override {

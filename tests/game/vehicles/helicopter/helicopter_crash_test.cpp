@@ -49,7 +49,8 @@ class HelicopterCrashTest : public GameTest {
     stops = 0;
     if (m_helicopter) m_helicopter->DestroyNow();
     m_helicopter = &Make(R"({"template": "helicopter", "position": [0, 2],
-        "HelicopterPlayer": {"m_path": [[2, 4], [22, 4]], "totalTime": 10, "m_timeDelay": 0.2}})");
+        "HelicopterPlayer": {"m_path": [[2, 4], [22, 4]], "totalTime": 10, "m_timeDelay": 0.2, "m_helicopterFinish": "finish"},
+        "children": {"finish": {}}})");
     ASSERT_TRUE(RunUntil([&] { return helicopter().state() == HelicopterPlayer::State::IdleOpen; }, kAboard));
   }
 
