@@ -15,6 +15,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/data.h"
+#include "game/core/sound_manager.h"
 #include "script.h"
 
 namespace {
@@ -27,6 +28,8 @@ constexpr double kStandingSeconds = 15;
 /// verdict.
 constexpr int kFewestAimedShots = 3;
 constexpr std::string_view kBootLine = "boot";
+/// Every sound the game asks for is in the clip list: a missing one plays silently.
+constexpr int kSoundRule = 7;
 constexpr const char* kChallengeTable = "config/challenge";
 
 struct Entry {
@@ -86,9 +89,13 @@ Run Play(const std::string& text, const std::string& source, bool standing) {
   std::ostringstream ignored;
   std::ostringstream log;
   const double began = Clock::Now();
+  SoundManager::ForgetUnknownClips();
   if (Playtest::Run(*script, options, ignored, log) != 0) run.problem = log.str();
   run.seconds = Clock::Now() - began;
   run.findings = watch.Findings();
+  for (const std::string& name : SoundManager::UnknownClips()) {
+    run.findings.push_back({0, fmt::format("sound \"{}\"", name), kSoundRule, "asked for, not in the clip list"});
+  }
   run.shots = watch.Shots();
   return run;
 }

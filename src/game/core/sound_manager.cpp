@@ -1,5 +1,7 @@
 #include "game/core/sound_manager.h"
 
+#include <algorithm>
+
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -51,6 +53,9 @@ void SoundManager::OnApplicationQuit() { MainModel::SaveAllInfo(); }
 AudioClipPtr SoundManager::GetClip(std::string_view clipName) const {
   for (const AudioClipPtr& clip : m_clips) {
     if (clip && clip->Name() == clipName) return clip;
+  }
+  if (std::find(s_unknownClips.begin(), s_unknownClips.end(), clipName) == s_unknownClips.end()) {
+    s_unknownClips.emplace_back(clipName);
   }
   return nullptr;
 }

@@ -48,11 +48,16 @@ class SoundManager : public Component {
   static bool IsSoundOn();
 
   AudioClipPtr GetClip(std::string_view clipName) const;
+  /// Every name asked for that the clip list lacks, in the order first asked: such a sound plays silently, so the
+  /// playtest census reports them.
+  static const std::vector<std::string>& UnknownClips() { return s_unknownClips; }
+  static void ForgetUnknownClips() { s_unknownClips.clear(); }
   void LoadCache();
   void SaveCache() const;
 
  private:
   static constexpr float kMinRepeat = 0.1f;  // seconds between two starts of a guarded clip
+  static inline std::vector<std::string> s_unknownClips;
 
   void OnCreate() override;
   void OnApplicationQuit() override;

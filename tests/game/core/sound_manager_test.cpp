@@ -37,6 +37,16 @@ TEST_F(Sound, ACoinSoundIsRefusedWithinATenthOfASecondOfTheLast) {
   Clock::SetTimeScale(1);
 }
 
+TEST_F(Sound, ANameTheListLacksPlaysSilentlyAndIsNotedOnceForTheCensus) {
+  SoundManager::ForgetUnknownClips();
+  EXPECT_TRUE(SoundManager::PlaySound("moto_land", false)) << "the object is made, with no clip";
+  SoundManager::PlaySound3D("moto_land", 5, false, {});
+  SoundManager::PlaySound("object-teleport", true);
+  SoundManager::PlaySound("click", false);
+  EXPECT_EQ(SoundManager::UnknownClips(), (std::vector<std::string>{"moto_land", "object-teleport"}));
+  SoundManager::ForgetUnknownClips();
+}
+
 TEST_F(Sound, OneShotsRemoveThemselvesAndAMusicRequestKeepsTheTrackPlaying) {
   Object* coin = SoundManager::PlaySound("click", false);
   const Ref<Object> kept = coin;
