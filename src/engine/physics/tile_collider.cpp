@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world.h"
@@ -124,8 +125,10 @@ float TileCollider::SurfaceAbove(Vec2 local) const {
 void TileCollider::Lift(Rigidbody& body) {
   if (g_all.empty() || body.Type() != BodyType::Dynamic || !body.IsSimulated() || !body.Handle()) return;
   std::optional<Bounds> extent;
+  std::vector<const Collider*> solids;
   for (const Collider* collider : body.object().GetAllInChildren<Collider>()) {
     if (collider->Body() != &body || collider->IsTrigger() || collider->Fixtures().empty()) continue;
+    solids.push_back(collider);
     const Bounds bounds = collider->GetBounds();
     if (!extent) extent = bounds;
     extent->Include(bounds.min);
@@ -137,6 +140,9 @@ void TileCollider::Lift(Rigidbody& body) {
     if (!Layers::Touch(tiles->object().Layer(), body.object().Layer()) || !tiles->OverlapPoint(feet + Vec2{0, kSkin})) {
       continue;
     }
+    // A one-way ledge that the body has been told to pass is no floor to it: it falls on through.
+    const auto passes = [tiles](const Collider* solid) { return World::IsIgnored(*tiles, *solid); };
+    if (tiles->IsOneWay() && std::ranges::any_of(solids, passes)) continue;
     const Affine& place = tiles->object().World();
     const Vec2 local = place.Inverse().Point(feet) - tiles->Offset();
     const Vec2 surface = place.Point(Vec2{local.x, tiles->SurfaceAbove(local)} + tiles->Offset());

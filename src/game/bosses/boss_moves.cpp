@@ -14,6 +14,7 @@ namespace {
 constexpr float kTiny = 0.00001f;
 constexpr float kDegrees = 57.29578f;  // per radian
 constexpr float kFloorNormal = 0.7f;   // the least upward part of a contact's normal that still holds a body up
+constexpr float kFeetSkin = 0.05f;     // units above the feet where a girder's top counts as inside the body
 
 /// What the body rests on: a solid contact from below with something that does not move by itself (the ground, a
 /// girder, a wall's top), whatever its layer. Another body under it, the hero's or a monster's, is no floor.
@@ -68,6 +69,19 @@ bool KnockBack(const Collision& collision, Vec2 bossAt, int damage, CharacterCon
   const float side = away.Length() <= kTiny || away.Normalized().x >= 0 ? 1.0f : -1.0f;
   if (controller) controller->AddForce({force * side, 0});
   return true;
+}
+
+void PassGirders(Collider& collider, float below) {
+  const Bounds body = collider.GetBounds();
+  const float reach = body.max.y - body.min.y + below;
+  const float lowest = body.min.y + (below > 0 ? -below : kFeetSkin);
+  for (const float x : {body.min.x + kFeetSkin, body.Center().x, body.max.x - kFeetSkin}) {
+    for (const RaycastHit& hit : Physics::RaycastAll({x, body.max.y}, {0, -1}, reach)) {
+      if (hit.collider != &collider && hit.collider->IsOneWay() && hit.point.y > lowest) {
+        Physics::IgnoreCollision(collider, *hit.collider);
+      }
+    }
+  }
 }
 
 Vec2 BeamEnd(Vec2 head, float facing, LayerMask ground, float miss) {

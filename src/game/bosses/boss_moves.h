@@ -21,6 +21,9 @@ void TurnGun(const SkeletonAnimation& spine, const SkeletonBone& gun, const Skel
              const SkeletonBone& head);
 /// A point in the unit disc, evenly spread: a muzzle's scatter.
 Vec2 InUnitCircle();
+/// From now on the body of `collider` passes through every one-way girder whose top lies inside it, above its feet,
+/// or up to `below` units under them: such a girder is found along the body's two sides and its middle.
+void PassGirders(Collider& collider, float below);
 /// Where a level beam from `head` along `facing` (+1 right, -1 left) ends: the first wall of `ground`, else `miss`
 /// units along x from the head.
 Vec2 BeamEnd(Vec2 head, float facing, LayerMask ground, float miss);

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/tile_collider.h"
+#include "engine/scene/scene.h"
 #include "support/harness.h"
 
 namespace {
@@ -113,6 +114,23 @@ TEST(Tiles, ABodyPlacedJustInsideIsPushedBackUp) {
       Make(R"({"position": [2, 1.5], "Rigidbody": {}, "BoxCollider": {"size": [0.5, 1], "offset": [0, 0.5]}})");
   RunSeconds(0.5f);
   EXPECT_NEAR(hero.Position().y, 2, 0.02f);
+}
+
+// A one-way ledge of tiles holds a body that falls onto it, and lets one told to pass it fall on to the floor.
+TEST(Tiles, AOneWayLedgeLetsABodyToldToPassItFallThrough) {
+  for (const bool pass : {false, true}) {
+    SCOPED_TRACE(pass ? "told to pass" : "holding");
+    Scene::Clear();
+    Make(R"({"TileCollider": {"size": [4, 1], "cells": [1, 1, 1, 1]}})");
+    // A row of ledge cells from y 3 to 4.
+    Object& ledge = Make(R"({"position": [0, 3], "TileCollider": {"size": [4, 1], "cells": [1, 1, 1, 1]},
+        "OneWayPlatform": {}})");
+    Object& body =
+        Make(R"({"position": [2, 6], "Rigidbody": {}, "BoxCollider": {"size": [0.5, 1], "offset": [0, 0.5]}})");
+    if (pass) Physics::IgnoreCollision(*body.Get<Collider>(), *ledge.Get<Collider>());
+    RunSeconds(1.5f);
+    EXPECT_NEAR(body.Position().y, pass ? 1 : 4, 0.02f);
+  }
 }
 
 }  // namespace

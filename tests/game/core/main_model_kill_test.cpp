@@ -29,6 +29,9 @@
 namespace {
 
 constexpr int kKills = 200;
+/// A loaded machine gives a child less of its window to save in: the kills go on past `kKills`, up to this many, until
+/// enough of them came after a save.
+constexpr int kMostKills = 4 * kKills;
 constexpr unsigned kDefaultSeed = 20'240'611;
 constexpr int kLongestRun = 60'000;  // microseconds from the start of a child to its kill
 constexpr int kStarted = -3;         // the step of the child's first report: it is up and about to save
@@ -336,7 +339,8 @@ TEST_F(KilledWhileSaving, TheProfileLoadsWholeWithEveryFlushedSave) {
   int flushes = 0;
   int cutBeforeAnyFlush = 0;
   int cutAfterAnUnreportedFlush = 0;
-  for (int run = 0; run < kKills; ++run) {
+  int run = 0;
+  for (; run < kKills || (flushes <= kKills / 2 && run < kMostKills); ++run) {
     SCOPED_TRACE(fmt::format("BRASS_STORM_KILL_SEED={}, kill {}", seed, run));
     int report[2];
     ASSERT_EQ(pipe(report), 0);
@@ -375,7 +379,7 @@ TEST_F(KilledWhileSaving, TheProfileLoadsWholeWithEveryFlushedSave) {
   fmt::print(
       "{} kills, {} loads, {} flushes checked; {} kills before a run's first flush, {} after a flush and "
       "before its report\n",
-      kKills, kKills, flushes, cutBeforeAnyFlush, cutAfterAnUnreportedFlush);
+      run, run, flushes, cutBeforeAnyFlush, cutAfterAnUnreportedFlush);
   EXPECT_GT(flushes, kKills / 2) << "too few saves came before the kills to test them";
 }
 

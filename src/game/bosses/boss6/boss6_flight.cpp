@@ -1,6 +1,7 @@
 #include "game/bosses/boss6/boss6_flight.h"
 
 #include "engine/physics/physics.h"
+#include "game/bosses/boss_moves.h"
 
 namespace Boss6Flight {
 
@@ -40,6 +41,9 @@ void CentreCollider(Collider* collider) {
   if (!collider) return;
   const Bounds bounds = collider->GetBounds();
   collider->SetOffset({collider->Offset().x, (bounds.max.y - bounds.min.y) * kHalf});
+  // Come down from a flight under a girder, the body falls on through the girder that now reaches into it, rather
+  // than being thrust up onto its top, from where its next flight would climb out of view.
+  BossMoves::PassGirders(*collider, 0);
 }
 
 }  // namespace Boss6Flight

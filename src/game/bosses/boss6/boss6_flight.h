@@ -21,7 +21,8 @@ Turns FindTurns(Vec2 at, float height, LayerMask ground);
 std::vector<Vec2> Path(Vec2 at, const Turns& turns, bool rightFirst, bool calm);
 /// In the air the body is kinematic with its collider raised its full height; on the ground it is dynamic again.
 void SetFlying(Rigidbody* body, Collider* collider, bool flying);
-/// The collider's centre half its height above the feet, as it stands.
+/// The collider's centre half its height above the feet, as it stands. A one-way girder that then reaches into the
+/// body is passed through: the boss falls on to the floor below it.
 void CentreCollider(Collider* collider);
 
 }  // namespace Boss6Flight

@@ -191,6 +191,9 @@ Routine ObjectBossChallenge5::IJump() {
   }
   co_await Seconds(kHoldSeconds);
   if (m_warning) m_warning->SetActive(false);
+  // It drops to the floor through any girder below: stood on one, its head would be behind the boss bar and its
+  // blasts would go off in the air.
+  if (m_collider) BossMoves::PassGirders(*m_collider, Physics::kUnlimited);
   if (m_rigidbody) m_rigidbody->SetSimulated(true);
   while (!m_grounded) co_await NextFrame();
   DropAlert();

@@ -129,24 +129,26 @@ TEST_F(ChallengeBossTest, TheTwinGunRevivedInMidLeapLandsAndRestartsOnce) {
   EXPECT_EQ(volleys, 1) << "one cycle, not the old one beside it";
 }
 
-// Both bosses that drop out of the air wait for the ground before they go on. A one-way girder holds them as well as
-// the floor, and so does its very end: the twin gun once hung in its leap for good when its middle overhung a
-// girder's end, and the flyer perched over a girder at its turn point.
-TEST_F(ChallengeBossTest, TheTwinGunAndTheFlyerLandOnTheEndOfAGirderAndFightOn) {
+// Both bosses that drop out of the air wait for the ground before they go on. The twin gun falls from its leap through
+// a one-way girder to the floor: stood on a girder its head was behind the boss bar and its blasts went off in the
+// air (and it once hung in its leap for good when its middle overhung a girder's end). The flyer, coming down from
+// above onto a girder at its turn point, stands on it.
+TEST_F(ChallengeBossTest, TheTwinGunFallsThroughAGirderAndTheFlyerLandsOnOne) {
   // A girder 0.3 thick: its middle's x, its top's y and its length.
   constexpr auto kGirder = R"({{"layer": "platform", "position": [{}, {}], "BoxCollider": {{"size": [{}, 0.3]}},
       "OneWayPlatform": {{}}}})";
-  {
-    SCOPED_TRACE("the twin gun, over the hero at x 10, its middle a unit past the girder's end");
+  for (const float girderX : {10.0f, 6.5f}) {
+    SCOPED_TRACE(fmt::format("the twin gun over the hero at x 10, a girder 5 long under it from x {}", girderX - 2.5f));
     auto& boss = Build<ObjectBossChallenge5>("challenge-boss-5", 20, 10);
-    Make(fmt::format(kGirder, 6.5, 4 - 0.15, 5));
+    Make(fmt::format(kGirder, girderX, 4 - 0.15, 5));
     Wake();
     ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge5::State::Jump; }, 20));
     const std::int64_t leapt = Clock::Frame();
+    ASSERT_TRUE(RunUntil([&] { return FirstStart("at1_jump6", leapt) >= 0; }, 20));
+    EXPECT_NEAR(boss.Position().y, 0, 0.3) << "it lands, blasts and all, on the floor";
     EXPECT_TRUE(RunUntil([&] { return FirstStart(ObjectBossChallenge5::ANIM_READY_ATTACK, leapt) >= 0; }, 20))
         << "the next volley";
-    EXPECT_NEAR(boss.Position().y, 4, 0.1) << "on the girder";
-    EXPECT_GT(boss.Position().x, 9) << "off its end";
+    EXPECT_NEAR(boss.Position().y, 0, 0.1) << "down on the floor";
     Reset();
   }
   {
@@ -156,6 +158,44 @@ TEST_F(ChallengeBossTest, TheTwinGunAndTheFlyerLandOnTheEndOfAGirderAndFightOn) 
     Wake();
     EXPECT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge6::State::Stun; }, 25)) << "it lands";
     EXPECT_NEAR(boss.Position().y, 1.5, 0.1) << "on the girder";
+  }
+}
+
+// A girder above the flight's height is no floor to the flyer: when it comes down from a flight that ended, or was
+// cut short by the hero's fall, with that girder reaching into its body, it drops through to the floor. Thrust up
+// onto the girder instead, it once took off from there for flights that ran behind the boss bar and out of view.
+TEST_F(ChallengeBossTest, TheFlyerComesDownThroughAGirderAboveItsFlightOntoTheFloor) {
+  // A girder 0.3 thick with its top at y 3.5, a unit over the flight, from x 0 to 12: under the left turn and the
+  // path there.
+  constexpr auto kGirder =
+      R"({"layer": "platform", "position": [6, 3.35], "BoxCollider": {"size": [12, 0.3]}, "OneWayPlatform": {}})";
+  struct Case {
+    const char* name;
+    bool fall;  // the hero falls while the boss is over the girder
+  };
+  for (const Case c : {Case{"the flight ends over it", false}, Case{"the hero falls while it flies over it", true}}) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    auto& boss = Build<ObjectBossChallenge6>("challenge-boss-6", 20, 15);
+    Make(kGirder);
+    Wake();
+    ASSERT_TRUE(
+        RunUntil([&] { return boss.state() == ObjectBossChallenge6::State::Fly && boss.Position().x < 10; }, 25));
+    ASSERT_LT(boss.Position().y, 3.5f) << "the flight passes under the girder";
+    if (c.fall) DieAndRevive(0.3f);
+    ASSERT_TRUE(RunUntil([&] { return boss.state() != ObjectBossChallenge6::State::Fly; }, 12));
+    RunSeconds(1.5f);
+    EXPECT_NEAR(boss.Position().y, 0, 0.1) << "down on the floor";
+    // Its next flight is as high above the floor as the first.
+    ASSERT_TRUE(RunUntil([&] { return boss.state() == ObjectBossChallenge6::State::Fly; }, 12));
+    float highest = 0;
+    RunUntil(
+        [&] {
+          highest = std::max(highest, boss.Position().y);
+          return boss.state() != ObjectBossChallenge6::State::Fly;
+        },
+        12);
+    EXPECT_LT(highest, 3) << "no higher than its first flight";
   }
 }
 
