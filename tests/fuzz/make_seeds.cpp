@@ -16,26 +16,24 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view kLevelBundles[] = {"level-roof-1", "level-fixture"};
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
 }
 
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  fs::create_directories(path.parent_path());
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 /// A player some levels in: coins, skins, a pet skill on its way, a claimed daily reward, challenge stars.
 void Play() {
-  MainModel::LoadConfig(ReadFile(fs::path(ASSETS) / "config/store.json"),
-                        ReadFile(fs::path(ASSETS) / "config/pets.json"));
+  MainModel::LoadConfig(ReadFile(std::filesystem::path(ASSETS) / "config/store.json"),
+                        ReadFile(std::filesystem::path(ASSETS) / "config/pets.json"));
   MainModel::SaveMapLevel(6);
   MainModel::UpdateTotalCoin(1450);
   MainModel::BuySkin(3);
@@ -51,9 +49,10 @@ void Play() {
   Store::Flush();
 }
 
-void Profiles(const fs::path& out) {
-  const fs::path folder = fs::temp_directory_path() / ("brass-storm-seeds-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+void Profiles(const std::filesystem::path& out) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("brass-storm-seeds-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
   Store::Open(folder.string());
   Play();
   std::string lines;
@@ -63,11 +62,11 @@ void Profiles(const fs::path& out) {
   Store::Close();
   WriteFile(out / "profile/played.txt", lines);
   WriteFile(out / "store-file/profile.db", ReadFile(folder / "profile.db"));
-  fs::remove_all(folder);
+  std::filesystem::remove_all(folder);
 }
 
-void RemoteSettings(const fs::path& out) {
-  WriteFile(out / "remote-settings/packed.json", ReadFile(fs::path(ASSETS) / "config/remote.json"));
+void RemoteSettings(const std::filesystem::path& out) {
+  WriteFile(out / "remote-settings/packed.json", ReadFile(std::filesystem::path(ASSETS) / "config/remote.json"));
   const Data served = Data::Map({
       {"MAP_SORT_ORDER", "tutorial,roof-2,roof-1,roof-3"},
       {"SHOW_SPECIAL_SHOP", "8,19"},
@@ -82,7 +81,7 @@ void RemoteSettings(const fs::path& out) {
   WriteFile(out / "remote-settings/served.json", served.ToJson());
 }
 
-void Replies(const fs::path& out) {
+void Replies(const std::filesystem::path& out) {
   const auto reply = [](Data data) {
     return Data::Map({{"status", 1}, {"code", 0}, {"message", "ok"}, {"data", data}});
   };
@@ -102,7 +101,7 @@ void Replies(const fs::path& out) {
             Data::Map({{"status", 0}, {"code", 3}, {"message", "unknown user"}}).ToJson());
 }
 
-void Bundles(const fs::path& bundles, const fs::path& out) {
+void Bundles(const std::filesystem::path& bundles, const std::filesystem::path& out) {
   const std::optional<Data> catalog = Data::Parse(ReadFile(bundles / "catalog.json"));
   if (!catalog) return;
   Data entries = Data::Map();
@@ -125,7 +124,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: fuzz-seeds BUNDLE_FOLDER OUTPUT_FOLDER\n");
     return 2;
   }
-  const fs::path out = argv[2];
+  const std::filesystem::path out = argv[2];
   Profiles(out);
   RemoteSettings(out);
   Replies(out);

@@ -10,14 +10,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 class PackTest : public testing::Test {
  protected:
-  void SetUp() override { fs::copy(Fixture("good"), m_folder / "assets", fs::copy_options::recursive); }
+  void SetUp() override {
+    std::filesystem::copy(Fixture("good"), m_folder / "assets", std::filesystem::copy_options::recursive);
+  }
   void TearDown() override { Assets::Reset(); }
 
   PackResult Run() {
@@ -46,8 +47,8 @@ TEST_F(PackTest, ConvertsOnlyWhatChanged) {
   EXPECT_THAT(again.written, IsEmpty());
 
   // A file touched but not changed is not converted.
-  const fs::path coin = m_folder / "assets/art/props/coin.svg";
-  fs::last_write_time(coin, fs::file_time_type::clock::now());
+  const std::filesystem::path coin = m_folder / "assets/art/props/coin.svg";
+  std::filesystem::last_write_time(coin, std::filesystem::file_time_type::clock::now());
   EXPECT_THAT(Run().converted, IsEmpty());
 
   // A comment changes the source but not the pictures: converted again, and no bundle to write.
@@ -56,7 +57,8 @@ TEST_F(PackTest, ConvertsOnlyWhatChanged) {
   EXPECT_THAT(commented.converted, ElementsAre("art/props/coin.svg"));
   EXPECT_THAT(commented.written, IsEmpty());
 
-  fs::copy_file(Fixture("good/art/props/box.svg"), coin, fs::copy_options::overwrite_existing);
+  std::filesystem::copy_file(Fixture("good/art/props/box.svg"), coin,
+                             std::filesystem::copy_options::overwrite_existing);
   const PackResult redrawn = Run();
   EXPECT_THAT(redrawn.converted, ElementsAre("art/props/coin.svg"));
   EXPECT_THAT(redrawn.written, ElementsAre("art-props"));
@@ -68,9 +70,9 @@ TEST_F(PackTest, ConvertsOnlyWhatChanged) {
 
 TEST_F(PackTest, RemovedSourcesTakeTheirBundlesWithThem) {
   Run();
-  fs::remove(m_folder / "assets/sounds/tick.sox");
+  std::filesystem::remove(m_folder / "assets/sounds/tick.sox");
   EXPECT_THAT(Run().written, IsEmpty());
-  EXPECT_FALSE(fs::exists(m_folder / "bundles/sounds.bundle"));
+  EXPECT_FALSE(std::filesystem::exists(m_folder / "bundles/sounds.bundle"));
 }
 
 TEST_F(PackTest, TheGameLoadsWhatWasPacked) {

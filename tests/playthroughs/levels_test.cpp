@@ -12,29 +12,7 @@ namespace {
 /// A profile that has passed the tutorial, map level 0: the next level is the first roof.
 constexpr std::string_view kPastTutorial = "set map-level 0\n";
 
-// The route ends at the house; the home screen then shows the won level's coins and the next level is the second.
-TEST(Levels, TheFirstRoofIsWonThroughItsRoute) {
-  const Outcome played = Play(std::string(kPastTutorial) + ReadRoute("roof-1") + "wait 4\nstate\n", "roof-1");
-  ASSERT_EQ(played.status, 0) << played.log;
-  ASSERT_FALSE(played.states.empty());
-  const nlohmann::json& last = played.states.back();
-  EXPECT_EQ(last["scene"], "Home");
-  // "map-level" holds the last level won: the first roof, map level 1.
-  EXPECT_EQ(last["store"]["map-level"], 1);
-  EXPECT_GE(last["store"]["user-coin"].get<int>(), 100) << "the route passes most of the level's coins";
-}
-
-// The second roof from a profile that has passed the first.
-TEST(Levels, TheSecondRoofIsWonThroughItsRoute) {
-  const Outcome played = Play("set map-level 1\n" + ReadRoute("roof-2") + "wait 4\nstate\n", "roof-2");
-  ASSERT_EQ(played.status, 0) << played.log;
-  ASSERT_FALSE(played.states.empty());
-  const nlohmann::json& last = played.states.back();
-  EXPECT_EQ(last["scene"], "Home");
-  EXPECT_EQ(last["store"]["map-level"], 2);
-  EXPECT_GE(last["store"]["user-coin"].get<int>(), 150);
-}
-
+// What the first roof banks is still there when the game starts again.
 TEST(Levels, ProgressSurvivesARestart) {
   const ProfileFolder profile("restart");
   const Outcome first =

@@ -9,14 +9,13 @@
 namespace {
 
 TEST(EventLog, FilesThatCannotBeWrittenAreToldOfInOneLine) {
-  namespace fs = std::filesystem;
   std::string pattern = testing::TempDir() + "events-XXXXXX";
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const std::filesystem::path folder = pattern;
   ASSERT_EQ(Store::Open(folder.string()), std::nullopt);
   // A folder where each file should be: no user's rights open it as a file.
-  fs::create_directory(folder / "analytics.jsonl");
-  fs::create_directory(folder / "attribution.jsonl");
+  std::filesystem::create_directory(folder / "analytics.jsonl");
+  std::filesystem::create_directory(folder / "attribution.jsonl");
   EventLog analytics("analytics.jsonl");
   EventLog attribution("attribution.jsonl");
   EventLog other("other.jsonl");
@@ -35,7 +34,7 @@ TEST(EventLog, FilesThatCannotBeWrittenAreToldOfInOneLine) {
   EXPECT_EQ(line, R"({"event":"written"})");
 
   Store::Close();
-  fs::remove_all(folder);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -12,11 +12,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr long kFewestCoins = 200;  // of the tutorial's and the first roof's, along the routes
 
-std::string Read(const fs::path& file) {
+std::string Read(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
@@ -24,26 +22,27 @@ std::string Read(const fs::path& file) {
 }
 
 /// Plays tests/window/NAME.txt, after the shared points and views, on a fresh profile; returns the profile's folder.
-fs::path Play(const std::string& name) {
-  const fs::path dataHome = fs::path(PICTURES) / name / "data";
-  fs::remove_all(fs::path(PICTURES) / name);
-  fs::create_directories(dataHome);
+std::filesystem::path Play(const std::string& name) {
+  const std::filesystem::path dataHome = std::filesystem::path(PICTURES) / name / "data";
+  std::filesystem::remove_all(std::filesystem::path(PICTURES) / name);
+  std::filesystem::create_directories(dataHome);
   GameWindow window;
   if (!window.Problem().empty()) {
     ADD_FAILURE() << window.Problem();
     return {};
   }
-  WindowScript script(window, GAME, dataHome.string(), fs::path(PICTURES) / name);
-  const fs::path folder = fs::path(SCRIPTS);
+  WindowScript script(window, GAME, dataHome.string(), std::filesystem::path(PICTURES) / name);
+  const std::filesystem::path folder = std::filesystem::path(SCRIPTS);
   const bool played = script.Run(Read(folder / "screen.txt"), "screen.txt") &&
                       script.Run(Read(folder / (name + ".txt")), name + ".txt");
-  EXPECT_TRUE(played) << script.Failure() << " (pictures in " << (fs::path(PICTURES) / name).string() << ")";
+  EXPECT_TRUE(played) << script.Failure() << " (pictures in " << (std::filesystem::path(PICTURES) / name).string()
+                      << ")";
   window.Quit();
   return dataHome / "brass-storm";
 }
 
 /// What the played loop leaves in the profile: the tutorial and the first roof won, their coins doubled.
-void ExpectTheFirstRoofWon(const fs::path& profile) {
+void ExpectTheFirstRoofWon(const std::filesystem::path& profile) {
   ASSERT_FALSE(Store::Open(profile.string()).has_value());
   EXPECT_EQ(Store::GetInt("map-level", -1), 1) << "the first roof is the last level won";
   EXPECT_GE(Store::GetInt("user-coin"), 2 * kFewestCoins) << "its coins, doubled by the video";

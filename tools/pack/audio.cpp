@@ -60,7 +60,7 @@ bool Sox(const std::vector<std::string>& arguments, const std::string& file, Pro
   return true;
 }
 
-std::optional<Level> Measure(const fs::path& wav, const std::string& file, Problems& problems) {
+std::optional<Level> Measure(const std::filesystem::path& wav, const std::string& file, Problems& problems) {
   std::string stats;
   if (!Sox({wav.string(), "-n", "stats"}, file, problems, &stats)) return std::nullopt;
   const auto rms = StatOf(stats, "RMS lev dB");
@@ -74,16 +74,16 @@ std::optional<Level> Measure(const fs::path& wav, const std::string& file, Probl
 }
 
 /// Brings the sound to `target` RMS unless that would push a peak past the ceiling, then encodes it.
-std::optional<std::string> LevelAndEncode(const fs::path& wav, double target, const ScratchFolder& scratch,
+std::optional<std::string> LevelAndEncode(const std::filesystem::path& wav, double target, const ScratchFolder& scratch,
                                           const std::string& file, Problems& problems) {
   const auto level = Measure(wav, file, problems);
   if (!level) return std::nullopt;
   const double gain = std::min(target - level->rms, kCeiling - level->peak);
-  const fs::path levelled = scratch / "levelled.wav";
+  const std::filesystem::path levelled = scratch / "levelled.wav";
   if (!Sox({wav.string(), levelled.string(), "gain", fmt::format("{:.2f}", gain)}, file, problems)) {
     return std::nullopt;
   }
-  const fs::path ogg = scratch / "out.ogg";
+  const std::filesystem::path ogg = scratch / "out.ogg";
   std::string errors;
   if (RunProgram({"oggenc", "-Q", "-q", std::string(kVorbisQuality), "-o", ogg.string(), levelled.string()}, &errors) !=
       0) {
@@ -199,10 +199,10 @@ std::optional<double> MidiSeconds(std::string_view midi) {
 }  // namespace
 
 std::string FindSoundfont() {
-  const fs::path known = fs::path(kSoundfontFolder) / kSoundfontName;
-  if (fs::exists(known)) return known.string();
+  const std::filesystem::path known = std::filesystem::path(kSoundfontFolder) / kSoundfontName;
+  if (std::filesystem::exists(known)) return known.string();
   std::error_code error;
-  for (const auto& item : fs::recursive_directory_iterator("/usr/share/sounds", error)) {
+  for (const auto& item : std::filesystem::recursive_directory_iterator("/usr/share/sounds", error)) {
     const std::string extension = item.path().extension().string();
     if (extension == ".sf2" || extension == ".sf3") return item.path().string();
   }
@@ -216,14 +216,14 @@ std::optional<std::string> ConvertScore(const std::string& file, std::string_vie
     return std::nullopt;
   }
   ScratchFolder scratch;
-  const fs::path score = scratch / "score.abc";
-  const fs::path midi = scratch / "score.mid";
-  const fs::path played = scratch / "played.wav";
-  const fs::path trimmed = scratch / "trimmed.wav";
+  const std::filesystem::path score = scratch / "score.abc";
+  const std::filesystem::path midi = scratch / "score.mid";
+  const std::filesystem::path played = scratch / "played.wav";
+  const std::filesystem::path trimmed = scratch / "trimmed.wav";
   WriteFile(score, abc);
   std::string output;
-  if (RunProgram({"abc2midi", score.string(), "-o", midi.string()}, nullptr, &output) != 0 || !fs::exists(midi) ||
-      output.find("Error") != std::string::npos) {
+  if (RunProgram({"abc2midi", score.string(), "-o", midi.string()}, nullptr, &output) != 0 ||
+      !std::filesystem::exists(midi) || output.find("Error") != std::string::npos) {
     const std::size_t at = output.find("Error");
     problems.Add(file, "abc2midi refuses it: " +
                            (at == std::string::npos ? output : output.substr(at, output.find('\n', at) - at)));
@@ -233,7 +233,7 @@ std::optional<std::string> ConvertScore(const std::string& file, std::string_vie
   if (RunProgram({"fluidsynth", "-n", "-i", "-q", "-r", std::to_string(kSampleRate), "-F", played.string(), soundfont,
                   midi.string()},
                  &errors) != 0 ||
-      !fs::exists(played)) {
+      !std::filesystem::exists(played)) {
     problems.Add(file, "fluidsynth failed: " + errors.substr(0, errors.find('\n')));
     return std::nullopt;
   }
@@ -247,8 +247,8 @@ std::optional<std::string> ConvertScore(const std::string& file, std::string_vie
     return std::nullopt;
   }
   const std::string loop = fmt::format("{:.6f}", *length);
-  const fs::path body = scratch / "body.wav";
-  const fs::path tail = scratch / "tail.wav";
+  const std::filesystem::path body = scratch / "body.wav";
+  const std::filesystem::path tail = scratch / "tail.wav";
   if (!Sox({played.string(), body.string(), "trim", "0", loop}, file, problems) ||
       !Sox({played.string(), tail.string(), "trim", loop}, file, problems)) {
     return std::nullopt;
@@ -286,7 +286,7 @@ std::optional<std::string> ConvertRecipe(const std::string& file, std::string_vi
         return std::nullopt;
       }
     }
-    const fs::path layer = scratch / fmt::format("layer-{}.wav", layers.size());
+    const std::filesystem::path layer = scratch / fmt::format("layer-{}.wav", layers.size());
     std::vector<std::string> command = {"-n", "-r", std::to_string(kSampleRate), "-c", "1", "-b", "16", layer.string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
     Problems failure;
@@ -300,7 +300,7 @@ std::optional<std::string> ConvertRecipe(const std::string& file, std::string_vi
     problems.Add(file, "has no layers");
     return std::nullopt;
   }
-  const fs::path mixed = scratch / "mixed.wav";
+  const std::filesystem::path mixed = scratch / "mixed.wav";
   std::vector<std::string> mix;
   if (layers.size() > 1) mix.push_back("-m");
   mix.insert(mix.end(), layers.begin(), layers.end());

@@ -2,8 +2,8 @@
 
 #include <zip.h>
 
-std::string WriteBundle(const fs::path& path, const Entries& entries) {
-  const fs::path temporary = path.string() + ".part";
+std::string WriteBundle(const std::filesystem::path& path, const Entries& entries) {
+  const std::filesystem::path temporary = path.string() + ".part";
   int code = 0;
   zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!archive) return "cannot create " + temporary.string();
@@ -29,6 +29,6 @@ std::string WriteBundle(const fs::path& path, const Entries& entries) {
     return error;
   }
   std::error_code error;
-  fs::rename(temporary, path, error);
+  std::filesystem::rename(temporary, path, error);
   return error ? error.message() : "";
 }

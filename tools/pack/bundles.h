@@ -6,4 +6,4 @@
 #include "output.h"
 
 /// Writes a bundle, a zip of the entries by name. Gives what went wrong, or an empty text.
-std::string WriteBundle(const fs::path& path, const Entries& entries);
+std::string WriteBundle(const std::filesystem::path& path, const Entries& entries);

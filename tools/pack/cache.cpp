@@ -16,7 +16,7 @@ bool ReadLine(std::string_view& text, std::string_view& line) {
 
 }  // namespace
 
-fs::path Cache::FileOf(const std::string& key) const { return m_folder / Digest(key); }
+std::filesystem::path Cache::FileOf(const std::string& key) const { return m_folder / Digest(key); }
 
 std::optional<Entries> Cache::Find(const std::string& key, const std::string& digest) const {
   const auto bytes = ReadFile(FileOf(key));

@@ -10,14 +10,14 @@
 /// that a source that has not changed is not converted again.
 class Cache {
  public:
-  explicit Cache(fs::path folder) : m_folder(std::move(folder)) {}
+  explicit Cache(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
   /// The outputs stored for `key`, if they were made from `digest`.
   std::optional<Entries> Find(const std::string& key, const std::string& digest) const;
   void Store(const std::string& key, const std::string& digest, const Entries& entries) const;
 
  private:
-  fs::path FileOf(const std::string& key) const;
+  std::filesystem::path FileOf(const std::string& key) const;
 
-  fs::path m_folder;
+  std::filesystem::path m_folder;
 };

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream bytes;
@@ -18,15 +18,15 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return std::move(bytes).str();
 }
 
-bool WriteFile(const fs::path& path, std::string_view bytes) {
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-  const fs::path temporary = path.string() + ".part";
+  std::filesystem::create_directories(path.parent_path(), error);
+  const std::filesystem::path temporary = path.string() + ".part";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
   }
-  fs::rename(temporary, path, error);
+  std::filesystem::rename(temporary, path, error);
   return !error;
 }
 
@@ -48,8 +48,8 @@ constexpr int kCannotRun = 127;  // what a shell says of a program it cannot sta
 int RunProgram(const std::vector<std::string>& arguments, std::string* errors, std::string* output) {
   // Error output goes to a file so that a chatty program cannot fill a pipe and stall.
   ScratchFolder scratch;
-  const fs::path errorFile = scratch / "errors";
-  const fs::path outputFile = scratch / "output";
+  const std::filesystem::path errorFile = scratch / "errors";
+  const std::filesystem::path outputFile = scratch / "output";
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
@@ -70,11 +70,11 @@ int RunProgram(const std::vector<std::string>& arguments, std::string* errors, s
 }
 
 ScratchFolder::ScratchFolder() {
-  std::string pattern = (fs::temp_directory_path() / "pack-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "pack-XXXXXX").string();
   if (mkdtemp(pattern.data())) m_path = pattern;
 }
 
 ScratchFolder::~ScratchFolder() {
   std::error_code error;
-  if (!m_path.empty()) fs::remove_all(m_path, error);
+  if (!m_path.empty()) std::filesystem::remove_all(m_path, error);
 }

@@ -6,11 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace fs = std::filesystem;
-
-std::optional<std::string> ReadFile(const fs::path& path);
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Writes through a temporary file, so a reader never sees half a file.
-bool WriteFile(const fs::path& path, std::string_view bytes);
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// A hex digest of the bytes, for the cache.
 std::string Digest(std::string_view bytes);
 
@@ -25,9 +23,9 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  const fs::path& Path() const { return m_path; }
-  fs::path operator/(std::string_view name) const { return m_path / name; }
+  const std::filesystem::path& Path() const { return m_path; }
+  std::filesystem::path operator/(std::string_view name) const { return m_path / name; }
 
  private:
-  fs::path m_path;
+  std::filesystem::path m_path;
 };

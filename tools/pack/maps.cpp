@@ -284,7 +284,7 @@ std::string_view EdgeTile(bool up, bool down, bool left, bool right) {
   return kNames[row][column];
 }
 
-std::optional<Data> ConvertMap(const std::string& file, const fs::path& path, std::string_view tmx,
+std::optional<Data> ConvertMap(const std::string& file, const std::filesystem::path& path, std::string_view tmx,
                                Problems& problems) {
   pugi::xml_document document;
   if (!document.load_buffer(tmx.data(), tmx.size())) {

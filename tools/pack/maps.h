@@ -13,4 +13,5 @@
 std::string_view EdgeTile(bool up, bool down, bool left, bool right);
 
 /// A Tiled map (docs/maps.md) as the definition of its level template. `path` finds external tilesets.
-std::optional<Data> ConvertMap(const std::string& file, const fs::path& path, std::string_view tmx, Problems& problems);
+std::optional<Data> ConvertMap(const std::string& file, const std::filesystem::path& path, std::string_view tmx,
+                               Problems& problems);

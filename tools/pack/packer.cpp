@@ -46,7 +46,7 @@ enum class Kind { Sheet, Score, Recipe, Map, Templates, Config, Rig };
 
 struct Source {
   std::string file;  // under the assets folder, with forward slashes
-  fs::path path;
+  std::filesystem::path path;
   Kind kind;
   std::string bundle;
   std::string group;  // the atlas a sheet goes to
@@ -60,8 +60,8 @@ std::string LevelName(const std::string& stem) {
   return stem.starts_with("arena-") ? "level-challenge-" + stem : "level-" + stem;
 }
 
-std::optional<Source> Classify(const fs::path& assets, const fs::path& path) {
-  const std::string file = fs::relative(path, assets).generic_string();
+std::optional<Source> Classify(const std::filesystem::path& assets, const std::filesystem::path& path) {
+  const std::string file = std::filesystem::relative(path, assets).generic_string();
   const std::size_t slash = file.find('/');
   if (slash == std::string::npos) return std::nullopt;
   const std::string folder = file.substr(0, slash);
@@ -97,10 +97,11 @@ std::optional<Source> Classify(const fs::path& assets, const fs::path& path) {
   return source;
 }
 
-std::optional<fs::path> FindFont(const std::vector<fs::path>& folders, std::string_view stem) {
-  for (const fs::path& folder : folders) {
+std::optional<std::filesystem::path> FindFont(const std::vector<std::filesystem::path>& folders,
+                                              std::string_view stem) {
+  for (const std::filesystem::path& folder : folders) {
     std::error_code error;
-    for (const auto& item : fs::recursive_directory_iterator(folder, error)) {
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder, error)) {
       const std::string extension = item.path().extension().string();
       if (item.path().stem() == stem && (extension == ".ttf" || extension == ".otf")) return item.path();
     }
@@ -111,10 +112,10 @@ std::optional<fs::path> FindFont(const std::vector<fs::path>& folders, std::stri
 /// Changes whenever this program is built again.
 std::string ProgramIdentity() {
   std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return {};
-  const auto size = fs::file_size(program, error);
-  const auto time = fs::last_write_time(program, error).time_since_epoch().count();
+  const auto size = std::filesystem::file_size(program, error);
+  const auto time = std::filesystem::last_write_time(program, error).time_since_epoch().count();
   return fmt::format("{}:{}:{}", program.string(), size, time);
 }
 
@@ -143,18 +144,18 @@ class Run {
  private:
   void Collect() {
     std::error_code error;
-    std::vector<fs::path> paths;
-    for (const auto& item : fs::recursive_directory_iterator(m_options.assets, error)) {
+    std::vector<std::filesystem::path> paths;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(m_options.assets, error)) {
       if (item.is_regular_file()) paths.push_back(item.path());
     }
     if (error) m_problems.Add(m_options.assets.string(), "cannot be read: " + error.message());
     std::ranges::sort(paths);
     // A map's digest covers the tilesets beside it, which it may use.
     std::string tilesets;
-    for (const fs::path& path : paths) {
+    for (const std::filesystem::path& path : paths) {
       if (path.extension() == ".tsx") tilesets += ReadFile(path).value_or("");
     }
-    for (const fs::path& path : paths) {
+    for (const std::filesystem::path& path : paths) {
       auto source = Classify(m_options.assets, path);
       if (!source) continue;
       const auto bytes = ReadFile(path);
@@ -249,7 +250,7 @@ class Run {
     for (const Font& font : kFonts) {
       const std::string name = "font/" + std::string(font.name);
       const auto path = FindFont(m_options.fontFolders, font.file);
-      const auto licence = ReadFile(fs::path("/usr/share/doc") / font.package / "copyright");
+      const auto licence = ReadFile(std::filesystem::path("/usr/share/doc") / font.package / "copyright");
       if (!path || !licence) {
         m_problems.Add(name, fmt::format("{} is not installed (package {})", font.file, font.package));
         continue;
@@ -277,7 +278,7 @@ class Run {
 
   void WriteAll() {
     std::error_code error;
-    fs::create_directories(m_options.bundles, error);
+    std::filesystem::create_directories(m_options.bundles, error);
     Data catalog =
         Data::Map({{std::string(kCatalogEntries), Data::Map()}, {std::string(kCatalogBundles), Data::Map()}});
     for (auto& [bundle, entries] : m_bundles) {
@@ -288,9 +289,9 @@ class Run {
         catalog.Entry(kCatalogEntries).Entry(entry.name) = bundle;
       }
       digest = Digest(digest + m_key);
-      const fs::path path = m_options.bundles / (bundle + std::string(kBundleExtension));
+      const std::filesystem::path path = m_options.bundles / (bundle + std::string(kBundleExtension));
       const std::string key = "scrambled-bundle:" + bundle;
-      if (!fs::exists(path) || !m_cache.Find(key, digest)) {
+      if (!std::filesystem::exists(path) || !m_cache.Find(key, digest)) {
         if (const std::string failure = WriteScrambled(path, entries); !failure.empty()) {
           m_problems.Add(path.string(), failure);
           continue;
@@ -306,17 +307,18 @@ class Run {
       }
     }
     // Bundles of sources that are gone would otherwise be fetched by nothing and shipped all the same.
-    for (const auto& item : fs::directory_iterator(m_options.bundles, error)) {
+    for (const auto& item : std::filesystem::directory_iterator(m_options.bundles, error)) {
       const std::string stem = item.path().stem().string();
-      if (item.path().extension() == kBundleExtension && !m_bundles.contains(stem)) fs::remove(item.path(), error);
+      if (item.path().extension() == kBundleExtension && !m_bundles.contains(stem))
+        std::filesystem::remove(item.path(), error);
     }
-    const fs::path catalogPath = m_options.bundles / kCatalogFile;
+    const std::filesystem::path catalogPath = m_options.bundles / kCatalogFile;
     const std::string text = catalog.ToJson();
     if (ReadFile(catalogPath) != text) WriteFile(catalogPath, text);
   }
 
   /// Writes the bundle scrambled, as the game reads it.
-  std::string WriteScrambled(const fs::path& path, const Entries& entries) const {
+  std::string WriteScrambled(const std::filesystem::path& path, const Entries& entries) const {
     if (std::string failure = WriteBundle(path, entries); !failure.empty()) return failure;
     std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) return "cannot read the bundle back";
@@ -324,14 +326,14 @@ class Run {
     return WriteFile(path, *bytes) ? "" : "cannot write the scrambled bundle";
   }
 
-  std::optional<std::uint32_t> PlainCrc(const fs::path& path) const {
+  std::optional<std::uint32_t> PlainCrc(const std::filesystem::path& path) const {
     std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) return std::nullopt;
     return EncryptedBundleUtils::Crc(EncryptedBundleUtils::DecryptXOR(*bytes, m_key));
   }
 
   /// The scrambling key, from the package id that the game is built with.
-  static std::string ReadKey(const fs::path& assets) {
+  static std::string ReadKey(const std::filesystem::path& assets) {
     const std::optional<std::string> text = ReadFile(assets / kDeploymentFile);
     const std::optional<Data> data = text ? Data::Parse(*text) : std::nullopt;
     return EncryptedBundleUtils::Key(data ? (*data)["packageId"].Text() : std::string());

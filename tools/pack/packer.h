@@ -7,13 +7,13 @@
 #include "files.h"
 
 struct PackOptions {
-  fs::path assets;
+  std::filesystem::path assets;
   /// Where the bundles and the catalog go.
-  fs::path bundles;
+  std::filesystem::path bundles;
   /// Where converted sources are kept between runs.
-  fs::path cache;
+  std::filesystem::path cache;
   /// Folders searched for the game's fonts.
-  std::vector<fs::path> fontFolders = {"/usr/share/fonts"};
+  std::vector<std::filesystem::path> fontFolders = {"/usr/share/fonts"};
   /// The tags that the code tests: some content carries each, or it says why none does. The packer's own program
   /// passes every tag the game lists.
   std::vector<const TagName*> tags;

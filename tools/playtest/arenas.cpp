@@ -8,19 +8,15 @@
 #include <vector>
 
 #include "driver.h"
-#include "engine/assets/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/data.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
-#include "game/flow/encrypted_bundle_provider.h"
 #include "script.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kStageNames[] = {"Easy", "Medium", "Hard"};
 
@@ -31,8 +27,7 @@ struct Arena {
 
 /// The arenas as the challenge table lists them.
 std::vector<Arena> ArenaList() {
-  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
-  Assets::MountAll();
+  MountBundles();
   std::vector<Arena> arenas;
   const Data table = Content::ReadData("config/challenge");
   for (const Data& level : table["challengeLevel"].Items()) {
@@ -59,7 +54,7 @@ int Arenas(const std::string& routes, std::optional<int> only, std::ostream& out
     for (std::size_t stage = 0; stage < arena.stages.size() && stage < std::size(kStageNames); ++stage) {
       const std::string& name = arena.stages[stage];
       const std::string label = fmt::format("arena {} {} {}", arena.id, name, kStageNames[stage]);
-      const fs::path file = fs::path(routes) / (name + ".txt");
+      const std::filesystem::path file = std::filesystem::path(routes) / (name + ".txt");
       std::ifstream in(file);
       std::stringstream route;
       route << in.rdbuf();

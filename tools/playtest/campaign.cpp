@@ -23,8 +23,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 /// Map levels played past the end of the list by default: the second pass, far enough to show it goes on.
 constexpr int kSecondPassLevels = 3;
 constexpr std::string_view kGameScene = "Game";
@@ -136,8 +134,9 @@ int Campaign(const std::string& routes, std::optional<int> first, std::optional<
     const std::string name = config.GetLevelName(config.GetRealLevelIndex(level));
     // A level played again past the list's end may play otherwise (the tutorial teaches only once): its own route
     // for that is "<name>.again.txt".
-    const fs::path again = fs::path(routes) / (name + ".again.txt");
-    const fs::path file = level >= count && fs::exists(again) ? again : fs::path(routes) / (name + ".txt");
+    const std::filesystem::path again = std::filesystem::path(routes) / (name + ".again.txt");
+    const std::filesystem::path file =
+        level >= count && std::filesystem::exists(again) ? again : std::filesystem::path(routes) / (name + ".txt");
     std::ifstream in(file);
     std::stringstream route;
     route << in.rdbuf();

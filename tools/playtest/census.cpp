@@ -20,8 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 /// Game seconds of the standing run, from the boot on.
 constexpr double kStandingSeconds = 15;
 /// A kind is judged on this many shots at a standing hero at least, so that one spoiled by a frame's timing is no
@@ -50,7 +48,7 @@ std::vector<Entry> Entries() {
   return entries;
 }
 
-std::string ReadText(const fs::path& file) {
+std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
@@ -107,7 +105,7 @@ int Census(const std::string& routes, const std::vector<std::string_view>& only,
   int failed = 0;
   for (const Entry& entry : Entries()) {
     if (!only.empty() && std::ranges::find(only, entry.name) == only.end()) continue;
-    const fs::path file = fs::path(routes) / (entry.name + ".txt");
+    const std::filesystem::path file = std::filesystem::path(routes) / (entry.name + ".txt");
     const std::string route = ReadText(file);
     if (route.empty()) {
       out << entry.name << ": no route in " << file.string() << std::endl;

@@ -38,6 +38,10 @@ class Playtest {
                  std::ostream& out, std::ostream& log, bool draws = false);
 };
 
+/// Mounts the packed bundles afresh through the game's own provider, as the game does at its start; a bundle that
+/// does not mount is a warning in the log.
+void MountBundles();
+
 /// The campaign's level names in map order, as the boot scene lists them; mounts the bundles when none are.
 std::vector<std::string> ShippedLevels();
 

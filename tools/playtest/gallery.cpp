@@ -9,7 +9,6 @@
 #include "driver.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/skeleton_animation.h"
-#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
@@ -21,12 +20,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text_renderer.h"
-#include "game/flow/encrypted_bundle_provider.h"
 #include "script.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr float kCell = 3.5f;        // units between rigs on a sheet
 constexpr int kPoses = 3;            // rows: each clip at the start, a third and two thirds in
@@ -100,7 +96,7 @@ Vec2 RigSize(const std::string& name, const RigData& rig) {
 }
 
 /// Every clip of the rig in a column, posed at three moments, with its name under it; the cells grow with the rig.
-bool RigSheet(const std::string& name, const fs::path& file) {
+bool RigSheet(const std::string& name, const std::filesystem::path& file) {
   const std::shared_ptr<const RigData> rig = Rigs::Load(name);
   if (!rig || rig->clips.empty()) return false;
   const Vec2 size = RigSize(name, *rig);
@@ -153,7 +149,7 @@ bool RigSheet(const std::string& name, const fs::path& file) {
 
 /// The whole level, its terrain from end to end and top to bottom, a view at a time, as the level camera shows it
 /// (views grow only when a level would need more than the most columns or rows).
-bool LevelStrip(const std::string& name, const fs::path& file) {
+bool LevelStrip(const std::string& name, const std::filesystem::path& file) {
   Object& camera = SceneWithCamera({0, kLevelHeight / 2}, kLevelHeight);
   Object& level = Instantiate(*Templates::Get(name));
   level.SetActive(true);
@@ -189,9 +185,8 @@ bool LevelStrip(const std::string& name, const fs::path& file) {
 }  // namespace
 
 int Gallery(const std::string& folder, const std::string& screens, std::ostream& out) {
-  fs::create_directories(folder);
-  Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
-  if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);
+  std::filesystem::create_directories(folder);
+  MountBundles();
   Audio::OpenSilent();
   if (const std::string error = OffscreenWindow::Open(); !error.empty()) {
     Log::Error("{}", error);
@@ -199,12 +194,12 @@ int Gallery(const std::string& folder, const std::string& screens, std::ostream&
   }
   Sprites::Refresh();
   int failed = 0;
-  const auto report = [&](bool drawn, const fs::path& file) {
+  const auto report = [&](bool drawn, const std::filesystem::path& file) {
     out << (drawn ? "" : "not drawn: ") << file.string() << std::endl;
     if (!drawn) ++failed;
   };
   for (const std::string& rig : Content::List("rig/")) {
-    const fs::path file = fs::path(folder) / ("rig-" + rig + ".png");
+    const std::filesystem::path file = std::filesystem::path(folder) / ("rig-" + rig + ".png");
     report(RigSheet(rig, file), file);
   }
   for (const std::string& name : Content::List("template/level-")) {
@@ -212,20 +207,20 @@ int Gallery(const std::string& folder, const std::string& screens, std::ostream&
     const Data level = Content::ReadData("template/level-" + name);
     const auto& parts = level["children"].Members();
     if (std::ranges::none_of(parts, [](const Data::Member& part) { return part.second.Has("TileLayer"); })) continue;
-    const fs::path file = fs::path(folder) / ("level-" + name + ".png");
+    const std::filesystem::path file = std::filesystem::path(folder) / ("level-" + name + ".png");
     report(LevelStrip("level-" + name, file), file);
   }
   Engine::Shutdown();
   OffscreenWindow::Close();
 
   // The screens and popups, each reached by a script as a player reaches it.
-  std::vector<fs::path> scripts;
-  for (const auto& entry : fs::directory_iterator(screens)) {
+  std::vector<std::filesystem::path> scripts;
+  for (const auto& entry : std::filesystem::directory_iterator(screens)) {
     if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
   }
   std::ranges::sort(scripts);
-  for (const fs::path& source : scripts) {
-    const fs::path file = fs::path(folder) / (source.stem().string() + ".png");
+  for (const std::filesystem::path& source : scripts) {
+    const std::filesystem::path file = std::filesystem::path(folder) / (source.stem().string() + ".png");
     std::ifstream in(source);
     std::stringstream steps;
     steps << in.rdbuf();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/scene/templates.h"
 #include "game/bosses/boss_shot_contact.h"
 #include "game/core/sound_manager.h"
 
@@ -22,6 +23,15 @@ void BossHomingRocket::Describe(Fields& f) {
       .Required("m_effectTrailBullet", m_effectTrailBullet);
 }
 
+void BossHomingRocket::Launch(Object& rocket, ObjectBoss& boss, Vec2 muzzle, Vec2 target, float speed) {
+  Object& copy = Instantiate(rocket, boss.object().Parent());
+  copy.SetActive(true);
+  if (auto* homing = copy.Get<BossHomingRocket>()) {
+    homing->Init(boss.bossDamage, speed, muzzle, target, true);
+    homing->SetShooter(boss);
+  }
+}
+
 void BossHomingRocket::Init(int damage, float bulletSpeed, Vec2 shootPoint, Vec2 pointTarget, bool soundDefault) {
   m_dead = false;
   m_damage = damage;
@@ -39,7 +49,6 @@ void BossHomingRocket::SetShooter(ObjectBoss& boss) {
 void BossHomingRocket::OnPhysicsStep() {
   if (m_dead) return;
   if (m_hasShooter && (!m_shooter || m_shooter->isDead())) return StartDestroy();
-  if (!m_rigidbody2D) return;
   const Vec2 from = m_rigidbody2D->SimulatedPosition();
   const Vec2 toTarget = m_pointTarget - from;
   const Vec2 d = toTarget.Length() <= kTiny ? Vec2{} : toTarget.Normalized();
@@ -57,19 +66,19 @@ void BossHomingRocket::StartDestroy() {
   if (m_dead) return;
   StopRoutines();
   m_dead = true;
-  if (m_rigidbody2D) m_rigidbody2D->SetSimulated(false);
-  if (m_spine) m_spine->visible = false;
+  m_rigidbody2D->SetSimulated(false);
+  m_spine->visible = false;
   Run(IStartExplosion());
   if (auto* collider = Get<Collider>()) {
     collider->SetTrigger(true);
     collider->SetEnabled(false);
   }
-  if (m_effectTrailBullet) m_effectTrailBullet->SetActive(false);
+  m_effectTrailBullet->SetActive(false);
 }
 
 Routine BossHomingRocket::IStartExplosion() {
   SoundManager::PlaySound3D(kSoundImpact, kImpactHearing, false, Position());
-  if (m_effectExplosion) m_effectExplosion->SetActive(true);
+  m_effectExplosion->SetActive(true);
   co_await Seconds(kExplosionSeconds);
   object().Destroy();
 }

@@ -16,6 +16,8 @@ class BossHomingRocket : public Component {
   static constexpr float kTurnRate = 200;
 
   void Describe(Fields& f) override;
+  /// Fires a copy of `rocket` for `boss` from `muzzle` toward `target`, at `speed` and with the boss's damage.
+  static void Launch(Object& rocket, ObjectBoss& boss, Vec2 muzzle, Vec2 target, float speed);
   void Init(int damage, float bulletSpeed, Vec2 shootPoint, Vec2 pointTarget, bool soundDefault);
   /// The boss that fired it. A rocket still in the air when that boss falls bursts where it is: it would otherwise
   /// circle its point for good and take the hero's health on his way to the exit.

@@ -14,6 +14,8 @@ REGISTER_COMPONENT(ObjectBoss);
 REGISTER_COMPONENT(ObjectBoss7);
 
 namespace {
+constexpr std::string_view kIntroLanding = "begin";
+
 /// The time scale a slow motion hands back, unless the game was paused meanwhile: a paused game stays paused.
 void RestoreTimeScale() {
   if (!MainModel::paused) Clock::SetTimeScale(1);
@@ -41,6 +43,8 @@ void ObjectBoss::OnCreate() {
   GameController::stopPlayerEvent.Subscribe(this, &ObjectBoss::HandleFinish);
   GameController::loadSavePointEvent.Subscribe(this, &ObjectBoss::HandleSavePoint);
   m_loopHost = &object().Add<BossLoopHost>();
+  m_baseScale = object().LocalScale();
+  m_baseY = Position().y;
   // The base hit reaction never runs on a boss: each plays its own.
   ignoreHit = true;
 }
@@ -55,11 +59,15 @@ void ObjectBoss::OnDestroy() {
   StopRoutines();
   StopLoop();
   if (slowMotion) RestoreTimeScale();
+  // The skeleton may have gone first, with its child object.
+  if (spine) spine->Tracks().onComplete.Unsubscribe(this);
+  KillTweens(object());
 }
 
 void ObjectBoss::OnStart() {
   GameController::ActiveCoin(false);
   player.Find();
+  ShowStun(false);
   Init();
 }
 
@@ -81,27 +89,33 @@ void ObjectBoss::OnReady() {
 }
 
 Routine ObjectBoss::WaitBegin() {
-  if (virtualCamera) virtualCamera->SetActive(true);
+  virtualCamera->SetActive(true);
   co_await Seconds(timeZoom);
   GameController::ActiveWarningBoss(true);
   GameController::UpdateBossHp(1);
   float length = 0;
-  if (spine) {
-    spine->object().SetActive(true);
-    if (Ref<TrackEntry> entry = spine->SetAnimation(0, animWin, false)) {
-      length = entry->EndTime();
-      entry->onEvent.Subscribe(this, &ObjectBoss::OnAnimStartEvent);
-    }
+  spine->object().SetActive(true);
+  if (Ref<TrackEntry> entry = spine->SetAnimation(0, animWin, false)) {
+    length = entry->EndTime();
+    entry->onEvent.Subscribe(this, &ObjectBoss::HandleIntroEvent);
   }
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_START, false);
   co_await Seconds(length);
-  if (spine) spine->SetAnimation(0, animIdle, true);
+  spine->SetAnimation(0, animIdle, true);
   GameController::ZoomCamera(baseZoom, timeZoom);
   co_await Seconds(timeZoom);
   GameController::ActiveBoss(avatar, itemDamage.active || itemHealth.active);
-  if (virtualCamera) virtualCamera->SetActive(false);
+  virtualCamera->SetActive(false);
   GameController::ActiveBoostItem(itemDamage);
   GameController::ActiveBoostItem(itemHealth);
+}
+
+void ObjectBoss::HandleIntroEvent(TrackEntry& entry, const RigEvent& event) {
+  if (m_introLanding > 0 && event.name == kIntroLanding) {
+    SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, m_introLanding, false, Position());
+    GameController::ShakeCamera();
+  }
+  OnAnimStartEvent(entry, event);
 }
 
 void ObjectBoss::OnUseBoostItem(const std::any& item) {
@@ -124,7 +138,6 @@ void ObjectBoss::Dead() {
 }
 
 void ObjectBoss::CreateEffectDead() {
-  if (!effectDead) return;
   effectDead->SetActive(true);
   effectDead->SetParent(object().Parent(), Keep::Local);
   const Vec2 at = object().LocalPosition();
@@ -172,9 +185,30 @@ int ObjectBoss::TakeHit(int damage) {
   return taken;
 }
 
+void ObjectBoss::Hurt(int damage) {
+  if (isDead() || Untouchable()) return;
+  const int taken = TakeHit(damage);
+  if (isDead()) {
+    if (killingHit.routines) StopRoutines();
+    StopLoop();
+    if (killingHit.tweens) KillTweens(object());
+    Dead();
+  } else {
+    Flinch();
+  }
+  OnHitTaken(taken);
+}
+
 void ObjectBoss::TouchPlayer(const Collider& other) {
   if (IsStopped() || !PlayerContact::IsPlayerCharacter(other)) return;
   GameController::UpdateHealth(-bossDamage);
+}
+
+Routine ObjectBoss::IStunned(std::string_view clip, float seconds) {
+  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kStunHearing, false, Position());
+  ShowStun(true);
+  Loop(clip);
+  co_await Seconds(seconds);
 }
 
 Routine ObjectBoss::IShakeDead(float seconds) {
@@ -183,7 +217,6 @@ Routine ObjectBoss::IShakeDead(float seconds) {
 }
 
 float ObjectBoss::PlayOnce(std::string_view clip, int track) {
-  if (!spine) return 0;
   Ref<TrackEntry> entry = spine->SetAnimation(track, clip, false);
   return entry ? entry->EndTime() : 0;
 }
@@ -192,7 +225,7 @@ Routine ObjectBoss::IHitMix(std::string_view clip, float mixOut) {
   if (!hurting) DOSlowSpeed();
   hurting = true;
   co_await Seconds(PlayOnce(clip, 1));
-  if (spine) spine->SetEmptyAnimation(1, mixOut);
+  spine->SetEmptyAnimation(1, mixOut);
   if (isDead()) co_return;
   if (hurting) DoResumeSpeed();
   hurting = false;

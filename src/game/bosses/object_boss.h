@@ -18,6 +18,11 @@
 /// by `virtualCamera`, `effectStun` and `effectDead`.
 class ObjectBoss : public ObjectBase {
  public:
+  /// The clips the bosses' rigs share by name.
+  static constexpr std::string_view kStun = "stun";
+  static constexpr std::string_view kDead = "dead";
+  static constexpr std::string_view kHit = "hit";
+
   void Describe(Fields& f) override;
 
   /// Damage done to the hero by the boss's body, its hitboxes and most of its projectiles.
@@ -59,16 +64,59 @@ class ObjectBoss : public ObjectBase {
   virtual void OnReady();
   /// The common death sequence; each boss runs it from its own `Dead`.
   void Dead() override;
+  /// The hit reaction of a boss that keeps its motion when hit (`KeepMotionWhenHit`).
+  Routine IHurt() override { return IHitMix(m_hitMix, kHitMixOut); }
+  /// The hit as every boss takes it. Nothing while it is dead or `Untouchable`; else the damage boost, the hit points
+  /// and the bar, then either the kill (the attack loop ends, with what `killingHit` names, and `Dead` runs) or the
+  /// boss's `Flinch`, and last `OnHitTaken` with the damage taken, for its power meter.
+  void Hurt(int damage) override;
 
  protected:
+  static constexpr float kHitMixOut = 0.1f;  // seconds a hit clip on track 1 takes to mix out
+
+  /// What the hit that kills the boss ends besides its attack loop, before its death runs.
+  struct KillingHit {
+    /// The boss's own routines, the damage number still to show among them.
+    bool routines = true;
+    /// The tweens that move its object.
+    bool tweens = false;
+  };
+
+  /// A boss sets its own in its constructor.
+  KillingHit killingHit;
+  /// Where the level placed the boss: its object's scale, and its height, the floor it fights on.
+  Vec2 m_baseScale = kOne;
+  float m_baseY = 0;
+
   void OnCreate() override;
   void OnDestroy() override;
   void OnStart() override;
 
+  /// A hit now changes nothing: the boss is in a phase that takes none.
+  virtual bool Untouchable() const { return false; }
+  /// The boss's reaction to a hit that leaves it alive.
+  virtual void Flinch() {}
+  /// After every hit that landed, killing or not: `taken` is the damage done.
+  virtual void OnHitTaken(int /*taken*/) {}
+  /// The boss reacts to a hit by playing `clip` over its motion, which goes on (`IHitMix`).
+  void KeepMotionWhenHit(std::string_view clip) {
+    ignoreHit = false;
+    m_hitMix = clip;
+  }
+  /// Shows or hides the stars over a stunned boss.
+  void ShowStun(bool on) { effectStun->SetActive(on); }
+  /// The stun after an attack series: its sound, the stars and `clip` looped, for `seconds`. The stars stay up for
+  /// what follows to take down. `clip` is read before the first wait, so a temporary name will do.
+  Routine IStunned(std::string_view clip, float seconds);
+  /// Plays `clip` on `track` over and over.
+  void Loop(std::string_view clip, int track = 0) { spine->SetAnimation(track, clip, true); }
+
   /// Per-boss set-up, from the start hook once the hero is known.
   virtual void Init() {}
-  /// Handler of the intro animation's events.
+  /// Handler of the intro animation's events, after the landing `LandsInIntro` asks for.
   virtual void OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& /*event*/) {}
+  /// The intro's "begin" event is a landing: its sound, heard `hearing` units off, and a shake.
+  void LandsInIntro(float hearing) { m_introLanding = hearing; }
   /// The attack loop, from its start wait on.
   virtual Routine StartBoss();
   virtual void CreateEffectDead();
@@ -99,7 +147,6 @@ class ObjectBoss : public ObjectBase {
   /// Plays `clip` once on track 0 with the boss's `onEvent` hearing its events; its end time, 0 when the rig lacks it.
   template <class Self, class... Args>
   float PlayOnceHearing(std::string_view clip, void (Self::*onEvent)(Args...)) {
-    if (!spine) return 0;
     Ref<TrackEntry> entry = spine->SetAnimation(0, clip, false);
     if (!entry) return 0;
     entry->onEvent.Subscribe(static_cast<Self*>(this), onEvent);
@@ -120,13 +167,17 @@ class ObjectBoss : public ObjectBase {
   static constexpr float kShakeForce = 1.5f;
   static constexpr float kShakeTime = 0.6f;
   static constexpr float kShakeRealSeconds = 2;
+  static constexpr float kStunHearing = 10;  // units
 
   void OnUseBoostItem(const std::any& item);
+  void HandleIntroEvent(TrackEntry& entry, const RigEvent& event);
   void HandleReady() { OnReady(); }
   void HandleReadyPlay() { OnReadyPlay(); }
   void HandleFinish(bool isFinish) { OnFinish(isFinish); }
   void HandleSavePoint(std::optional<Vec2> position) { OnResetSavePoint(position); }
   Ref<Component> m_loopHost;
+  std::string_view m_hitMix;
+  float m_introLanding = 0;  // units; 0 for an intro without a landing
   static Routine ISlowMotion(float realSeconds, float ratio, Ref<ObjectBoss> boss);
   static Routine IShake();
 };

@@ -37,17 +37,17 @@ void ObjectBossBulletRocket::StartDestroy() {
   if (m_dead) return;
   m_dead = true;
   if (m_soundDrop) m_soundDrop->Destroy();
-  if (m_spine) m_spine->visible = false;
-  if (m_effectTrail) m_effectTrail->SetActive(false);
-  if (m_rigidbody) m_rigidbody->SetSimulated(false);
-  if (m_collider) m_collider->SetEnabled(false);
+  m_spine->visible = false;
+  m_effectTrail->SetActive(false);
+  m_rigidbody->SetSimulated(false);
+  m_collider->SetEnabled(false);
   Run(IStartExplosion());
   GameController::ShakeCamera();
 }
 
 Routine ObjectBossBulletRocket::IStartExplosion() {
   SoundManager::PlaySound3D(kSoundImpact, kImpactHearing, false, Position());
-  if (m_explosion) m_explosion->SetActive(true);
+  m_explosion->SetActive(true);
   co_await Seconds(kExplosionSeconds);
   object().Destroy();
 }

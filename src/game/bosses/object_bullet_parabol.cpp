@@ -36,7 +36,7 @@ void ObjectBulletParabol::Init(Vec2 targetPos, int damage, int direction) {
   const Vec2 scale = object().LocalScale();
   object().SetLocalScale({scale.x, scale.y * m_direction});
   object().SetLocalRotation(m_direction >= 0 ? 0 : kFlipped);
-  if (m_rigidbody) m_rigidbody->SetVelocity(ParabolVelocity(m_target));
+  m_rigidbody->SetVelocity(ParabolVelocity(m_target));
   SoundManager::PlaySound3D(kSoundFire, kHearing, false, Position());
 }
 
@@ -53,7 +53,7 @@ Vec2 ObjectBulletParabol::ParabolVelocity(Vec2 target) const {
 }
 
 void ObjectBulletParabol::OnPhysicsStep() {
-  if (m_dead || !m_rigidbody) return;
+  if (m_dead) return;
   const Vec2 velocity = m_rigidbody->Velocity();
   if (velocity.Length() <= kTiny) return;
   const float wanted = std::atan2(velocity.y, velocity.x) * kDegrees;
@@ -71,19 +71,19 @@ void ObjectBulletParabol::StartDestroy() {
   if (m_dead) return;
   StopRoutines();
   m_dead = true;
-  if (m_spine) m_spine->visible = false;
+  m_spine->visible = false;
   Run(IStartExplosion());
   if (m_collider) {
     m_collider->SetTrigger(true);
     m_collider->SetEnabled(false);
   }
-  if (m_rigidbody) m_rigidbody->SetSimulated(false);
-  if (m_effectTrailBullet) m_effectTrailBullet->SetActive(false);
+  m_rigidbody->SetSimulated(false);
+  m_effectTrailBullet->SetActive(false);
 }
 
 Routine ObjectBulletParabol::IStartExplosion() {
   SoundManager::PlaySound3D(kSoundImpact, kImpactHearing, false, Position());
-  if (m_effectExplosion) m_effectExplosion->SetActive(true);
+  m_effectExplosion->SetActive(true);
   co_await Seconds(kExplosionSeconds);
   object().Destroy();
 }

@@ -6,8 +6,7 @@ REGISTER_COMPONENT(BallUi);
 
 void BallUi::OnStart() {
   m_animsHome = {"win1", "win_kiem_3", "dance", "door_1"};
-  if (!m_spine) m_spine = Get<SkeletonAnimation>();
-  if (m_customAnim || !m_spine) return;
+  if (m_customAnim) return;
   m_spine->Tracks().onComplete.Subscribe(this, &BallUi::OnComplete);
   PlayNormal();
 }
@@ -29,7 +28,6 @@ void BallUi::OnComplete(TrackEntry& entry) {
 void BallUi::SetAnimation(const std::string& animation) {
   m_customAnim = true;
   StopRoutines();
-  if (!m_spine) return;
   m_spine->Tracks().onComplete.Unsubscribe(this, &BallUi::OnComplete);
   m_spine->SetAnimation(0, animation, true);
 }

@@ -12,12 +12,12 @@ void CircleLoading::OnDestroy() {
 }
 
 void CircleLoading::OnActive(bool active) {
-  if (m_fader) m_fader->SetActive(active);
+  m_fader->SetActive(active);
   StopRoutines();
   if (active) Run(WaitStop());
 }
 
 Routine CircleLoading::WaitStop() {
   co_await Seconds(kMostSeconds);
-  if (m_fader) m_fader->SetActive(false);
+  m_fader->SetActive(false);
 }

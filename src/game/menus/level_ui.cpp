@@ -14,18 +14,15 @@ Routine LevelUI::IWait() {
 void LevelUI::UpdateUI() {
   Switch(true);
   // A layout only runs before a frame is drawn; run it now so the row is right before it freezes.
-  if (m_sizeFitter) m_sizeFitter->Arrange();
-  if (m_horizontal && m_horizontal.Get() != m_sizeFitter.Get()) m_horizontal->Arrange();
+  m_sizeFitter->Arrange();
+  if (m_horizontal.Get() != m_sizeFitter.Get()) m_horizontal->Arrange();
   Switch(false);
   PlaceRow();
 }
 
 void LevelUI::Switch(bool on) {
-  if (m_sizeFitter) m_sizeFitter->SetEnabled(on);
-  if (m_horizontal) m_horizontal->SetEnabled(on);
+  m_sizeFitter->SetEnabled(on);
+  m_horizontal->SetEnabled(on);
 }
 
-void LevelUI::PlaceRow() {
-  if (!m_nodes) return;
-  m_nodes->SetAnchoredPosition({m_nodes->AnchoredPosition().x, kRowY});
-}
+void LevelUI::PlaceRow() { m_nodes->SetAnchoredPosition({m_nodes->AnchoredPosition().x, kRowY}); }

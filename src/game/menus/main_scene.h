@@ -14,7 +14,9 @@
 #include "game/core/enums.h"
 #include "game/core/main_model.h"
 #include "game/menus/level_ui.h"
+#include "game/menus/rolling_counter.h"
 
+struct GameConfigObject;
 struct TeamInfo;
 
 /// The home screen, root of the home scene: the level just played and its reward, the popups that are due, the
@@ -73,9 +75,11 @@ class MainScene : public Component {
   void ShowEffectWin(const LevelResult& result);
   /// The level bar: a node for each level from the last boss up to the next, passed, current or coming.
   void InitBossInfo(int mapLevel);
+  /// The board with the next boss's face below `holder` (the Play button, the no-thanks choice), shown or hidden.
+  void ShowBossBoard(Object& holder, bool shown);
 
   /// The coins the counter shows at the moment.
-  int CurrentCoins() const { return m_currentCoins; }
+  int CurrentCoins() const { return m_coinFigure.Shown(); }
   const std::optional<LevelResult>& ShownResult() const { return m_levelResult; }
   bool Leaving() const { return m_stop; }
   /// The game scene has loaded behind the closing circle.
@@ -105,7 +109,6 @@ class MainScene : public Component {
   static constexpr float kFlightSeconds = 0.8f;
   static constexpr float kLandSeconds = 0.5f;
   static constexpr float kLandScale = 3;
-  static constexpr float kCounterSeconds = 1;
   static constexpr int kMaxBonusCoins = 10;
   static constexpr int kCoinsPerIcon = 5;
   static constexpr float kBadgeWait = 0.5f;
@@ -118,6 +121,10 @@ class MainScene : public Component {
   static constexpr int kPathResolution = 10;
   static constexpr int kLayoutFrames = 3;  // frames the level bar's layout waits between its steps
   static constexpr float kRowY = -40;      // canvas units from the level bar's top to its row's middle
+  // Children by name that several parts of the screen look for.
+  static constexpr const char* kIcon = "icon";
+  static constexpr const char* kNotice = "noti";
+  static constexpr Vec2 kCoinBend{-1, 1};  // world units from the start, so coins arc up and left
 
   void OnCreate() override;
   void OnEnable() override;
@@ -134,6 +141,7 @@ class MainScene : public Component {
   void ChangePlayerName(int skin);
   void ChangeCharacterName(const TeamInfo& info);
   void SetLevelText(int level);
+  static GameConfigObject* Games();
   Object* Child(Object* parent, std::string_view path) const;
   void Show(Object* parent, std::string_view path, bool shown) const;
   /// An icon copy that flies from `from` along a bend to `to`, then swells and fades, and then runs `landed`.
@@ -148,8 +156,10 @@ class MainScene : public Component {
   Routine CreateCompleteCoin(int count);
   Routine CoinMoveFinish(int coins);
   Routine BonusCoin(int coin, Vec2 position);
-  Routine BonusHeart(int heart);
-  Routine BonusWeaponPuzzle(int puzzle);
+  /// `count` copies of the badge's icon, one after another, flying to the target (plus `offset`); `landed` hears the
+  /// number landed so far. The badge hides once the last has had its time. Hearts and weapon pieces fly so.
+  Routine FlyFromBadge(Ref<Object> badge, int count, Ref<Object> target, Vec2 offset,
+                       std::function<void(int landed)> landed);
   Routine BonusSkin();
   Routine DelayLoadSkin(int skin);
   void DescribeTimers(Fields& f);
@@ -225,8 +235,7 @@ class MainScene : public Component {
   bool m_sceneLoaded = false;
   bool m_configured = false;
   Ref<Object> m_soundBG;
-  int m_currentCoins = 0;
-  Tween m_coinTween;
+  RollingCounter m_coinFigure{RollingCounter::Coins};
   std::vector<Ref<Object>> m_coins;
   Vec2 m_startPosNoVideo;
 };

@@ -15,8 +15,7 @@
 
 namespace {
 constexpr const char* kText = "text";
-constexpr const char* kNotice = "noti";
-constexpr const char* kIcon = "icon";
+constexpr const char* kChestIcon = "icon";
 constexpr const char* kChestIdle = "idle";
 constexpr const char* kChestReady = "ready";
 constexpr const char* kChestReadyText = "Chest";
@@ -31,7 +30,7 @@ constexpr int kAdsHearts = 1;
 constexpr int kAdsCoins = 500;
 
 void PlayIcon(Object* button, const char* clip) {
-  Object* icon = button ? button->Find(kIcon) : nullptr;
+  Object* icon = button ? button->Find(kChestIcon) : nullptr;
   if (auto* clips = icon ? icon->Get<ClipPlayer>() : nullptr) {
     if (clips->Has(clip)) clips->Play(clip);
   }
@@ -99,7 +98,7 @@ void MainScene::OnClaimChest() {
 void MainScene::OnUpdateSpin() {
   UpdateNotiReward();
   if (MainModel::spinQuatity > 0) {
-    Widgets::SetText(m_textTimeLuckySpin, kSpinReadyText);
+    m_textTimeLuckySpin->SetText(kSpinReadyText);
     return;
   }
   m_routineLuckySpin.Stop();
@@ -107,11 +106,11 @@ void MainScene::OnUpdateSpin() {
 }
 
 Routine MainScene::ScheduleLuckySpin() {
-  if (m_textTimeLuckySpin) m_textTimeLuckySpin->object().SetActive(true);
+  m_textTimeLuckySpin->object().SetActive(true);
   double remaining = Countdown::Begin(GameConstant::PLAYER_PREF_LUCKY_SPIN_START_TIME,
                                       GameConstant::PLAYER_PREF_LUCKY_SPIN_COUNTDOWN_TIME, RemoteConfig::timeFreeSpin);
   while (remaining > 0) {
-    Widgets::SetText(m_textTimeLuckySpin, Countdown::HoursMinutesSeconds(remaining));
+    m_textTimeLuckySpin->SetText(Countdown::HoursMinutesSeconds(remaining));
     co_await Seconds(1);
     remaining -= 1;
   }
@@ -141,7 +140,6 @@ void MainScene::UpdateNotiReward() {
 void MainScene::OnNoticeStore() { Widgets::Show(m_iconNoticeStore, MainModel::IsUnlockNewCoinSkin()); }
 
 void MainScene::OnUpdateKey() {
-  if (!m_objectKeys) return;
   const auto& slots = m_objectKeys->Children();
   for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
     const std::size_t sprite = i < MainModel::keyQuantity ? 0 : 1;
@@ -158,7 +156,7 @@ void MainScene::LuckySpinOnclick() {
 void MainScene::OpenSelectChallengeLevel() {
   Widgets::Click();
   TrackingManager::ImpressionButton(kImpressionChallenge);
-  Object* dot = m_buttonChallenge ? m_buttonChallenge->Find(kNotice) : nullptr;
+  Object* dot = m_buttonChallenge->Find(kNotice);
   if (Widgets::Shown(dot)) {
     dot->SetActive(false);
     MainModel::UpdateUnlockLevelChallenge(false);

@@ -16,7 +16,8 @@ constexpr Color kNoDim{0, 0, 0, 0};
 }  // namespace
 
 void MainScene::DescribeTutorial(Fields& f) {
-  f("m_bgTutorial", m_bgTutorial)("m_handTutorial", m_handTutorial)
+  f.Required("m_bgTutorial", m_bgTutorial)
+      .Required("m_handTutorial", m_handTutorial)
       .Action("CloseTutorialOnclick", &MainScene::CloseTutorialOnclick);
 }
 
@@ -27,29 +28,24 @@ void MainScene::SubscribeTutorial() {
 void MainScene::CloseTutorialOnclick() { MainController::ShowTutorialUnlockNewMode(false); }
 
 void MainScene::OnTutorialChallengeMode(bool active) {
-  if (m_handTutorial) m_handTutorial->SetActive(false);
-  if (m_bgTutorial) {
-    m_bgTutorial->raycastTarget = active;
-    KillTweens(*m_bgTutorial);
-  }
+  m_handTutorial->SetActive(false);
+  m_bgTutorial->raycastTarget = active;
+  KillTweens(*m_bgTutorial);
   if (!active) {
     if (!m_parentTutorial) return;
-    if (m_iconChallenge) m_iconChallenge->SetParent(m_parentTutorial.Get(), Keep::Local);
+    m_iconChallenge->SetParent(m_parentTutorial.Get(), Keep::Local);
     m_parentTutorial = nullptr;
-    if (m_bgTutorial) m_bgTutorial->color = kNoDim;
+    m_bgTutorial->color = kNoDim;
     return;
   }
-  if (!m_iconChallenge || !m_bgTutorial) return;
   // Asked again while it runs, the button's own parent is the one already noted, not the dim.
   if (!m_parentTutorial) m_parentTutorial = m_iconChallenge->Parent();
-  if (m_handTutorial) {
-    m_handTutorial->SetParent(m_iconChallenge.Get(), Keep::Local);
-    if (auto* rect = m_handTutorial->Get<Rect>()) rect->SetAnchoredPosition(kHandAt);
-  }
+  m_handTutorial->SetParent(m_iconChallenge.Get(), Keep::Local);
+  if (auto* rect = m_handTutorial->Get<Rect>()) rect->SetAnchoredPosition(kHandAt);
   Animate(*m_bgTutorial).Fade(kDimAlpha, kDimSeconds).OnComplete([this] {
     // Drawn above the dim, where the finger can reach it; a tutorial ended during the fade leaves it be.
-    if (!m_parentTutorial || !m_iconChallenge || !m_bgTutorial) return;
+    if (!m_parentTutorial) return;
     m_iconChallenge->SetParent(&m_bgTutorial->object(), Keep::World);
-    if (m_handTutorial) m_handTutorial->SetActive(true);
+    m_handTutorial->SetActive(true);
   });
 }

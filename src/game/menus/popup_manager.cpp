@@ -84,7 +84,7 @@ Object* PopupManager::PopupOf(PopupType type) {
   if (Object* held = m_popups[type].Get()) return held;
   if (Object* made = m_made[type].Get()) return made;
   if (Object* original = Templates::Find(TemplateName(type))) {
-    Object& copy = Instantiate(*original, m_layer ? m_layer.Get() : &object());
+    Object& copy = Instantiate(*original, m_layer.Get());
     copy.SetActive(false);
     m_made[type] = &copy;
     return &copy;
@@ -163,6 +163,14 @@ void PopupManager::ShowNext() {
   MainController::ShowMainUI();
 }
 
+bool PopupManager::WheelUp() const {
+  for (const auto* popups : {&m_popups, &m_made}) {
+    const auto wheel = popups->find(PopupType::LuckySpin);
+    if (wheel != popups->end() && wheel->second && wheel->second->IsActiveSelf()) return true;
+  }
+  return false;
+}
+
 void PopupManager::CheatLeftOnclick() { CheatStep(kCheatIdle, 0); }
 void PopupManager::CheatCenterOnclick() { CheatStep(0, 1); }
 
@@ -170,7 +178,7 @@ void PopupManager::CheatRightOnclick() {
   if (m_cheatCounter != 1) return;
   m_cheatCounter = kCheatIdle;
   StopRoutines();
-  if (m_cheat) m_cheat->SetActive(true);
+  m_cheat->SetActive(true);
 }
 
 void PopupManager::CheatStep(int expected, int next) {
@@ -192,7 +200,6 @@ void PopupCheat::Describe(Fields& f) {
 }
 
 void PopupCheat::OkOnclick() {
-  if (!m_input) return;
   const std::string& text = m_input->Text();
   int level = 0;
   const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), level);

@@ -40,6 +40,9 @@ class PopupManager : public Component {
   /// The popups shown and recorded open, in opening order.
   const std::vector<Ref<Object>>& Opened() const { return m_prev; }
   const std::vector<PopupData>& Queued() const { return m_queue; }
+  /// The lucky wheel is shown, whether or not it is recorded open: it is not when it opened on an empty screen, so
+  /// what comes up over it may close first.
+  bool WheelUp() const;
 
   // The developer gesture: left, centre, right, each within a second of the one before.
   void CheatLeftOnclick();

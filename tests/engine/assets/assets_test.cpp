@@ -20,8 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 /// The largest single allocation since the last reset, where the sanitizer can tell.
 std::atomic<std::size_t> g_largestAllocation = 0;
 
@@ -37,9 +35,11 @@ void WatchAllocations() {
   g_largestAllocation = 0;
 }
 
-void WriteFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
-void WriteBundle(const fs::path& path, const std::map<std::string, std::string>& entries) {
+void WriteBundle(const std::filesystem::path& path, const std::map<std::string, std::string>& entries) {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   ASSERT_NE(archive, nullptr);
@@ -76,8 +76,8 @@ class CountingProvider final : public BundleProvider {
 class AssetsTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_folder = fs::path(testing::TempDir()) / ("bundles-" + std::to_string(::getpid()));
-    fs::create_directories(m_folder);
+    m_folder = std::filesystem::path(testing::TempDir()) / ("bundles-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(m_folder);
     WriteBundle(m_folder / "base.bundle", {{"config/speed", "{\"run\": 8}"}, {"template/coin", "{}"}});
     WriteFile(m_folder / "broken.bundle", "PK\3\4 this is no archive");
     WriteFile(m_folder / "catalog.json",
@@ -90,7 +90,7 @@ class AssetsTest : public testing::Test {
 
   void TearDown() override {
     Assets::Reset();
-    fs::remove_all(m_folder);
+    std::filesystem::remove_all(m_folder);
   }
 
   static AssetLoad LoadNow(std::string_view name) {
@@ -99,7 +99,7 @@ class AssetsTest : public testing::Test {
     return load;
   }
 
-  fs::path m_folder;
+  std::filesystem::path m_folder;
   CountingProvider* m_provider = nullptr;
 };
 
@@ -200,11 +200,12 @@ TEST_F(AssetsTest, MountAllMountsEveryBundleAndNamesTheBadOnes) {
 }
 
 TEST(BundleTest, ReadsEntriesByNameAndRefusesWhatIsNoArchive) {
-  const fs::path path = fs::path(testing::TempDir()) / ("one-" + std::to_string(::getpid()) + ".bundle");
+  const std::filesystem::path path =
+      std::filesystem::path(testing::TempDir()) / ("one-" + std::to_string(::getpid()) + ".bundle");
   WriteBundle(path, {{"sound/click", std::string("Og\0gS", 5)}, {"atlas/ui-0", "{}"}});
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  fs::remove(path);
+  std::filesystem::remove(path);
 
   std::string error;
   const auto bundle = Bundle::Open("one", bytes, &error);
@@ -222,11 +223,12 @@ TEST(BundleTest, ReadsEntriesByNameAndRefusesWhatIsNoArchive) {
 // An archive whose headers claim an entry of nearly 4 GB around a few bytes of data: the claim is refused without the
 // memory being taken, and an entry whose data is shorter than its claim reads as nothing.
 TEST(BundleTest, AnEntryIsNotTakenAtItsWordAboutItsSize) {
-  const fs::path path = fs::path(testing::TempDir()) / ("lying-" + std::to_string(::getpid()) + ".bundle");
+  const std::filesystem::path path =
+      std::filesystem::path(testing::TempDir()) / ("lying-" + std::to_string(::getpid()) + ".bundle");
   WriteBundle(path, {{"config/level", std::string(4000, 'a')}, {"config/small", "{}"}});
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  fs::remove(path);
+  std::filesystem::remove(path);
 
   // The uncompressed size sits 22 bytes into a local header and 24 into a central one, as four bytes, low first.
   const auto claim = [&bytes](std::string_view header, std::size_t offset, std::string_view entry, std::uint32_t size) {

@@ -16,10 +16,7 @@ namespace {
 class BossParts : public BossTest {
  protected:
   BossParts() {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"tag": "effect"})");
-    Make(R"({"ConfigLoader": {}})");
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    LoadPackedLevel();
     Make(R"({"layer": "ground", "tag": "ground", "position": [0, -0.5], "BoxCollider": {"size": [200, 1]}})");
   }
 

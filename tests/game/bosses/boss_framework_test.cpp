@@ -33,12 +33,14 @@ class BossFramework : public BossTest {
  protected:
   BossFramework() { Content::Add("rig/test-boss-frame", kRig); }
 
-  /// A plain framework boss with 100 hit points; `extra` adds fields to its `ObjectBoss`.
+  /// A plain framework boss with 100 hit points, its required objects bound as the packer demands; `extra` adds
+  /// fields to its `ObjectBoss`.
   ObjectBoss& Boss(std::string_view extra = "") {
     Object& boss = Make(fmt::format(R"({{"position": [5, 0], "layer": "enemy", "FrameworkTestBoss": {{"health": 100,
         "spine": "skeleton", "center": "skeleton", "m_effectBlood": "hit", "m_effectDamage": "hit",
-        "effectDead": "dead-effect", "keyExecute": "boss-down"{}}},
+        "virtualCamera": "camera", "effectStun": "stun-effect", "effectDead": "dead-effect", "keyExecute": "boss-down"{}}},
         "children": {{"skeleton": {{"SkeletonAnimation": {{"rig": "test-boss-frame", "clip": "idle"}}}},
+                      "camera": {{"active": false}}, "stun-effect": {{"active": false}},
                       "dead-effect": {{"active": false}}, "hit": {{"active": false}}}}}})",
                                     extra));
     RunFrames(1);
@@ -166,10 +168,16 @@ TEST(BossMeter, TheBarFillsFromNothingToFullAndACapacityOfNothingReadsFull) {
 
 class BossShell : public BossTest {
  protected:
+  BossShell() { Content::Add("rig/test-boss-frame", kRig); }
+
+  /// A shell with the objects its template binds: its look, its burst and its trail.
   ObjectBulletParabol& Shell(Vec2 at) {
     Object& shell = Make(fmt::format(R"({{"position": [{}, {}], "layer": "enemy-shot",
         "Rigidbody": {{"gravityScale": 1}}, "CircleCollider": {{"radius": 0.2, "trigger": true}},
-        "ObjectBulletParabol": {{"m_rigidbody": "."}}}})",
+        "ObjectBulletParabol": {{"m_rigidbody": ".", "m_spine": "look", "m_effectExplosion": "burst",
+                                 "m_effectTrailBullet": "trail"}},
+        "children": {{"look": {{"SkeletonAnimation": {{"rig": "test-boss-frame", "clip": "idle"}}}},
+                      "burst": {{"active": false}}, "trail": {{}}}}}})",
                                      at.x, at.y));
     RunFrames(1);
     return *shell.Get<ObjectBulletParabol>();

@@ -30,12 +30,7 @@ struct ClipLog : Tracked {
 
 class BossRevive : public BossTest {
  protected:
-  BossRevive() {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"tag": "effect"})");
-    Make(R"({"ConfigLoader": {}})");
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
-  }
+  BossRevive() { LoadPackedLevel(); }
 
   /// The boss of `name` on the floor at x 0, the hero far to its left, its fight begun.
   ObjectBoss& Fight(std::string_view name) {

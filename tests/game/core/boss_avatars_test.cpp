@@ -8,11 +8,7 @@ namespace {
 
 class BossAvatars : public GameTest {
  protected:
-  BossAvatars() {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"ConfigLoader": {}})");
-    EXPECT_TRUE(ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game"));
-  }
+  BossAvatars() { LoadPackedGame(); }
 };
 
 TEST_F(BossAvatars, EachBossNameFindsItsPortrait) {

@@ -86,19 +86,19 @@ enum class Spoil { Flipped, Cut, Missing };
 class BrokenBundle : public Loader, public testing::WithParamInterface<Spoil> {
  protected:
   BrokenBundle() {
-    namespace fs = std::filesystem;
-    const fs::path packed = FolderBundleProvider::DefaultFolder();
-    const fs::path folder = Folder() / "bundles";
-    fs::create_directories(folder);
-    for (const char* file : {"catalog.json", "level-roof-1.bundle"}) fs::copy_file(packed / file, folder / file);
-    const fs::path bundle = folder / "level-roof-1.bundle";
+    const std::filesystem::path packed = FolderBundleProvider::DefaultFolder();
+    const std::filesystem::path folder = Folder() / "bundles";
+    std::filesystem::create_directories(folder);
+    for (const char* file : {"catalog.json", "level-roof-1.bundle"})
+      std::filesystem::copy_file(packed / file, folder / file);
+    const std::filesystem::path bundle = folder / "level-roof-1.bundle";
     if (GetParam() == Spoil::Missing) {
-      fs::remove(bundle);
+      std::filesystem::remove(bundle);
     } else if (GetParam() == Spoil::Cut) {
-      fs::resize_file(bundle, fs::file_size(bundle) / 2);
+      std::filesystem::resize_file(bundle, std::filesystem::file_size(bundle) / 2);
     } else {
       std::fstream file(bundle, std::ios::in | std::ios::out | std::ios::binary);
-      file.seekp(static_cast<std::streamoff>(fs::file_size(bundle) / 2));
+      file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(bundle) / 2));
       file.put('\x5a');
     }
     Assets::Reset();

@@ -141,9 +141,7 @@ TEST_F(Pause, HoldsTheGameWhileShownAndItsButtonsAnswerTaps) {
 }
 
 TEST_F(Pause, ItsShadeTakesTheTapsMeantForTheRestOfTheLevelsInterface) {
-  ASSERT_EQ(MountPackedContent(), "");
-  Make(R"({"ConfigLoader": {}})");
-  ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+  LoadPackedGame();
   MainModel::mapLevel = 5;
   MainModel::m_currentTeam = 2;  // a team of two, so that both faces are on the bar
   Object& screen = Instantiate(*Templates::Find("mode-normal"));

@@ -9,45 +9,13 @@
 #include "game/core/game_fixture.h"
 #include "game/core/level_config.h"
 #include "game/menus/main_scene.h"
+#include "home_fixture.h"
 
 namespace {
 
 constexpr const char* kPassed = "ui/icons/star";
 constexpr const char* kCurrent = "ui/icons/gem";
 constexpr const char* kComing = "ui/icons/star-empty";
-
-/// The home screen's level bar with its three kinds of node, and the Play button's boss board.
-constexpr const char* kHome = R"({
-  "children": {
-    "camera": {"Camera": {"height": 10}},
-    "interface": {
-      "Canvas": {},
-      "MainScene": {"m_maskObject": "mask", "m_mask": "mask", "m_mainPanel": "main", "m_buttonPlay": "main/play",
-                    "m_levelProgress": "main/progress", "m_bossAvatar": "main/progress/boss/avatar",
-                    "m_spriteLevels": ["ui/icons/star", "ui/icons/gem", "ui/icons/star-empty"],
-                    "m_levelUI": "main/progress"},
-      "children": {
-        "main": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "children": {
-          "play": {"Rect": {}, "children": {
-            "board-avatar-boss": {"active": false, "Rect": {}, "children": {
-              "boder": {"Rect": {}, "children": {"avatar": {"Rect": {}, "Image": {}}}}}}}},
-          "progress": {"Rect": {"size": [10, 80]}, "LayoutGroup": {"fit": true},
-                       "LevelUI": {"m_sizeFitter": "nodes", "m_horizontal": "nodes", "m_nodes": "nodes"},
-                       "children": {
-            "nodes": {"Rect": {"size": [0, 60]}, "LayoutGroup": {"spacing": 10, "fit": true}, "children": {
-              "node-normal": {"active": false, "Rect": {"size": [60, 60]}, "Image": {},
-                              "ClipPlayer": {"enabled": false}},
-              "node-bonus": {"active": false, "Rect": {"size": [60, 60]}, "ClipPlayer": {"enabled": false},
-                             "children": {"bg": {"Rect": {}, "Image": {}}}},
-              "node-skin": {"active": false, "Rect": {"size": [60, 60]}, "ClipPlayer": {"enabled": false},
-                            "children": {"bg": {"Rect": {}, "Image": {}}}}}},
-            "boss": {"Rect": {"size": [96, 96]}, "children": {"avatar": {"Rect": {}, "Image": {}}}}}}}},
-        "mask": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "Cover": {"radius": 1600},
-                 "children": {"fade": {"Rect": {}}}}
-      }
-    }
-  }
-})";
 
 class LevelBar : public GameTest {
  protected:
@@ -69,7 +37,7 @@ class LevelBar : public GameTest {
   /// The home screen with `next` as the next map level to play.
   void Open(int next) {
     Store::SetInt("map-level", next - 1);
-    root = &Make(kHome);
+    root = &Make(kHomeScene);
     RunFrames(2);
   }
   Object& Find(std::string_view path) { return *root->Find("interface/main/" + std::string(path)); }

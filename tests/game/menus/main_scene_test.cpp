@@ -10,48 +10,16 @@
 #include "game/core/remote_config.h"
 #include "game/flow/game_asset_manager.h"
 #include "game/online/service_managers.h"
+#include "home_fixture.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-/// The home screen's parts that the code touches, without the art.
-constexpr const char* kHome = R"({
-  "children": {
-    "camera": {"Camera": {"height": 10}},
-    "interface": {
-      "Canvas": {},
-      "MainScene": {"m_maskObject": "mask", "m_mask": "mask", "m_mainPanel": "main", "m_objComplete": "main/complete",
-                    "m_objFail": "main/fail", "m_buttonPlay": "main/play", "m_textCoin": "main/coins",
-                    "m_textHeart": "main/hearts", "m_textLevel": "main/level/text",
-                    "m_coinCompletePos": "main/complete/start", "m_coinCompleteHolder": "main/complete/holder",
-                    "m_coinCompleteFinishPos": "main/coins", "m_noVideoAds": "main/notice"},
-      "children": {
-        "main": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "children": {
-          "coins": {"Rect": {"anchored": [-700, 450], "size": [200, 80]}, "Label": {}},
-          "hearts": {"Rect": {"anchored": [-400, 450], "size": [200, 80]}, "Label": {}},
-          "level": {"Rect": {"anchored": [0, 450]}, "children": {"text": {"Rect": {}, "Label": {}}}},
-          "play": {"Rect": {"anchored": [0, -400], "size": [400, 150]}, "Image": {}, "Button": {"onClick": "PlayOnclick"}},
-          "complete": {"active": false, "Rect": {}, "children": {
-            "panel": {"Rect": {}, "children": {
-              "level-reward": {"Rect": {}, "children": {"text-level-value": {"Rect": {}, "Label": {}}}},
-              "button-x2-reward": {"active": false, "Rect": {}, "children": {"hand": {"Rect": {}}}},
-              "button-x2-reward-ads": {"active": false, "Rect": {}},
-              "text-nothanks": {"active": false, "Rect": {}}}},
-            "start": {"Rect": {"anchored": [300, 0]}},
-            "holder": {"Rect": {"size": [300, 100]}, "children": {"coin": {"active": false, "Rect": {}, "Image": {}}}}}},
-          "fail": {"active": false, "Rect": {}},
-          "notice": {"active": false, "Rect": {}, "children": {"text": {"Rect": {}, "Label": {}}}}}},
-        "mask": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "Cover": {"radius": 1600},
-                 "children": {"fade": {"Rect": {}}}}
-      }
-    }
-  }
-})";
-
 class MainSceneTest : public GameTest {
  protected:
   void SetUp() override {
+    EXPECT_EQ(MountPackedContent(), "");
     Screen::SetSize({1920, 1080});
     MainModel::configLoaded = true;
     MainModel::modePlaying = ModeType::Normal;
@@ -74,7 +42,7 @@ class MainSceneTest : public GameTest {
     Store::SetInt("map-level", passed - 1);
     MainModel::totalCoin = coins;
     MainModel::levelResult = result;
-    root = &Make(kHome);
+    root = &Make(kHomeScene);
     popups = {};
     MainController::openPopupEvent.Subscribe(root, [this](PopupType type, const std::any&) { popups.push_back(type); });
     RunFrames(2);
@@ -204,6 +172,23 @@ TEST_F(MainSceneTest, AtTheRatingLevelThePlatformsReviewOrTheRatingPopupComesAnd
     Make(R"({"InAppReviewManager": {}})");
   }
   RemoteConfig::showInAppReview = inAppReview;
+}
+
+// After the lucky-spin level the wheel and the special offer both come, the offer over the wheel, which is not
+// recorded open. Closing the offer brought the home panel back beneath the wheel, its level result on show.
+TEST_F(MainSceneTest, ThePanelWaitsForTheWheelThatAPopupCameUpOver) {
+  Make(R"({"PopupManager": {"m_luckySpin": "spin", "m_shop": "shop"}, "children": {
+    "spin": {"active": false, "children": {"panel": {}}}, "shop": {"active": false, "children": {"panel": {}}}}})");
+  Open(9, 0);
+  Object& panel = *root->Find("interface/main");
+  MainController::OpenPopup(PopupType::LuckySpin);
+  MainController::OpenPopup(PopupType::Shop);
+  EXPECT_FALSE(panel.IsActiveSelf());
+  MainController::ClosePopup(PopupType::Shop);
+  RunSeconds(0.3f);
+  EXPECT_FALSE(panel.IsActiveSelf()) << "the wheel is still up";
+  MainController::ClosePopup(PopupType::LuckySpin);
+  EXPECT_TRUE(panel.IsActiveSelf());
 }
 
 }  // namespace

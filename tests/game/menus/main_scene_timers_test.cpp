@@ -8,30 +8,9 @@
 #include "game/core/remote_config.h"
 #include "game/menus/chests/countdown.h"
 #include "game/menus/main_scene.h"
+#include "home_fixture.h"
 
 namespace {
-
-/// The home screen's parts that its countdowns and dots touch.
-constexpr const char* kHome = R"({
-  "children": {
-    "camera": {"Camera": {"height": 10}},
-    "interface": {
-      "Canvas": {},
-      "MainScene": {"m_maskObject": "mask", "m_mask": "mask", "m_mainPanel": "main", "m_buttonChest": "main/chest", "m_textTimeLuckySpin": "main/spin/caption",
-                    "m_buttonLuckySpin": "main/spin", "m_objectKeys": "main/keys",
-                    "m_spriteKeys": ["ui/icons/treasure-key", "ui/icons/treasure-key-empty"]},
-      "children": {
-        "main": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "children": {
-          "chest": {"Rect": {}, "children": {"text": {"Rect": {}, "Label": {}}, "noti": {"active": false, "Rect": {}}}},
-          "spin": {"Rect": {}, "children": {"caption": {"Rect": {}, "Label": {}}, "noti": {"active": false, "Rect": {}}}},
-          "keys": {"Rect": {}, "children": {"a": {"Rect": {}, "Image": {}}, "b": {"Rect": {}, "Image": {}},
-                                           "c": {"Rect": {}, "Image": {}}}}}},
-        "mask": {"Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]}, "Cover": {"radius": 1600},
-                 "children": {"fade": {"Rect": {}}}}
-      }
-    }
-  }
-})";
 
 class HomeTimers : public GameTest {
  protected:
@@ -52,7 +31,7 @@ class HomeTimers : public GameTest {
     RunFrames();
   }
   void Open() {
-    root = &Make(kHome);
+    root = &Make(kHomeScene);
     RunFrames(2);
   }
   std::string Text(std::string_view path) {

@@ -1,55 +1,29 @@
 #include "engine/core/content.h"
 #include "engine/ui/text_renderer.h"
-#include "game/core/game_fixture.h"
-#include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
+#include "stand_in_hero.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-/// A level's objects with a stand-in hero: a body tagged "Player" that the test carries about.
-class LevelObjectsTest : public GameTest {
+/// A level's objects with a stand-in hero far to the left.
+class LevelObjectsTest : public StandInHeroTest {
   ScopedEntry m_layers{"config/layers", R"({"default": ["default", "ground"], "ground": ["ground", "player"],
       "player": ["pickup", "zone"], "pickup": [], "zone": ["ground"], "item": []})"};
 
  protected:
-  LevelObjectsTest() {
+  LevelObjectsTest()
+      : StandInHeroTest(R"({"tag": "Player", "layer": "player", "position": [-50, 0],
+        "Rigidbody": {"type": "Kinematic"}, "BoxCollider": {"size": [0.8, 1.8], "offset": [0, 0.9]}})") {
     MainModel::levelCoin = 0;
     MainModel::keys.clear();
     MainModel::savePoint.reset();
-    GameController::triggerEvent.Subscribe(
-        &m_listener, [this](const std::string& key, bool state) { raised.push_back(key + (state ? " on" : " off")); });
   }
   ~LevelObjectsTest() override {
-    for (const Ref<Object>& made : m_made) {
-      if (made) made->DestroyNow();
-    }
+    RemovePlaced();
     MainModel::keys.clear();
   }
-
-  Object& Place(std::string_view definition) {
-    Object& made = Make(definition);
-    m_made.push_back(&made);
-    return made;
-  }
-  /// The hero, away from everything until `MoveHero`.
-  Object& Hero() {
-    if (!m_hero) {
-      m_hero = &Place(R"({"tag": "Player", "layer": "player", "position": [-50, 0],
-        "Rigidbody": {"type": "Kinematic"}, "BoxCollider": {"size": [0.8, 1.8], "offset": [0, 0.9]}})");
-    }
-    return *m_hero;
-  }
-  void MoveHero(Vec2 to) {
-    Hero().SetPosition(to);
-    RunFrames(3);
-  }
-
-  std::vector<std::string> raised;
-  Tracked m_listener;
-  Object* m_hero = nullptr;
-  std::vector<Ref<Object>> m_made;
 };
 
 constexpr std::string_view kCoin = R"({"layer": "pickup", "CircleCollider": {"radius": 0.4, "trigger": true},

@@ -27,7 +27,7 @@ TEST_F(PetTest, OnlyTheMagnetSkillCollectsTheCoinsThePetMeets) {
   for (const auto& skill : kSkills) {
     MainModel::currentPetSkill = static_cast<int>(skill.skill);
     MainModel::levelCoin = 0;
-    const std::size_t before = m_made.size();
+    const std::size_t before = PlacedCount();
     Hero({0, 0.05f});
     ObjectPet& pet = Pet({0, 0});
     RunFrames(2);
@@ -40,10 +40,7 @@ TEST_F(PetTest, OnlyTheMagnetSkillCollectsTheCoinsThePetMeets) {
     RunFrames(3);
     EXPECT_EQ(MainModel::levelCoin, skill.collects ? 1 : 0) << skill.clip;
     // The next skill gets a hero, pet and coin of its own on the same roof.
-    for (std::size_t i = before; i < m_made.size(); ++i) {
-      if (m_made[i]) m_made[i]->DestroyNow();
-    }
-    m_made.resize(before);
+    RemovePlaced(before);
   }
 }
 

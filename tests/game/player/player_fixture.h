@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/input.h"
@@ -16,20 +18,13 @@
 class HeroTest : public GameTest {
  protected:
   explicit HeroTest(int pieces = 1) {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"tag": "effect"})");
-    Make(R"({"ConfigLoader": {}})").Add<ConfigLoader>();
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    LoadPackedLevel();
     const int width = kCells / pieces;
     for (int piece = 0; piece < pieces; ++piece) Make(Ground(kLeft + piece * width, width));
-    MainModel::modePlaying = ModeType::Normal;
-    MainModel::InitGameInfo();
-    MainModel::m_currentWeapon = 1;
-    MainModel::m_currentSkin = 1;
-    MainModel::buttonSwap1 = MainModel::buttonSwap2 = false;
+    StartCampaignLevel();
     m_pad =
         Make(R"({"InputController": {"m_buttonShoot": "shoot"}, "children": {"shoot": {}}})").Get<InputController>();
-    m_player = &Spawn(*Templates::Find("player"), nullptr, {0, 0.05f}).Get<Player>()->object();
+    m_player = &SpawnPackedHero({0, 0.05f}).object();
     m_pad->Resume();
     RunFrames(30);
   }

@@ -1,4 +1,4 @@
-// The packer judges where the hero can get to in a level by a model of his run and jump (tools/pack/reach.h). Here
+// The packer judges where the hero can get to in a level by a model of his run and jump (tools/pack/hero_moves.h). Here
 // the real controller makes the same moves on the same ground, and the model must land where the hero does.
 
 #include <fmt/format.h>

@@ -34,19 +34,6 @@ void ObjectBoss1::Describe(Fields& f) {
       .Required("m_skeletonGhost", m_skeletonGhost)("m_audioGrowl", m_audioGrowl);
 }
 
-void ObjectBoss1::OnCreate() {
-  ObjectBoss::OnCreate();
-  m_baseScale = object().LocalScale();
-  m_baseY = Position().y;
-  m_readyPower = false;
-}
-
-void ObjectBoss1::OnDestroy() {
-  ObjectBoss::OnDestroy();
-  if (spine) spine->Tracks().onComplete.Unsubscribe(this);
-  KillTweens(object());
-}
-
 void ObjectBoss1::OnUpdate() {
   ObjectBoss::OnUpdate();
   if (isDead() || !player) return;
@@ -55,8 +42,6 @@ void ObjectBoss1::OnUpdate() {
 }
 
 void ObjectBoss1::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  if (!spine) return;
   spine->Tracks().onComplete.Subscribe(this, &ObjectBoss1::OnAnimComplete);
   m_boneFireShootLeft = spine->FindBone("bone_fire_attack2_L");
   m_boneFireShootRight = spine->FindBone("bone_fire_attack2_R");
@@ -65,7 +50,6 @@ void ObjectBoss1::Init() {
 }
 
 float ObjectBoss1::PlayClip(std::string_view clip, bool loop, int track) {
-  if (!spine) return 0;
   Ref<TrackEntry> entry = spine->SetAnimation(track, clip, loop);
   return entry ? entry->EndTime() : 0;
 }
@@ -86,7 +70,7 @@ bool ObjectBoss1::BeginAttack() {
   if (isStop()) return false;
   m_state = State::Idle;
   PlayClip(animIdle, true);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   return true;
 }
 
@@ -125,7 +109,6 @@ void ObjectBoss1::OnFireEvent(TrackEntry& /*entry*/, const RigEvent& event) {
 Vec2 ObjectBoss1::BoneAt(const SkeletonBone& bone) const { return bone ? bone.WorldPosition() : Position(); }
 
 void ObjectBoss1::Shoot() {
-  if (!m_bulletShoot || !spine) return;
   const Vec2 muzzle = BoneAt(m_countShoot % 2 == 1 ? m_boneFireShootRight : m_boneFireShootLeft);
   Object& shot = Instantiate(*m_bulletShoot, object().Parent());
   shot.SetActive(true);
@@ -135,15 +118,8 @@ void ObjectBoss1::Shoot() {
 }
 
 void ObjectBoss1::Rocket() {
-  if (!m_bulletRocket) return;
   const Vec2 muzzle = BoneAt(m_countRocket % 2 == 1 ? m_boneRocketRight : m_boneRocketLeft);
-  const Vec2 target = player.Position() + Vec2{0, kRocketAim};
-  Object& rocket = Instantiate(*m_bulletRocket, object().Parent());
-  rocket.SetActive(true);
-  if (auto* homing = rocket.Get<BossHomingRocket>()) {
-    homing->Init(bossDamage, m_bulletSpeed, muzzle, target, true);
-    homing->SetShooter(*this);
-  }
+  BossHomingRocket::Launch(*m_bulletRocket, *this, muzzle, player.Position() + Vec2{0, kRocketAim}, m_bulletSpeed);
 }
 
 Routine ObjectBoss1::WaitingJump() {
@@ -164,9 +140,7 @@ Routine ObjectBoss1::WaitingJump() {
 void ObjectBoss1::OnJumpComplete() {
   if (isStop()) return;
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandHearing, false, Position());
-  for (const Ref<Object>& trail : {m_trailLeft, m_trailRight}) {
-    if (trail) trail->SetActive(true);
-  }
+  for (const Ref<Object>& trail : {m_trailLeft, m_trailRight}) trail->SetActive(true);
   GameController::ShakeCamera();
   if (m_isPower()) {
     RunLoop(IGrowl());
@@ -201,7 +175,6 @@ void ObjectBoss1::OnEventParabol(TrackEntry& /*entry*/, const RigEvent& event) {
 }
 
 void ObjectBoss1::ShootBulletParabol() {
-  if (!m_bulletParabol) return;
   const Vec2 muzzle = BoneAt(m_countShoot % 2 == 1 ? m_boneFireShootRight : m_boneFireShootLeft);
   Object& shell = Instantiate(*m_bulletParabol, object().Parent(), muzzle);
   shell.SetActive(true);
@@ -210,33 +183,24 @@ void ObjectBoss1::ShootBulletParabol() {
   if (auto* parabol = shell.Get<ObjectBulletParabol>()) parabol->Init(target, m_damageBulletParabol, direction);
 }
 
-void ObjectBoss1::Hurt(int damage) {
-  if (isDead() || m_readyPower) return;
-  const int taken = TakeHit(damage);
-  if (isDead()) {
-    StopLoop();
-    KillTweens(object());
-    Dead();
-  } else if (m_state != State::Jump && spine) {
-    spine->SetAnimation(1, ANIM_HIT, false);
-  }
-  UpdateProcessAngry(taken);
+void ObjectBoss1::Flinch() {
+  if (m_state != State::Jump) spine->SetAnimation(1, kHit, false);
 }
 
-void ObjectBoss1::UpdateProcessAngry(int damage) {
+void ObjectBoss1::OnHitTaken(int taken) {
   if (m_power <= 0) return;
-  m_hurtDamage += static_cast<float>(damage);
+  m_hurtDamage += static_cast<float>(taken);
   GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_power));
 }
 
 void ObjectBoss1::OnTriggerEnter(Collider& other) { TouchPlayer(other); }
 
 void ObjectBoss1::OnAnimComplete(TrackEntry& entry) {
-  if (entry.Name() == ANIM_HIT) {
+  if (entry.Name() == kHit) {
     // The hit lets go of the bones it moved, so the idle under it shows again.
-    if (spine) spine->SetEmptyAnimation(1, 0.1f);
+    spine->SetEmptyAnimation(1, 0.1f);
     if (!isDead() && m_state == State::Idle) PlayClip(animIdle, true);
-  } else if (entry.Name() == ANIM_DEAD) {
+  } else if (entry.Name() == kDead) {
     GameController::ActiveMagnet();
     object().Destroy();
   }
@@ -251,15 +215,15 @@ void ObjectBoss1::Dead() {
   GameController::UpdatePoint(MainModel::remainPoint, {}, 0);
   ExecuteDeath();
   CreateEffectDead();
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
   GameController::ActiveCoin(true);
   if (!m_showDead) return;
   RoutineHelper::NewRoutine(IShakeCamera());
   RoutineHelper::NewRoutine(SlowMotion());
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
-  if (spine) spine->SetEmptyAnimation(1, 0);
-  Run(IShakeDead(kDeadShake * PlayClip(ANIM_DEAD, false)));
+  spine->SetEmptyAnimation(1, 0);
+  Run(IShakeDead(kDeadShake * PlayClip(kDead, false)));
 }
 
 void ObjectBoss1::OnFinish(bool /*isFinish*/) {

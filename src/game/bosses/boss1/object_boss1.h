@@ -18,11 +18,9 @@ class ObjectBoss1 : public ObjectBoss {
   static constexpr std::string_view ANIM_ATTACK_SHOOT = "attack_2";
   static constexpr std::string_view ANIM_ATTACK_PARABOL = "attack_2_parapol";
   static constexpr std::string_view ANIM_JUMP = "attack_3_1";
-  static constexpr std::string_view ANIM_DEAD = "dead";
-  static constexpr std::string_view ANIM_HIT = "hit";
 
+  ObjectBoss1() { killingHit = {.routines = false, .tweens = true}; }
   void Describe(Fields& f) override;
-  void Hurt(int damage) override;
   void Dead() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
@@ -43,12 +41,14 @@ class ObjectBoss1 : public ObjectBoss {
   bool m_showDead = true;
 
  protected:
-  void OnCreate() override;
-  void OnDestroy() override;
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
   void CreateEffectDead() override;
+  /// Its power phase takes no hits.
+  bool Untouchable() const override { return m_readyPower; }
+  void Flinch() override;
+  void OnHitTaken(int taken) override;
 
  private:
   static constexpr float kStartWait = 2;    // seconds before the first attack
@@ -80,7 +80,6 @@ class ObjectBoss1 : public ObjectBoss {
   void Shoot();
   void Rocket();
   void ShootBulletParabol();
-  void UpdateProcessAngry(int damage);
   void EndPowerPhase();
   Vec2 BoneAt(const SkeletonBone& bone) const;
   float PlayClip(std::string_view clip, bool loop, int track = 0);
@@ -99,8 +98,6 @@ class ObjectBoss1 : public ObjectBoss {
   int m_countRocket = 0;
   int m_countRocketAngry = 0;
   State m_state = State::Idle;
-  Vec2 m_baseScale = kOne;
-  float m_baseY = 0;
   float m_hurtDamage = 0;
   bool m_readyPower = false;
   SkeletonBone m_boneFireShootRight;

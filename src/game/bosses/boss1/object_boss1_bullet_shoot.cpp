@@ -12,7 +12,7 @@ constexpr std::string_view kSoundHit = "object-bullet";
 }  // namespace
 
 void ObjectBoss1BulletShoot::OnCreate() {
-  if (m_spine) m_spine->Tracks().onComplete.Subscribe(this, &ObjectBoss1BulletShoot::OnAnimComplete);
+  m_spine->Tracks().onComplete.Subscribe(this, &ObjectBoss1BulletShoot::OnAnimComplete);
 }
 
 void ObjectBoss1BulletShoot::OnDestroy() {
@@ -38,7 +38,7 @@ void ObjectBoss1BulletShoot::Init(int damage, float bulletSpeed, int direction, 
   const Vec2 above = parent.Parent() ? parent.Parent()->LocalScale() : kOne;
   m_scale = {above.x * own.x, above.y * own.y};
   if (m_effectMuzzle) m_effectMuzzle->SetLocalScale(m_scale);
-  if (m_spine) m_spine->SetAnimation(0, ANIM_FLY, false);
+  m_spine->SetAnimation(0, ANIM_FLY, false);
   if (soundDefault) SoundManager::PlaySound3D(kSoundFire, kFireHearing, false, Position());
 }
 
@@ -68,7 +68,7 @@ void ObjectBoss1BulletShoot::StartDestroy() {
   SoundManager::PlaySound3D(kSoundHit, kHitHearing, false, Position());
   StopRoutines();
   m_dead = true;
-  if (m_spine) m_spine->visible = false;
+  m_spine->visible = false;
   Run(IStartExplosion());
   if (auto* collider = Get<Collider>()) {
     collider->SetTrigger(true);
@@ -77,7 +77,7 @@ void ObjectBoss1BulletShoot::StartDestroy() {
 }
 
 Routine ObjectBoss1BulletShoot::IStartExplosion() {
-  if (m_effectExplosion) m_effectExplosion->SetActive(true);
+  m_effectExplosion->SetActive(true);
   co_await Seconds(kExplosionSeconds);
   object().Destroy();
 }

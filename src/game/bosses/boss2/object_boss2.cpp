@@ -32,12 +32,6 @@ void ObjectBoss2::Describe(Fields& f) {
           "m_colorAngry", m_colorAngry);
 }
 
-void ObjectBoss2::OnDestroy() {
-  ObjectBoss::OnDestroy();
-  if (spine) spine->Tracks().onComplete.Unsubscribe(this);
-  KillTweens(object());
-}
-
 void ObjectBoss2::OnUpdate() {
   ObjectBoss::OnUpdate();
   if (!player || isDead() || m_state != State::Idle) return;
@@ -45,12 +39,9 @@ void ObjectBoss2::OnUpdate() {
 }
 
 void ObjectBoss2::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  if (spine) {
-    spine->Tracks().onComplete.Subscribe(this, &ObjectBoss2::OnAnimComplete);
-    m_aimFireAttackLeft = spine->FindBone("bone_fire_attack_4_L");
-    m_aimFireAttackRight = spine->FindBone("bone_fire_attack_4_R");
-  }
+  spine->Tracks().onComplete.Subscribe(this, &ObjectBoss2::OnAnimComplete);
+  m_aimFireAttackLeft = spine->FindBone("bone_fire_attack_4_L");
+  m_aimFireAttackRight = spine->FindBone("bone_fire_attack_4_R");
   if (player) Run(WaitingPlayerGround());
   CreateDust();
 }
@@ -61,7 +52,6 @@ Routine ObjectBoss2::WaitingPlayerGround() {
 }
 
 void ObjectBoss2::CreateDust() {
-  if (!m_trail || !m_dust) return;
   const float step = object().LocalScale().x > 0 ? kPuffSpacing : 0;
   for (int k = 0; k < m_maxQuantityDust; ++k) {
     Object& puff = Instantiate(*m_dust, m_trail.Get());
@@ -70,10 +60,9 @@ void ObjectBoss2::CreateDust() {
   }
 }
 
-std::vector<Object*> ObjectBoss2::Puffs() const { return m_trail ? m_trail->Children() : std::vector<Object*>{}; }
+std::vector<Object*> ObjectBoss2::Puffs() const { return m_trail->Children(); }
 
 float ObjectBoss2::PlayClip(std::string_view clip, bool loop, float speed) {
-  if (!spine) return 0;
   Ref<TrackEntry> entry = spine->SetAnimation(0, clip, loop);
   if (!entry) return 0;
   entry->timeScale = speed;
@@ -90,9 +79,7 @@ Routine ObjectBoss2::StartBoss() {
   PunchHorizontal();
 }
 
-void ObjectBoss2::UpdateColorGhost(Color color) {
-  if (m_skeletonGhost) m_skeletonGhost->SetColor(color);
-}
+void ObjectBoss2::UpdateColorGhost(Color color) { m_skeletonGhost->SetColor(color); }
 
 void ObjectBoss2::PunchHorizontal() {
   if (isStop()) return;
@@ -107,7 +94,7 @@ void ObjectBoss2::PunchHorizontal() {
 
 void ObjectBoss2::OnAnimComplete(TrackEntry& entry) {
   const std::string_view name = entry.Name();
-  if (name == ANIM_HIT) {
+  if (name == kHit) {
     if (!isDead() && m_state == State::Idle) PlayClip(animIdle, true);
   } else if (name == ANIM_ATTACK_1) {
     if (!m_isAngry()) ActiveGhost(false);
@@ -129,7 +116,7 @@ void ObjectBoss2::OnAnimComplete(TrackEntry& entry) {
       m_countPunchDown = 0;
       RunLoop(FireRocket());
     }
-  } else if (name == ANIM_DEAD) {
+  } else if (name == kDead) {
     GameController::ActiveMagnet();
     object().Destroy();
   }
@@ -146,17 +133,15 @@ void ObjectBoss2::PunchDown() {
   if (isStop()) return;
   m_state = State::Attack;
   if (doubling()) ++m_countPunchDown;
-  if (spine) {
-    if (Ref<TrackEntry> entry = spine->SetAnimation(0, ANIM_ATTACK_2, false); entry && m_isAngry() && m_readyPower) {
-      UpdateColorGhost(m_colorAngry);
-      entry->onEvent.Subscribe(this, &ObjectBoss2::OnEffectTrail);
-    }
+  if (Ref<TrackEntry> entry = spine->SetAnimation(0, ANIM_ATTACK_2, false); entry && m_isAngry() && m_readyPower) {
+    UpdateColorGhost(m_colorAngry);
+    entry->onEvent.Subscribe(this, &ObjectBoss2::OnEffectTrail);
   }
   RunLoop(EffectPunchDown());
 }
 
 Routine ObjectBoss2::EffectPunchDown() {
-  if (isStop() || !m_hand) co_return;
+  if (isStop()) co_return;
   co_await Seconds(kFistDelay);
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_LANDING, false);
   GameController::ShakeCamera();
@@ -186,7 +171,7 @@ Routine ObjectBoss2::FireRocket() {
   if (isStop()) co_return;
   m_state = State::Idle;
   PlayClip(animIdle, true);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   m_state = State::Fire;
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_START, false);
   co_await Seconds(PlayOnceHearing(ANIM_ATTACK_ROCKET, &ObjectBoss2::OnFireEvent));
@@ -213,20 +198,12 @@ void ObjectBoss2::OnFireEvent(TrackEntry& /*entry*/, const RigEvent& event) {
 }
 
 void ObjectBoss2::Rocket() {
-  if (!m_bulletRocket) return;
   const SkeletonBone& bone = m_countRocket % 2 == 1 ? m_aimFireAttackRight : m_aimFireAttackLeft;
   const Vec2 muzzle = bone ? bone.WorldPosition() : Position();
-  const Vec2 target = player.Position() + Vec2{0, kRocketAim};
-  Object& rocket = Instantiate(*m_bulletRocket, object().Parent());
-  rocket.SetActive(true);
-  if (auto* homing = rocket.Get<BossHomingRocket>()) {
-    homing->Init(bossDamage, m_bulletSpeed, muzzle, target, true);
-    homing->SetShooter(*this);
-  }
+  BossHomingRocket::Launch(*m_bulletRocket, *this, muzzle, player.Position() + Vec2{0, kRocketAim}, m_bulletSpeed);
 }
 
 void ObjectBoss2::Summon() {
-  if (!spine) return;
   Ref<TrackEntry> entry = spine->SetAnimation(0, ANIM_ATTACK_3, false);
   if (!entry) return;
   entry->onEvent.Subscribe(this, &ObjectBoss2::OnSummonMonster);
@@ -289,15 +266,11 @@ void ObjectBoss2::OnTrailTriggerEnter(const Collider& other) {
   if (PlayerContact::IsPlayer(other)) GameController::UpdateHealth(-m_trailDamage);
 }
 
-void ObjectBoss2::Hurt(int damage) {
-  if (isDead() || m_readyPower) return;
-  const int taken = TakeHit(damage);
-  if (isDead()) {
-    StopLoop();
-    Dead();
-  } else if (m_state != State::Attack) {
-    PlayClip(ANIM_HIT, false);
-  }
+void ObjectBoss2::Flinch() {
+  if (m_state != State::Attack) PlayClip(kHit, false);
+}
+
+void ObjectBoss2::OnHitTaken(int taken) {
   m_hurtDamage += static_cast<float>(taken);
   GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
 }
@@ -308,9 +281,9 @@ void ObjectBoss2::Dead() {
   ObjectBoss::Dead();
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
   m_state = State::Dead;
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
-  Run(IShakeDead(kDeadShake * PlayClip(ANIM_DEAD, false)));
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
+  Run(IShakeDead(kDeadShake * PlayClip(kDead, false)));
   GameController::ActiveCoin(true);
   ActiveGhost(false);
   HideTrail();
@@ -328,7 +301,7 @@ void ObjectBoss2::OnFinish(bool /*isFinish*/) {
   if (isDead()) return;
   m_state = State::Dead;
   PlayClip(animIdle, true);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
 }
 
 void ObjectBoss2::OnResetSavePoint(std::optional<Vec2> /*position*/) {

@@ -18,16 +18,13 @@ class ObjectBoss2 : public ObjectBoss {
  public:
   enum class State { Idle, Attack, Fire, Stun, Dead };
 
-  static constexpr std::string_view ANIM_STUN = "stun";
-  static constexpr std::string_view ANIM_DEAD = "dead";
-  static constexpr std::string_view ANIM_HIT = "hit";
   static constexpr std::string_view ANIM_ATTACK_1 = "attack_1";
   static constexpr std::string_view ANIM_ATTACK_2 = "attack_2";
   static constexpr std::string_view ANIM_ATTACK_3 = "attack_3";
   static constexpr std::string_view ANIM_ATTACK_ROCKET = "attack_4";
 
+  ObjectBoss2() { killingHit.routines = false; }
   void Describe(Fields& f) override;
-  void Hurt(int damage) override;
   void Dead() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
@@ -58,10 +55,13 @@ class ObjectBoss2 : public ObjectBoss {
   int m_maxQuantityDust = 6;
 
  protected:
-  void OnDestroy() override;
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  /// Its power phase takes no hits.
+  bool Untouchable() const override { return m_readyPower; }
+  void Flinch() override;
+  void OnHitTaken(int taken) override;
 
  private:
   static constexpr float kStartWait = 2;
@@ -148,7 +148,7 @@ class ObjectBoss2Dust : public Component {
 
  private:
   void OnEnable() override {
-    if (m_spine && m_spine->GetSkeleton()) m_spine->SetAnimation(0, kBurstClip, false);
+    if (m_spine->GetSkeleton()) m_spine->SetAnimation(0, kBurstClip, false);
   }
   void OnTriggerEnter(Collider& other) override;
 

@@ -35,43 +35,28 @@ void ObjectBoss3::Describe(Fields& f) {
       .Required("m_skeletonGhost", m_skeletonGhost);
 }
 
-void ObjectBoss3::OnCreate() {
-  ObjectBoss::OnCreate();
-  m_basePosY = Position().y;
-}
-
-void ObjectBoss3::OnDestroy() {
-  ObjectBoss::OnDestroy();
-  if (spine) spine->Tracks().onComplete.Unsubscribe(this);
-  KillTweens(object());
-}
-
 void ObjectBoss3::OnUpdate() {
   ObjectBoss::OnUpdate();
   if (dead() || !player) return;
-  CheckExpirePlayerPos();
-  if (!player.IsDead() && player.IsGround()) m_playerPos.push_back({player.Position(), Clock::Now()});
+  m_playerPos.Record(player);
 }
 
-void ObjectBoss3::CheckExpirePlayerPos() {
-  const double now = Clock::Now();
-  while (m_playerPos.size() > 1 && now - m_playerPos.front().time > kRecordAge) m_playerPos.pop_front();
+Vec2 ObjectBoss3::OldestPlace() const {
+  const auto& places = m_playerPos.All();
+  return places.empty() ? player.Position() : places.front().pos;
 }
 
-Vec2 ObjectBoss3::OldestPlace() const { return m_playerPos.empty() ? player.Position() : m_playerPos.front().pos; }
-
-Vec2 ObjectBoss3::LatestPlace() const { return m_playerPos.empty() ? player.Position() : m_playerPos.back().pos; }
+Vec2 ObjectBoss3::LatestPlace() const {
+  const auto& places = m_playerPos.All();
+  return places.empty() ? player.Position() : places.back().pos;
+}
 
 void ObjectBoss3::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  if (spine) spine->Tracks().onComplete.Subscribe(this, &ObjectBoss3::OnAnimComplete);
-  if (m_hand) {
-    if (auto* box = m_hand->Get<BoxCollider>()) m_sizeFlower = box->Size();
-  }
+  spine->Tracks().onComplete.Subscribe(this, &ObjectBoss3::OnAnimComplete);
+  if (auto* box = m_hand->Get<BoxCollider>()) m_sizeFlower = box->Size();
 }
 
 float ObjectBoss3::PlayClip(std::string_view clip, bool loop) {
-  if (!spine) return 0;
   Ref<TrackEntry> entry = spine->SetAnimation(0, clip, loop);
   return entry ? entry->EndTime() : 0;
 }
@@ -141,13 +126,10 @@ Routine ObjectBoss3::IAttackAngry() {
 
 Routine ObjectBoss3::StartStun() {
   if (dead()) co_return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kStunHearing, false, Position());
   m_state = State::Stun;
-  if (effectStun) effectStun->SetActive(true);
-  PlayClip(ANIM_STUN, true);
-  co_await Seconds(timeStun);
+  co_await IStunned(kStun, timeStun);
   if (dead()) co_return;
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   NextSeries();
 }
 
@@ -164,7 +146,7 @@ void ObjectBoss3::NextSeries() {
 Routine ObjectBoss3::EffectAttack() {
   if (dead()) co_return;
   co_await Seconds(kSpikeDelay);
-  if (dead() || !m_hand) co_return;
+  if (dead()) co_return;
   Object& spike = Instantiate(*m_hand, object().Parent(), OldestPlace());
   if (auto* bullet = spike.Get<ObjectBoss3Bullet>()) bullet->SetBoss(this);
   spike.SetActive(true);
@@ -213,7 +195,7 @@ void ObjectBoss3::PlaceSpike(const Row& row, Vec2 at) {
 void ObjectBoss3::OnAttackRocket(TrackEntry& entry, const RigEvent& event) {
   if (entry.Name() != ANIM_ATTACK_5 || event.name != kEventAttack || player.IsDead()) return;
   ++m_countRocket;
-  if (m_countRocket % 2 != 0 || !m_rocket) return;
+  if (m_countRocket % 2 != 0) return;
   Object& rocket = Instantiate(*m_rocket, object().Parent(), LatestPlace() + Vec2{0, kRocketHeight});
   rocket.SetRotation(kNoseDown);
   rocket.SetActive(true);
@@ -226,27 +208,23 @@ void ObjectBoss3::OnSummonMonster(TrackEntry& entry, const RigEvent& event) {
   if (m_summonMonster) m_summonMonster->ActiveMonster();
 }
 
-void ObjectBoss3::Hurt(int damage) {
-  if (isDead() || dead() || m_state == State::Angry) return;
-  const int taken = TakeHit(damage);
-  if (isDead()) {
-    StopLoop();
-    Dead();
-  } else if (m_state != State::Attack) {
-    PlayClip(ANIM_HIT, false);
-  }
+void ObjectBoss3::Flinch() {
+  if (m_state != State::Attack) PlayClip(kHit, false);
+}
+
+void ObjectBoss3::OnHitTaken(int taken) {
   m_hurtDamage += static_cast<float>(taken);
   GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
 }
 
 void ObjectBoss3::OnAnimComplete(TrackEntry& entry) {
-  if (entry.Name() == ANIM_HIT) {
+  if (entry.Name() == kHit) {
     if (m_state == State::Stun) {
-      PlayClip(ANIM_STUN, true);
+      PlayClip(kStun, true);
     } else if (m_state == State::Idle) {
       PlayClip(animIdle, true);
     }
-  } else if (entry.Name() == ANIM_DEAD) {
+  } else if (entry.Name() == kDead) {
     GameController::ShakeCamera();
     GameController::ActiveMagnet();
     object().Destroy();
@@ -260,10 +238,10 @@ void ObjectBoss3::Dead() {
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
   KillTweens(object());
   m_state = State::Dead;
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
-  if (effectStun) effectStun->SetActive(false);
-  Run(IShakeDead(kDeadShake * PlayClip(ANIM_DEAD, false)));
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
+  ShowStun(false);
+  Run(IShakeDead(kDeadShake * PlayClip(kDead, false)));
   GameController::ActiveCoin(true);
 }
 
@@ -272,7 +250,7 @@ void ObjectBoss3::OnFinish(bool /*isFinish*/) {
   if (m_state == State::Dead) return;
   m_state = State::Dead;
   PlayClip(animIdle, true);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   ActiveGhost(false);
 }
 
@@ -280,7 +258,7 @@ void ObjectBoss3::OnResetSavePoint(std::optional<Vec2> /*position*/) {
   if (isDead()) return;
   StopLoop();
   ActiveGhost(false);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   RunLoop(StartBoss());
 }
 
@@ -290,15 +268,14 @@ void ObjectBoss3Bullet::OnDestroy() {
 
 Routine ObjectBoss3Bullet::IDelayInit() {
   co_await Frames(kDelayFrames);
-  if (!m_spine) co_return;
   m_spine->Tracks().onComplete.Subscribe(this, &ObjectBoss3Bullet::OnComplete);
   m_spine->SetAnimation(0, ANIM_ATTACK, false);
 }
 
 void ObjectBoss3Bullet::OnComplete(TrackEntry& entry) {
   if (entry.Name() == ANIM_ATTACK) {
-    if (m_boxCollider) m_boxCollider->SetEnabled(false);
-    if (m_spine) m_spine->SetAnimation(0, ANIM_DESTROY, false);
+    m_boxCollider->SetEnabled(false);
+    m_spine->SetAnimation(0, ANIM_DESTROY, false);
   } else if (entry.Name() == ANIM_DESTROY) {
     object().Destroy();
   }

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/scene/layers.h"
+#include "game/bosses/boss3/boss3_hero_places.h"
 #include "game/bosses/object_boss.h"
 #include "game/bosses/object_boss_summon_monster.h"
 
@@ -17,15 +18,6 @@ class ObjectBoss3 : public ObjectBoss {
  public:
   enum class State { Idle, Attack, Stun, Dead, Angry };
 
-  /// A grounded place of the hero and when it stood there.
-  struct PlayerPos {
-    Vec2 pos;
-    double time = 0;
-  };
-
-  static constexpr std::string_view ANIM_STUN = "stun";
-  static constexpr std::string_view ANIM_DEAD = "dead";
-  static constexpr std::string_view ANIM_HIT = "hit";
   static constexpr std::string_view ANIM_ATTACK_1 = "attack_1";
   static constexpr std::string_view ANIM_ATTACK_2 = "attack_2";
   static constexpr std::string_view ANIM_ATTACK_3 = "attack_3";
@@ -35,8 +27,8 @@ class ObjectBoss3 : public ObjectBoss {
   /// Seconds into a strike's animation at which it hits the ground.
   static constexpr float kImpact = 2.5f;
 
+  ObjectBoss3() { killingHit.routines = false; }
   void Describe(Fields& f) override;
-  void Hurt(int damage) override;
   void Dead() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
@@ -46,7 +38,7 @@ class ObjectBoss3 : public ObjectBoss {
   bool m_isStateTransition() const { return remainHp() <= m_angryHpRatio; }
   bool meterFull() const { return m_hurtDamage >= m_powerAngry; }
   State state() const { return m_state; }
-  const std::deque<PlayerPos>& playerPositions() const { return m_playerPos; }
+  const std::deque<Boss3HeroPlaces::Place>& playerPositions() const { return m_playerPos.All(); }
   void ActiveGhost(bool active) { SetGhost(m_skeletonGhost.Get(), active); }
   /// Where spikes aim: the oldest grounded place kept, or the hero's present place when none is kept yet.
   Vec2 OldestPlace() const;
@@ -61,19 +53,19 @@ class ObjectBoss3 : public ObjectBoss {
   int m_damageRocket = 5;
 
  protected:
-  void OnCreate() override;
-  void OnDestroy() override;
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  /// Stopped for good, or in its power phase: it takes no hits.
+  bool Untouchable() const override { return dead() || m_state == State::Angry; }
+  void Flinch() override;
+  void OnHitTaken(int taken) override;
 
  private:
   static constexpr float kStartWait = 2;
-  static constexpr float kRecordAge = 1;      // seconds of grounded places kept
   static constexpr float kSpikeDelay = 0.1f;  // seconds from the impact to the spike
   static constexpr float kRocketHeight = 20;  // units above the aimed place
   static constexpr float kNoseDown = -90;
-  static constexpr float kStunHearing = 10;
   static constexpr float kDeadShake = 0.5f;
   static constexpr float kRayLift = 0.1f;  // units above the start point of a row's wall probe
 
@@ -107,7 +99,6 @@ class ObjectBoss3 : public ObjectBoss {
   void OnSummonMonster(TrackEntry& entry, const RigEvent& event);
   void OnAnimComplete(TrackEntry& entry);
   void OnTriggerEnter(Collider& other) override;
-  void CheckExpirePlayerPos();
   float PlayClip(std::string_view clip, bool loop);
 
   LayerMask m_groundLayer;
@@ -118,12 +109,11 @@ class ObjectBoss3 : public ObjectBoss {
   Ref<ObjectBossSummonMonster> m_summonMonster;
   Ref<SkeletonGhost> m_skeletonGhost;
 
-  float m_basePosY = 0;
   State m_state = State::Idle;
   Vec2 m_sizeFlower = kOne;
   int m_countRocket = 0;
   float m_hurtDamage = 0;
-  std::deque<PlayerPos> m_playerPos;
+  Boss3HeroPlaces m_playerPos;
 };
 
 /// A spike of the third boss: it bursts out three frames after it is made, hurts while its collider is on, then

@@ -4,6 +4,4 @@ REGISTER_COMPONENT(ObjectBoss4Hand);
 REGISTER_COMPONENT(ObjectBoss4Trail);
 REGISTER_COMPONENT(ObjectBoss4Dust);
 
-void ObjectBoss4Hand::OnTriggerEnter(Collider& other) {
-  if (m_boss) m_boss->OnHandTouch(other);
-}
+void ObjectBoss4Hand::OnTriggerEnter(Collider& other) { m_boss->OnHandTouch(other); }

@@ -31,24 +31,9 @@ void ObjectBoss4::Describe(Fields& f) {
       .Required("m_summonMonster", m_summonMonster);
 }
 
-void ObjectBoss4::OnCreate() {
-  ObjectBoss::OnCreate();
-  m_baseScale = object().LocalScale();
-  m_baseY = Position().y;
-}
-
-void ObjectBoss4::OnDestroy() {
-  ObjectBoss::OnDestroy();
-  m_runTweener.Kill();
-  KillTweens(object());
-}
-
 void ObjectBoss4::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  if (spine) {
-    spine->Tracks().onComplete.Subscribe(this, &ObjectBoss4::OnAnimComplete);
-    spine->object().SetActive(false);
-  }
+  spine->Tracks().onComplete.Subscribe(this, &ObjectBoss4::OnAnimComplete);
+  spine->object().SetActive(false);
 }
 
 bool ObjectBoss4::m_hasShoot() const { return std::abs(Position().x - player.Position().x) > m_rangeAttackAngry; }
@@ -66,18 +51,14 @@ void ObjectBoss4::OnUpdate() {
   FaceToward(Facing());
 }
 
-void ObjectBoss4::Loop(std::string_view clip, int track) {
-  if (spine) spine->SetAnimation(track, clip, true);
-}
-
 Vec2 ObjectBoss4::BoneWorld(const SkeletonBone& bone) const { return bone ? bone.WorldPosition() : Position(); }
 
 Routine ObjectBoss4::StartBoss() {
   m_state = State::Idle;
-  if (spine) spine->SetAnimation(0, animIdle, false);
+  spine->SetAnimation(0, animIdle, false);
   co_await Seconds(kStartWait);
-  if (spine && !m_boneFireLeft) m_boneFireLeft = spine->FindBone("fire_L");
-  if (spine && !m_boneFireRight) m_boneFireRight = spine->FindBone("fire_R");
+  if (!m_boneFireLeft) m_boneFireLeft = spine->FindBone("fire_L");
+  if (!m_boneFireRight) m_boneFireRight = spine->FindBone("fire_R");
   co_await Seconds(kStartWait);
   m_countPunch = 0;
   if (m_isStateTransition() && m_hasShoot()) {
@@ -91,7 +72,7 @@ Routine ObjectBoss4::WaitingJump() {
   if (m_isStop()) co_return;
   m_state = State::Idle;
   Loop(animIdle);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   co_await Seconds(kLeapWait);
   if (m_isStop()) co_return;
   m_state = State::Jump;
@@ -101,7 +82,6 @@ Routine ObjectBoss4::WaitingJump() {
 }
 
 void ObjectBoss4::Warning() {
-  if (!m_objectWarning) return;
   const float x = player.Position().x;
   m_targetPos = {x, m_baseY};
   Object& warning = Instantiate(*m_objectWarning, object().Parent(), Vec2{x, m_baseY + kWarningAbove});
@@ -111,7 +91,7 @@ void ObjectBoss4::Warning() {
 }
 
 void ObjectBoss4::Jump() {
-  if (isDead() || !spine) return;
+  if (isDead()) return;
   Ref<TrackEntry> leap = spine->SetAnimation(0, ANIM_JUMP_STEP_2, false);
   const float length = leap ? leap->EndTime() : 0;
   if (leap) leap->timeScale = kJumpClipSpeed;
@@ -124,8 +104,8 @@ void ObjectBoss4::Jump() {
 void ObjectBoss4::OnJumpComplete() {
   if (isDead()) return;
   PlayOnce(ANIM_JUMP_STEP_3);
-  if (m_trailLeft) m_trailLeft->SetActive(true);
-  if (m_trailRight) m_trailRight->SetActive(true);
+  m_trailLeft->SetActive(true);
+  m_trailRight->SetActive(true);
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
   GameController::ShakeCamera();
 }
@@ -151,15 +131,14 @@ void ObjectBoss4::Punch() {
   if (isDead() || m_state == State::Wait) return;
   m_state = State::Attack;
   ++m_countPunch;
-  if (m_boundingBoxHand) m_boundingBoxHand->Switch(true);
-  if (!spine) return;
+  m_boundingBoxHand->Switch(true);
   if (Ref<TrackEntry> punch = spine->SetAnimation(0, ANIM_ATTACK_PUNCH, false)) {
     punch->timeScale = m_isStateTransition() ? kAngryPunchSpeed : 1;
   }
 }
 
 void ObjectBoss4::PunchComplete() {
-  if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
+  m_boundingBoxHand->Switch(false);
   m_countPunch = 0;
   if (m_isPower()) {
     AngrySummonMonster();
@@ -193,7 +172,6 @@ Routine ObjectBoss4::IWaitShoot(float duration) {
 }
 
 void ObjectBoss4::FireShell(Vec2 from) {
-  if (!m_bulletSample) return;
   Object& shell = Instantiate(*m_bulletSample, object().Parent(), from);
   shell.SetActive(true);
   const Vec2 hero = player.Position();
@@ -224,7 +202,7 @@ void ObjectBoss4::AngrySummonMonster() {
   m_powerPhase = true;
   m_runTweener.Pause();
   SetGhost(m_skeletonGhost.Get(), true);
-  if (m_summonMonster) m_summonMonster->ActiveMonster();
+  m_summonMonster->ActiveMonster();
   Loop(ANIM_RUN);
   const float d = Facing();
   const Vec2 at = Position();
@@ -276,13 +254,13 @@ void ObjectBoss4::OnAnimComplete(TrackEntry& entry) {
   } else if (name == ANIM_READY_ATTACK) {
     RunLoop(IAttackShootComplete());
   } else if (name == ANIM_HIT) {
-    if (spine) spine->SetEmptyAnimation(1, kHitMixOut);
+    spine->SetEmptyAnimation(1, kHitMixOut);
     HitComplete();
   } else if (name == ANIM_JUMP_STEP_3) {
     if (!isDead()) RunToPlayer();
   } else if (name == ANIM_JUMP_STEP_1) {
     Jump();
-  } else if (name == ANIM_DEAD) {
+  } else if (name == kDead) {
     if (m_warning) m_warning->DestroyNow();
     OnDead();
   } else if (name == ANIM_SPOT_JUMP) {
@@ -295,19 +273,8 @@ void ObjectBoss4::HitComplete() {
   if (m_state == State::Idle) Loop(animIdle);
 }
 
-void ObjectBoss4::Hurt(int damage) {
-  if (isDead() || m_state == State::Angry) return;
-  const int taken = TakeHit(damage);
-  if (isDead()) {
-    StopRoutines();
-    StopLoop();
-    m_runTweener.Pause();
-    KillTweens(object());
-    Dead();
-  } else if (m_state != State::Jump && spine) {
-    spine->SetAnimation(1, ANIM_HIT, false);
-  }
-  UpdatePowerAngry(taken);
+void ObjectBoss4::Flinch() {
+  if (m_state != State::Jump) spine->SetAnimation(1, ANIM_HIT, false);
 }
 
 void ObjectBoss4::UpdatePowerAngry(int damage) {
@@ -318,14 +285,14 @@ void ObjectBoss4::UpdatePowerAngry(int damage) {
 void ObjectBoss4::Dead() {
   ObjectBoss::Dead();
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
-  if (effectStun) effectStun->SetActive(false);
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
-  if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
-  const float length = PlayOnce(ANIM_DEAD);
+  ShowStun(false);
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
+  m_boundingBoxHand->Switch(false);
+  const float length = PlayOnce(kDead);
   Run(IShakeDead(length * kDeadShake));
   GameController::ActiveCoin(true);
-  if (m_summonMonster) m_summonMonster->isDead = true;
+  m_summonMonster->isDead = true;
 }
 
 void ObjectBoss4::OnDead() {
@@ -341,7 +308,7 @@ void ObjectBoss4::Halt() {
   StopLoop();
   m_runTweener.Kill();
   Ground(m_baseY);
-  if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
+  m_boundingBoxHand->Switch(false);
   m_countPunch = 0;
   if (m_warning) m_warning->DestroyNow();
   if (m_powerPhase) {

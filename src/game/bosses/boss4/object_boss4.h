@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "engine/anim/skeleton_box_follower.h"
 #include "engine/anim/skeleton_ghost.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/layers.h"
-#include "game/bosses/boss4/skeleton_box_follower.h"
 #include "game/bosses/boss_shock_wave.h"
 #include "game/bosses/object_boss.h"
 #include "game/bosses/object_boss_summon_monster.h"
@@ -25,16 +25,14 @@ class ObjectBoss4 : public ObjectBoss {
   static constexpr std::string_view ANIM_JUMP_STEP_2 = "at2_jump2";
   static constexpr std::string_view ANIM_JUMP_STEP_3 = "at2_jump3";
   static constexpr std::string_view ANIM_SPOT_JUMP = "at1_jump_full_view";
-  static constexpr std::string_view ANIM_STUN = "stun";
-  static constexpr std::string_view ANIM_DEAD = "dead";
   static constexpr std::string_view ANIM_HIT = "hit_mix";
   static constexpr std::string_view ANIM_RUN = "run";
   static constexpr std::string_view ANIM_ATTACK_PUNCH = "at_punch2";
   static constexpr std::string_view ANIM_READY_ATTACK = "ready_attack";
 
+  ObjectBoss4() { killingHit.tweens = true; }
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
@@ -55,11 +53,13 @@ class ObjectBoss4 : public ObjectBoss {
   float m_hurtDamage = 0;
 
  protected:
-  void OnCreate() override;
-  void OnDestroy() override;
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  /// Its power phase takes no hits.
+  bool Untouchable() const override { return m_state == State::Angry; }
+  void Flinch() override;
+  void OnHitTaken(int taken) override { UpdatePowerAngry(taken); }
 
  private:
   static constexpr float kStartWait = 1;          // seconds, twice: before the bones are found and after
@@ -85,7 +85,6 @@ class ObjectBoss4 : public ObjectBoss {
   static constexpr float kDashSeconds = 1.95f;  // each way
   static constexpr float kAngrySeconds = 4;
   static constexpr int kPathResolution = 10;
-  static constexpr float kHitMixOut = 0.1f;
   static constexpr float kDeadShake = 0.7f;  // of the "dead" clip
 
   void OnTriggerEnter(Collider& other) override;
@@ -114,7 +113,6 @@ class ObjectBoss4 : public ObjectBoss {
   void FaceToward(float direction);
   float Facing() const;
   Vec2 BoneWorld(const SkeletonBone& bone) const;
-  void Loop(std::string_view clip, int track = 0);
   /// Ends the fight's motion where it stands: the loop's steps, the leap and the run, a dash cut short.
   void Halt();
 
@@ -135,8 +133,6 @@ class ObjectBoss4 : public ObjectBoss {
   Ref<ObjectBossSummonMonster> m_summonMonster;
 
   State m_state = State::Idle;
-  Vec2 m_baseScale;
-  float m_baseY = 0;
   Ref<Object> m_warning;
   Vec2 m_targetPos;
   SkeletonBone m_boneFireLeft;

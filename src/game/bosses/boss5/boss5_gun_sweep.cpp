@@ -1,14 +1,10 @@
-// The fifth boss's two guns: their aim points run along a route, each gun turns after its point, and every
-// "attack" event of a firing clip sends one round from each muzzle toward its point.
+// The fifth boss's gun sweeps: the guns' aim points run along a route, over the arena's outline from the floor or
+// along the floor from a raised spot.
 #include <cmath>
 
-#include "engine/core/random.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/templates.h"
 #include "game/bosses/boss5/object_boss5.h"
 #include "game/bosses/boss_moves.h"
-#include "game/core/sound_manager.h"
-#include "game/monsters/shots/object_monster_bullet.h"
 
 namespace {
 
@@ -19,22 +15,6 @@ constexpr Vec2 kOffsetsLeft[] = {{0, 0.1f}, {0.1f, 0}, {0, -0.1f}, {-0.1f, 0}};
 constexpr int kSides = 4;
 
 }  // namespace
-
-Vec2 ObjectBoss5::m_gunLeftHeadPos() const {
-  return m_rootAimBoneLeft ? m_rootAimBoneLeft.WorldPosition() : Position();
-}
-
-Vec2 ObjectBoss5::m_gunRightHeadPos() const {
-  return m_rootAimBoneRight ? m_rootAimBoneRight.WorldPosition() : Position();
-}
-
-Vec2 ObjectBoss5::m_gunLeftDirection() const {
-  return (m_gunLeftTarget ? m_gunLeftTarget->Position() : Position()) - m_gunLeftHeadPos();
-}
-
-Vec2 ObjectBoss5::m_gunRightDirection() const {
-  return (m_gunRightTarget ? m_gunRightTarget->Position() : Position()) - m_gunRightHeadPos();
-}
 
 float ObjectBoss5::GetDistance(const std::vector<Vec2>& path, Vec2 endPoint) {
   float length = 0;
@@ -81,99 +61,58 @@ void ObjectBoss5::AimTarget(const SkeletonBone& bone, Vec2 aimTargetPos) const {
 }
 
 void ObjectBoss5::OnLateUpdate() {
-  if (!spine || !spine->GetSkeleton() || isDead()) return;
-  if (!m_gunBoneLeft) m_gunBoneLeft = spine->FindBone("gun-l");
-  if (!m_gunBoneRight) m_gunBoneRight = spine->FindBone("gun-r");
-  // While sweeping, each barrel turns after its aim bone; otherwise it rests along its arm.
-  const std::pair<const SkeletonBone*, const SkeletonBone*> guns[] = {{&m_gunBoneLeft, &m_aimBoneLeft},
-                                                                      {&m_gunBoneRight, &m_aimBoneRight}};
-  const SkeletonBone* heads[] = {&m_rootAimBoneLeft, &m_rootAimBoneRight};
-  for (int i = 0; i < 2; ++i) {
-    const SkeletonBone& gun = *guns[i].first;
-    const SkeletonBone& aim = *guns[i].second;
-    const SkeletonBone& head = *heads[i];
-    if (!m_aiming) {
-      if (gun) gun.SetLocalRotation(0);
-      continue;
-    }
-    BossMoves::TurnGun(*spine, gun, aim, head);
-  }
-}
-
-float ObjectBoss5::PlayFiring(std::string_view clip, bool loop) {
-  if (!spine) return 0;
-  Ref<TrackEntry> entry = spine->SetAnimation(0, clip, loop);
-  if (!entry) return 0;
-  entry->onEvent.Subscribe(this, &ObjectBoss5::OnFireEvent);
-  return entry->EndTime();
-}
-
-void ObjectBoss5::OnFireEvent(TrackEntry& /*entry*/, const RigEvent& event) {
-  if (event.name != EVENT_ATTACK) return;
-  if (!m_audioFire.empty()) SoundManager::PlaySound3D(m_audioFire, kFireHearing, false, Position());
-  FireGun(m_gunLeftHeadPos(), m_gunLeftDirection());
-  FireGun(m_gunRightHeadPos(), m_gunRightDirection());
-}
-
-void ObjectBoss5::FireGun(Vec2 head, Vec2 direction) {
-  if (!m_bullet) return;
-  const Vec2 dir = direction.Length() <= kTiny ? Vec2{} : direction.Normalized();
-  const Vec2 at = head + dir * kMuzzleAhead + BossMoves::InUnitCircle() * (kMuzzleSpread * Sign());
-  Object& round = Instantiate(*m_bullet, object().Parent(), at);
-  round.SetActive(true);
-  if (auto* bullet = round.Get<ObjectMonsterBullet>()) {
-    bullet->Init(m_bulletDamage, dir, static_cast<float>(m_bulletSpeed));
-  }
+  if (!spine->GetSkeleton() || isDead()) return;
+  m_guns.Turn();
 }
 
 void ObjectBoss5::SweepAim(const Ref<Object>& target, const SkeletonBone& bone, std::vector<Vec2> path, float seconds) {
-  if (!target || path.empty()) return;
+  if (path.empty()) return;
   target->SetPosition(path.front());
   AimTarget(bone, path.front());
   path.erase(path.begin());
   if (path.empty()) return;
   const SkeletonBone* aim = &bone;
   Animate(target).FollowPath(std::move(path), seconds).SetEase(Ease::Linear).OnUpdate([this, target, aim] {
-    if (target) AimTarget(*aim, target->Position());
+    AimTarget(*aim, target->Position());
   });
 }
 
 Routine ObjectBoss5::IFireWithTime() {
   m_state = State::Fire;
-  co_await Seconds(PlayFiring(ANIM_READY_ATTACK, false));
+  co_await Seconds(m_guns.PlayFiring(ANIM_READY_ATTACK, false));
   const float s = Sign();
   m_direction = s >= 0 ? Direction::Right : Direction::Left;
-  const float delta = m_gunLeftHeadPos().x - m_gunRightHeadPos().x;
+  const float delta = m_guns.LeftHead().x - m_guns.RightHead().x;
   const Vec2 start = Position();
   const Vec2 first = Position() + Vec2{M_DISTANCE_FIRE * s, 0};
   const float length = M_SPEED_ATTACK * m_timeShoot;
   std::vector<Vec2> pathR = GetPathFire(start, first, length, Direction::Right, -delta);
   std::vector<Vec2> pathL = GetPathFire(start, first, length, Direction::Left, delta);
   if (s < 0) std::swap(pathR, pathL);
-  m_aiming = true;
-  SweepAim(m_gunRightTarget, m_aimBoneRight, std::move(pathL), m_timeShoot);
-  SweepAim(m_gunLeftTarget, m_aimBoneLeft, std::move(pathR), m_timeShoot);
-  PlayFiring(ANIM_AIM_SHOT_LOOP, true);
+  m_guns.aiming = true;
+  SweepAim(m_guns.rightTarget, m_guns.aimRight, std::move(pathL), m_timeShoot);
+  SweepAim(m_guns.leftTarget, m_guns.aimLeft, std::move(pathR), m_timeShoot);
+  m_guns.PlayFiring(ANIM_AIM_SHOT_LOOP, true);
   co_await Seconds(m_timeShoot);
-  m_aiming = false;
+  m_guns.aiming = false;
   co_await Seconds(PlayOnce(ANIM_AIM_SHOT_END));
   Decide(true);
 }
 
 Routine ObjectBoss5::IFireAir(float lastY) {
   const float d = Sign();
-  co_await Seconds(PlayFiring(ANIM_READY_ATTACK, false));
+  co_await Seconds(m_guns.PlayFiring(ANIM_READY_ATTACK, false));
   const Vec2 s{Position().x + M_DISTANCE_FIRE * d, lastY};
   const RaycastHit hit = Physics::Raycast({Position().x, lastY + kRayOffset}, {d, 0}, kRayReach, m_groundLayer);
   const Vec2 e = hit ? Vec2{hit.point.x, lastY} : Vec2{s.x + kFloorSweepFallback * d, lastY};
-  const float delta = m_gunLeftHeadPos().x - m_gunRightHeadPos().x;
+  const float delta = m_guns.LeftHead().x - m_guns.RightHead().x;
   const float t = Distance(e, s) / M_SPEED_ATTACK;
-  m_aiming = true;
-  SweepAim(m_gunRightTarget, m_aimBoneRight, {s, {e.x - delta, e.y}}, t);
-  SweepAim(m_gunLeftTarget, m_aimBoneLeft, {{s.x + delta, s.y}, e}, t);
-  PlayFiring(ANIM_AIM_SHOT_LOOP, true);
+  m_guns.aiming = true;
+  SweepAim(m_guns.rightTarget, m_guns.aimRight, {s, {e.x - delta, e.y}}, t);
+  SweepAim(m_guns.leftTarget, m_guns.aimLeft, {{s.x + delta, s.y}, e}, t);
+  m_guns.PlayFiring(ANIM_AIM_SHOT_LOOP, true);
   co_await Seconds(t);
-  m_aiming = false;
+  m_guns.aiming = false;
   co_await Seconds(PlayOnce(ANIM_AIM_SHOT_END));
   RunLoop(IJump(kDropOnPlayerWait, true));
 }

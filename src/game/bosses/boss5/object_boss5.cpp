@@ -9,7 +9,6 @@
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
-#include "game/monsters/player_contact.h"
 
 REGISTER_COMPONENT(ObjectBoss5);
 
@@ -18,29 +17,25 @@ namespace {}  // namespace
 void ObjectBoss5::Describe(Fields& f) {
   ObjectBoss::Describe(f);
   f("m_angryHpRatio", m_angryHpRatio)("m_powerAngry", m_powerAngry)("m_timeShoot", m_timeShoot)(
-      "m_bulletDamage", m_bulletDamage)("m_bulletRocketDamage", m_bulletRocketDamage)("m_bulletSpeed", m_bulletSpeed)(
-      "m_forceJump", m_forceJump)("m_speedMove", m_speedMove)("m_timeWaitRocket", m_timeWaitRocket)("m_maxRocketAngry",
-                                                                                                    m_maxRocketAngry)
+      "m_bulletRocketDamage", m_bulletRocketDamage)("m_forceJump", m_forceJump)("m_speedMove", m_speedMove)(
+      "m_timeWaitRocket", m_timeWaitRocket)("m_maxRocketAngry", m_maxRocketAngry)("m_groundLayer", m_groundLayer)(
+      "m_ignoreLayer", m_ignoreLayer)
       .Required("m_rigidbody", m_rigidbody)
       .Required("m_collider", m_collider)
-      .Required("m_bullet", m_bullet)
       .Required("m_bulletRocket", m_bulletRocket)
       .Required("m_pointJump", m_pointJump)
-      .Required("m_gunLeftTarget", m_gunLeftTarget)
-      .Required("m_gunRightTarget", m_gunRightTarget)
       .Required("m_warning", m_warning)
-      .Required("m_trailLeft", m_trails.left)
-      .Required("m_trailRight", m_trails.right)("m_groundLayer", m_groundLayer)("m_ignoreLayer", m_ignoreLayer)(
-          "m_audioFire", m_audioFire)("m_audioExplode", m_trails.sound)
       .Required("m_summonMonster", m_summonMonster)
       .Required("m_skeletonGhost", m_skeletonGhost);
+  m_guns.Describe(f);
+  m_trails.Describe(f);
   f.Action("OnTrailTriggerEnter", &ObjectBoss5::OnTrailTriggerEnter);
 }
 
 void ObjectBoss5::OnCreate() {
   ObjectBoss::OnCreate();
-  m_baseScale = object().LocalScale();
-  ignoreHit = false;
+  KeepMotionWhenHit(ANIM_HIT_MIX);
+  LandsInIntro(kLandingHearing);
   m_state = State::Idle;
 }
 
@@ -50,21 +45,13 @@ void ObjectBoss5::OnStart() {
 }
 
 void ObjectBoss5::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  if (m_pointJump) m_pointJump->SetParent(object().Parent(), Keep::World);
-  if (spine) {
-    m_aimBoneLeft = spine->FindBone("aim_1");
-    m_aimBoneRight = spine->FindBone("aim_2");
-    m_rootAimBoneLeft = spine->FindBone("672");
-    m_rootAimBoneRight = spine->FindBone("666");
-    spine->Tracks().onComplete.Subscribe(this, &ObjectBoss5::OnAnimComplete);
-  }
+  m_pointJump->SetParent(object().Parent(), Keep::World);
+  m_guns.Init(*this);
+  spine->Tracks().onComplete.Subscribe(this, &ObjectBoss5::OnAnimComplete);
 }
 
 void ObjectBoss5::OnAnimStartEvent(TrackEntry& /*entry*/, const RigEvent& event) {
   if (event.name != EVENT_BEGIN) return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  GameController::ShakeCamera();
   RunLoop(m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); }));
 }
 
@@ -76,10 +63,6 @@ void ObjectBoss5::Face(float direction) {
   object().SetLocalScale({std::abs(m_baseScale.x) * direction, m_baseScale.y});
 }
 
-void ObjectBoss5::Loop(std::string_view clip, int track) {
-  if (spine) spine->SetAnimation(track, clip, true);
-}
-
 void ObjectBoss5::OnUpdate() {
   ObjectBase::OnUpdate();
   if (isDead()) return;
@@ -89,7 +72,7 @@ void ObjectBoss5::OnUpdate() {
 }
 
 Routine ObjectBoss5::StartBoss() {
-  if (!spine || !spine->GetSkeleton()) co_return;
+  if (!spine->GetSkeleton()) co_return;
   m_state = State::Idle;
   Loop(animIdle);
   co_await Seconds(kStartWait);
@@ -130,33 +113,31 @@ Routine ObjectBoss5::IJump(float wait, bool ontoPlayer) {
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_JUMP, kJumpHearing, false, Position());
   for (std::string_view step : {ANIM_AT1_JUMP1, ANIM_AT1_JUMP2, ANIM_AT1_JUMP3}) co_await Seconds(PlayOnce(step));
   PlayOnce(ANIM_AT1_JUMP4);
-  if (m_rigidbody) m_rigidbody->SetVelocity({0, m_forceJump});
+  m_rigidbody->SetVelocity({0, m_forceJump});
   // One step for the launch to show in the body's velocity.
   co_await NextFrame();
-  while (m_rigidbody && m_rigidbody->Velocity().y >= 0) co_await NextFrame();
+  while (m_rigidbody->Velocity().y >= 0) co_await NextFrame();
   m_soundWarning = SoundManager::PlaySound(GameConstant::AUDIO_BOSS_ALERT, true);
-  if (m_rigidbody) m_rigidbody->SetSimulated(false);
-  if (m_warning) m_warning->SetActive(true);
+  m_rigidbody->SetSimulated(false);
+  m_warning->SetActive(true);
   PlayOnce(ANIM_AT1_JUMP5);
   const double until = Clock::Now() + kHangSeconds;
   while (Clock::Now() < until) {
     SetPosition({player.Position().x, Position().y});
     if (const RaycastHit hit = Physics::Raycast(Position(), {0, -1}, Physics::kUnlimited, m_groundLayer)) {
-      if (m_warning) m_warning->SetPosition({hit.point.x, hit.point.y + kWarningAbove});
+      m_warning->SetPosition({hit.point.x, hit.point.y + kWarningAbove});
     }
     co_await NextFrame();
   }
   co_await Seconds(kHoldSeconds);
-  if (m_warning) m_warning->SetActive(false);
-  if (m_rigidbody) m_rigidbody->SetSimulated(true);
+  m_warning->SetActive(false);
+  m_rigidbody->SetSimulated(true);
   while (!m_grounded) co_await NextFrame();
   if (m_soundWarning) m_soundWarning->Destroy();
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
   GameController::ShakeCamera();
-  if (spine) {
-    spine->SetAnimation(0, ANIM_AT1_JUMP6, false);
-    spine->AddAnimation(0, animIdle, true);
-  }
+  spine->SetAnimation(0, ANIM_AT1_JUMP6, false);
+  spine->AddAnimation(0, animIdle, true);
   RemoveAllObjects();
   co_await m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); });
   if (!ontoPlayer) {
@@ -180,13 +161,13 @@ void ObjectBoss5::SpotJump() {
 
 void ObjectBoss5::OnAnimComplete(TrackEntry& entry) {
   if (entry.Name() != ANIM_SPOT_JUMP || m_state != State::Summon) return;
-  if (m_summonMonster) m_summonMonster->ActiveMonster();
+  m_summonMonster->ActiveMonster();
   SetGhost(m_skeletonGhost.Get(), false);
   MoveToJump();
 }
 
 void ObjectBoss5::MoveToJump() {
-  if (isDead() || !m_pointJump) return;
+  if (isDead()) return;
   m_state = State::Move;
   Loop(ANIM_RUN);
   const float pointX = m_pointJump->Position().x;
@@ -202,7 +183,7 @@ void ObjectBoss5::MoveToJump() {
 
 Routine ObjectBoss5::IJumpToAir() {
   const float lastY = Position().y;
-  if (isDead() || !m_pointJump) co_return;
+  if (isDead()) co_return;
   const Vec2 point = m_pointJump->Position();
   const float d = Position().x > point.x ? -1.0f : 1.0f;
   Face(d);
@@ -218,10 +199,8 @@ Routine ObjectBoss5::IJumpToAir() {
   while (!TestGround()) co_await NextFrame();
   m_grounded = true;
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  if (spine) {
-    spine->SetAnimation(0, ANIM_AT1_JUMP6, false);
-    spine->AddAnimation(0, animIdle, true);
-  }
+  spine->SetAnimation(0, ANIM_AT1_JUMP6, false);
+  spine->AddAnimation(0, animIdle, true);
   Face(-d);
   RunLoop(IFireAir(lastY));
 }
@@ -238,22 +217,20 @@ void ObjectBoss5::AngryAttack() {
 Routine ObjectBoss5::IWaitRocket() {
   co_await Seconds(kRocketStartWait);
   for (int i = 0; i < m_maxRocketAngry; ++i) {
-    if (m_warning) m_warning->SetActive(true);
+    m_warning->SetActive(true);
     Vec2 target = Position();
     const double until = Clock::Now() + m_timeWaitRocket;
     while (Clock::Now() < until) {
       target = {player.Position().x, Position().y};
-      if (m_warning) m_warning->SetPosition({target.x, target.y + kWarningAbove});
+      m_warning->SetPosition({target.x, target.y + kWarningAbove});
       co_await NextFrame();
     }
     co_await Seconds(m_timeWaitRocket * 0.5f);
-    if (m_warning) m_warning->SetActive(false);
-    if (m_bulletRocket) {
-      Object& rocket = Instantiate(*m_bulletRocket, object().Parent(), Vec2{target.x, target.y + kRocketHeight});
-      rocket.SetLocalRotation(kRocketTurn);
-      rocket.SetActive(true);
-      if (auto* fall = rocket.Get<ObjectBossBulletRocket>()) fall->Init(m_bulletRocketDamage);
-    }
+    m_warning->SetActive(false);
+    Object& rocket = Instantiate(*m_bulletRocket, object().Parent(), Vec2{target.x, target.y + kRocketHeight});
+    rocket.SetLocalRotation(kRocketTurn);
+    rocket.SetActive(true);
+    if (auto* fall = rocket.Get<ObjectBossBulletRocket>()) fall->Init(m_bulletRocketDamage);
     if (player.IsDead()) break;
   }
   GameController::UpdateProgressBossPower(0);
@@ -267,47 +244,32 @@ Routine ObjectBoss5::IWaitRocket() {
   }
 }
 
-void ObjectBoss5::OnTrailTriggerEnter(Collider* other) {
-  if (other && PlayerContact::IsPlayer(*other)) GameController::UpdateHealth(-bossDamage);
-}
-
 void ObjectBoss5::OnCollisionEnter(const Collision& collision) {
   BossMoves::KnockBack(collision, Position(), bossDamage, player.Controller(), kKnockBack);
 }
 
-void ObjectBoss5::Hurt(int damage) {
-  if (isDead() || m_state == State::Angry) return;
-  const int taken = TakeHit(damage);
-  if (isDead()) {
-    StopRoutines();
-    StopLoop();
-    Dead();
-  }
+void ObjectBoss5::OnHitTaken(int taken) {
   m_hurtDamage += static_cast<float>(taken);
   if (!isDead()) GameController::UpdateProgressBossPower(BossMeter::Ratio(m_hurtDamage, m_powerAngry));
 }
-
-Routine ObjectBoss5::IHurt() { return IHitMix(ANIM_HIT_MIX, kHitMixOut); }
 
 void ObjectBoss5::Dead() {
   ObjectBoss::Dead();
   m_state = State::Dead;
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
-  if (effectStun) effectStun->SetActive(false);
-  if (m_warning) m_warning->SetActive(false);
+  ShowStun(false);
+  m_warning->SetActive(false);
   m_trails.HideTrail();
   if (m_soundWarning) m_soundWarning->Destroy();
-  if (spine) {
-    if (Ref<TrackEntry> dead = spine->SetAnimation(0, ANIM_DEAD, false)) {
-      dead->onComplete.Subscribe(this, [this](TrackEntry&) {
-        GameController::ActiveMagnet();
-        object().Destroy();
-      });
-      Run(IShakeDead(dead->EndTime() * kDeadShake));
-    }
+  if (Ref<TrackEntry> dead = spine->SetAnimation(0, kDead, false)) {
+    dead->onComplete.Subscribe(this, [this](TrackEntry&) {
+      GameController::ActiveMagnet();
+      object().Destroy();
+    });
+    Run(IShakeDead(dead->EndTime() * kDeadShake));
   }
   GameController::ActiveCoin(true);
-  if (m_summonMonster) m_summonMonster->isDead = true;
+  m_summonMonster->isDead = true;
   SetGhost(m_skeletonGhost.Get(), false);
 }
 
@@ -316,9 +278,9 @@ void ObjectBoss5::Halt() {
   m_runTween.Kill();
   KillTweens(object());
   SetGhost(m_skeletonGhost.Get(), false);
-  if (m_warning) m_warning->SetActive(false);
+  m_warning->SetActive(false);
   if (m_soundWarning) m_soundWarning->Destroy();
-  if (m_rigidbody) m_rigidbody->SetSimulated(true);
+  m_rigidbody->SetSimulated(true);
   RemoveAllObjects();
   m_state = State::Idle;
   Loop(animIdle);
@@ -349,7 +311,6 @@ void ObjectBoss5::OnResetSavePoint(std::optional<Vec2> /*position*/) {
 }
 
 void ObjectBoss5::IngoreAllObjects() {
-  if (!m_collider) return;
   for (Collider* other : Physics::OverlapCircleAll(Position(), kIgnoreRadius, m_ignoreLayer)) {
     if (other == m_collider.Get()) continue;
     m_ignoreObjects.emplace_back(other);
@@ -360,7 +321,7 @@ void ObjectBoss5::IngoreAllObjects() {
 void ObjectBoss5::RemoveAllObjects() {
   if (m_ignoreObjects.empty()) return;
   for (const Ref<Collider>& other : m_ignoreObjects) {
-    if (other && m_collider) Physics::IgnoreCollision(*m_collider, *other, false);
+    if (other) Physics::IgnoreCollision(*m_collider, *other, false);
   }
   m_ignoreObjects = {};
 }

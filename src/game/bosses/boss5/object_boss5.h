@@ -9,9 +9,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/layers.h"
-#include "game/bosses/boss5/shock_rows.h"
+#include "game/bosses/boss5/boss5_guns.h"
 #include "game/bosses/object_boss.h"
 #include "game/bosses/object_boss_summon_monster.h"
+#include "game/bosses/shock_rows.h"
 
 /// The fifth boss: a heavy mech with two arm guns. Its ordinary cycle is a gun sweep (both guns fire while their
 /// aim runs along the arena's floor, walls and ceiling) and then a drop jump: out of view, a second and a half over
@@ -38,21 +39,17 @@ class ObjectBoss5 : public ObjectBoss {
   static constexpr std::string_view ANIM_AT1_JUMP5 = "at1_jump5";
   static constexpr std::string_view ANIM_AT1_JUMP6 = "at1_jump6";
   static constexpr std::string_view ANIM_SPOT_JUMP = "at1_jump_full_view";
-  static constexpr std::string_view ANIM_DEAD = "dead";
   static constexpr std::string_view ANIM_HIT_MIX = "hit_mix";
   static constexpr std::string_view ANIM_RUN = "run";
   static constexpr std::string_view EVENT_BEGIN = "begin";
-  static constexpr std::string_view EVENT_ATTACK = "attack";
 
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
-  Routine IHurt() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
   /// A shock-wave piece touched `other`.
-  void OnTrailTriggerEnter(Collider* other);
+  void OnTrailTriggerEnter(Collider* other) { m_trails.Touch(other, bossDamage); }
 
   /// The sweep's route from `startPos`: along the arena's outline found by rays (floor, wall, ceiling, wall), its
   /// first point `updatePos`, cut at `distance`; `del` shifts one end for the gun's offset.
@@ -62,10 +59,6 @@ class ObjectBoss5 : public ObjectBoss {
 
   State state() const { return m_state; }
   bool m_isStateTransition() const { return remainHp() <= m_angryHpRatio; }
-  Vec2 m_gunLeftHeadPos() const;
-  Vec2 m_gunRightHeadPos() const;
-  Vec2 m_gunLeftDirection() const;
-  Vec2 m_gunRightDirection() const;
   float m_hurtDamage = 0;
   Direction m_direction = static_cast<Direction>(0);
 
@@ -77,6 +70,9 @@ class ObjectBoss5 : public ObjectBoss {
   void Init() override;
   void OnAnimStartEvent(TrackEntry& entry, const RigEvent& event) override;
   Routine StartBoss() override;
+  /// The rocket rain takes no hits.
+  bool Untouchable() const override { return m_state == State::Angry; }
+  void OnHitTaken(int taken) override;
 
  private:
   static constexpr float kStartWait = 2;            // seconds of idle before the first attack
@@ -95,22 +91,17 @@ class ObjectBoss5 : public ObjectBoss {
   static constexpr float kRocketHeight = 20;  // units over the target
   static constexpr float kRocketTurn = -90;   // degrees: nose down
   static constexpr float kKnockBack = 3000;
-  static constexpr float kTiny = 0.00001f;
-  static constexpr float kHitMixOut = 0.1f;
   static constexpr float kDeadShake = 0.75f;  // of the "dead" clip
   static constexpr float kJumpHearing = 20;
   static constexpr float kPlatformJumpHearing = 30;
   static constexpr float kLandingHearing = 50;
-  static constexpr float kFireHearing = 50;
-  static constexpr float kMuzzleAhead = 2.5f;   // units along the aim
-  static constexpr float kMuzzleSpread = 0.5f;  // units of scatter
+  static constexpr float kMuzzleAhead = 2.5f;  // units along the aim
   static constexpr float kRayReach = 1000;
   static constexpr float kRayOffset = 0.1f;
   static constexpr float kFloorSweepFallback = 20;
 
   void OnCollisionEnter(const Collision& collision) override;
   void OnAnimComplete(TrackEntry& entry);
-  void OnFireEvent(TrackEntry& entry, const RigEvent& event);
 
   /// A stop or restart is waiting: the next attack gives way to it (and true is returned).
   bool Yield();
@@ -124,12 +115,9 @@ class ObjectBoss5 : public ObjectBoss {
   Routine IWaitRocket();
   Routine IFireWithTime();
   Routine IFireAir(float lastY);
-  /// Plays `clip` once with the gun event handler; its end time.
-  float PlayFiring(std::string_view clip, bool loop);
   /// Moves an aim point along `path` in `seconds`, turning its gun after it.
   void SweepAim(const Ref<Object>& target, const SkeletonBone& bone, std::vector<Vec2> path, float seconds);
   void AimTarget(const SkeletonBone& bone, Vec2 aimTargetPos) const;
-  void FireGun(Vec2 head, Vec2 direction);
   Routine IWaitFinish(std::function<void()> action);
   /// Waits for a drop jump, a platform jump or a rocket rain to end, then runs `action`; it replaces any stop or
   /// restart still waiting.
@@ -139,48 +127,33 @@ class ObjectBoss5 : public ObjectBoss {
   bool TestGround() const;
   float Sign() const { return object().LocalScale().x >= 0 ? 1.0f : -1.0f; }
   void Face(float direction);
-  void Loop(std::string_view clip, int track = 0);
   void IngoreAllObjects();
   void RemoveAllObjects();
 
   float m_angryHpRatio = 0.5f;
   float m_powerAngry = 0;
   float m_timeShoot = 2;
-  int m_bulletDamage = 1;
   int m_bulletRocketDamage = 1;
-  int m_bulletSpeed = 50;
   float m_forceJump = 50;
   float m_speedMove = 8;
   float m_timeWaitRocket = 1;
   int m_maxRocketAngry = 3;
   Ref<Rigidbody> m_rigidbody;
   Ref<Collider> m_collider;
-  Ref<Object> m_bullet;
   Ref<Object> m_bulletRocket;
   Ref<Object> m_pointJump;
-  Ref<Object> m_gunLeftTarget;
-  Ref<Object> m_gunRightTarget;
   Ref<Object> m_warning;
+  Boss5Guns m_guns{kMuzzleAhead};
   ShockRows m_trails;
   LayerMask m_groundLayer;
   LayerMask m_ignoreLayer;
-  std::string m_audioFire;
   Ref<ObjectBossSummonMonster> m_summonMonster;
   Ref<SkeletonGhost> m_skeletonGhost;
   std::vector<Ref<Collider>> m_ignoreObjects;
 
   State m_state = State::Idle;
   bool m_grounded = false;
-  Vec2 m_baseScale;
   Ref<Object> m_soundWarning;
-  SkeletonBone m_aimBoneLeft;
-  SkeletonBone m_aimBoneRight;
-  SkeletonBone m_rootAimBoneLeft;
-  SkeletonBone m_rootAimBoneRight;
-  SkeletonBone m_gunBoneLeft;
-  SkeletonBone m_gunBoneRight;
   Tween m_runTween;
   RoutineHandle m_pendingFinish;
-  /// The guns turn after their aim points.
-  bool m_aiming = false;
 };

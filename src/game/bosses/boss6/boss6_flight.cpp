@@ -1,5 +1,9 @@
 #include "game/bosses/boss6/boss6_flight.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/physics/physics.h"
 #include "game/bosses/boss_moves.h"
 
@@ -10,6 +14,16 @@ namespace {
 constexpr float kWallRayRise = 5;  // units above the feet where the side walls are looked for
 constexpr float kWallKeepOff = 3;  // units off each wall where a flight turns
 constexpr float kHalf = 0.5f;
+constexpr float kSameXShare = 1e-6f;  // of the larger x
+constexpr float kSameXFloor = 8;      // of the smallest normal float
+
+/// Two x positions that count as the same: within a millionth of the larger, or a few of the smallest floats.
+bool SameX(float a, float b) {
+  const float scale = std::max(std::abs(a), std::abs(b));
+  return std::abs(a - b) < std::max(kSameXShare * scale, kSameXFloor * std::numeric_limits<float>::min());
+}
+
+void Turn(SkeletonAnimation& spine, float sign) { spine.scale.x = std::abs(spine.scale.x) * sign; }
 
 }  // namespace
 
@@ -35,6 +49,16 @@ void SetFlying(Rigidbody* body, Collider* collider, bool flying) {
   if (!flying) return CentreCollider(collider);
   const Bounds bounds = collider->GetBounds();
   collider->SetOffset({collider->Offset().x, bounds.max.y - bounds.min.y});
+}
+
+float Facing(const SkeletonAnimation& spine) { return spine.scale.x < 0 ? -1.0f : 1.0f; }
+
+void Face(SkeletonAnimation& spine, Vec2 at, Vec2 last, bool flying, const BossTarget& hero, float deadZone) {
+  if (flying) {
+    if (!SameX(at.x, last.x)) Turn(spine, at.x < last.x ? -1.0f : 1.0f);
+  } else if (hero) {
+    Turn(spine, at.x > hero.Position().x + deadZone ? -1.0f : 1.0f);
+  }
 }
 
 void CentreCollider(Collider* collider) {

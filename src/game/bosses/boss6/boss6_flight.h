@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/layers.h"
+#include "game/bosses/boss_target.h"
 
 /// What the sixth boss and its arena twin share of their flight across the room.
 namespace Boss6Flight {
@@ -24,5 +26,10 @@ void SetFlying(Rigidbody* body, Collider* collider, bool flying);
 /// The collider's centre half its height above the feet, as it stands. A one-way girder that then reaches into the
 /// body is passed through: the boss falls on to the floor below it.
 void CentreCollider(Collider* collider);
+/// The way the skeleton faces, by the sign of its x scale: +1 right, -1 left.
+float Facing(const SkeletonAnimation& spine);
+/// Turns the skeleton: in flight the way it moved since `last`, on the ground toward the hero, keeping its right when
+/// the hero is less than `deadZone` units off on that side.
+void Face(SkeletonAnimation& spine, Vec2 at, Vec2 last, bool flying, const BossTarget& hero, float deadZone);
 
 }  // namespace Boss6Flight

@@ -1,14 +1,12 @@
 // The sixth boss on the ground: the laser attack after an angry flight, the mega attack after the flight that
-// filled its meter, the laser's aim, shots and hit test, and the blasts along the floor.
+// filled its meter, the landing both begin with, their blasts along the floor and their laser shots.
 #include <cmath>
 
-#include "engine/physics/physics.h"
 #include "game/bosses/boss6/object_boss6.h"
 #include "game/bosses/boss_moves.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
-#include "game/monsters/player_contact.h"
 
 namespace {
 constexpr std::string_view kLand = "tranf_2";
@@ -18,31 +16,9 @@ constexpr std::string_view kRun = "run";
 constexpr std::string_view kAttack = "attack";
 }  // namespace
 
-void ObjectBoss6::AimTarget(const SkeletonBone& bone, Vec2 aimTargetPos) const {
-  BossMoves::AimBone(spine.Get(), bone, aimTargetPos);
-}
-
-void ObjectBoss6::Aim() {
-  if (!m_rootAimBoneLeft) return;
-  const Vec2 head = m_rootAimBoneLeft.WorldPosition();
-  const float d = Facing();
-  const float scaleX = spine ? spine->scale.x : 1;
-  const Vec2 target = BossMoves::BeamEnd(head, d, m_groundLayer, scaleX * kLaserMiss);
-  if (m_gunLeftTarget) m_gunLeftTarget->SetPosition(target);
-  if (m_gunRightTarget) m_gunRightTarget->SetPosition(target);
-  AimTarget(m_aimBoneLeft, target);
-  AimTarget(m_aimBoneRight, target);
-  // The drawn beams end where the aim found the wall.
-  const float reach = std::abs(target.x - head.x) / kBeamLength;
-  for (const SkeletonBone* beam : {&m_reachLeft, &m_reachRight}) {
-    if (*beam) beam->SetLocalScale({reach, 1});
-  }
-}
-
 Routine ObjectBoss6::Shot(std::string_view name) {
   if (!m_audioStomp.empty()) SoundManager::PlaySound3D(m_audioStomp, kStompHearing, false, Position());
-  if (!spine) co_return;
-  Ref<TrackEntry> entry = spine->SetAnimation(0, std::string(name) + m_animExtend, false);
+  Ref<TrackEntry> entry = spine->SetAnimation(0, m_heat.Look(name), false);
   if (!entry) co_return;
   entry->onEvent.Subscribe(this, &ObjectBoss6::OnFireEvent);
   co_await Seconds(entry->EndTime());
@@ -56,57 +32,45 @@ void ObjectBoss6::OnFireEvent(TrackEntry& /*entry*/, const RigEvent& event) {
   }
   if (!m_audioLaser.empty()) SoundManager::PlaySound3D(m_audioLaser, kLaserHearing, false, Position());
   ++m_countFireLaser;
-  RunLoop(IFireRay());
+  RunLoop(m_laser.IFireRay());
 }
 
-Routine ObjectBoss6::IFireRay() {
-  const double start = Clock::Now();
-  for (;;) {
-    if (m_rootAimBoneLeft && m_gunLeftTarget) {
-      const Vec2 head = m_rootAimBoneLeft.WorldPosition();
-      const float reach = Distance(head, m_gunLeftTarget->Position());
-      if (Physics::Raycast(head, {Facing(), 0}, reach, m_playerLayer)) {
-        GameController::UpdateHealth(-bossDamage);
-        co_return;
-      }
-    }
-    if (Clock::Now() - start >= kLaserSeconds) co_return;
-    co_await NextFrame();
-  }
-}
-
-Routine ObjectBoss6::IShowTrail() {
-  co_await m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); });
-}
-
-void ObjectBoss6::OnTrailTriggerEnter(Collider* other) {
-  if (other && PlayerContact::IsPlayer(*other)) GameController::UpdateHealth(-bossDamage);
-}
-
-Routine ObjectBoss6::IFire() {
-  m_state = State::Fire;
+Routine ObjectBoss6::ILand() {
   const float land = PlayThen(kLand, [this] {
-    if (m_transform) LoopIdle();
+    if (m_heat.transformed) LoopIdle();
   });
   co_await Seconds(land - kLandingLead);
   while (!m_grounded) co_await NextFrame();
-  if (!m_transform) {
-    m_transform = true;
+}
+
+Routine ObjectBoss6::IBlast() {
+  if (!m_heat.transformed) {
+    m_heat.transformed = true;
     PlayThen(kOverheat, [this] { LoopIdle(); });
     co_await Seconds(kTransformWait);
   }
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
   GameController::ShakeCamera();
-  co_await IShowTrail();
-  co_await Seconds(kAimWait);
-  Aim();
+  co_await m_trails.IShowTrail([this](Routine routine) { RunLoop(std::move(routine)); });
+}
+
+Routine ObjectBoss6::ILasers(float rest) {
+  m_laser.Aim(m_groundLayer);
   co_await Shot("shoot_L");
   LoopIdle();
-  co_await Seconds(kShotRest);
+  co_await Seconds(rest);
   co_await Shot("shoot_R");
   LoopIdle();
-  co_await Seconds(kShotRest);
+  co_await Seconds(rest);
   co_await Shot("shoot_L_R");
+}
+
+Routine ObjectBoss6::IFire() {
+  m_state = State::Fire;
+  co_await ILand();
+  co_await IBlast();
+  co_await Seconds(kAimWait);
+  co_await ILasers(kShotRest);
   if (IsAngry()) RunLoop(IFly());
 }
 
@@ -118,15 +82,11 @@ Routine ObjectBoss6::IMoveToPlayer(Vec2 leftPoint, Vec2 rightPoint) {
   const bool toRight = Distance(at, leftPoint) > Distance(at, rightPoint);
   const float x = toRight ? rightPoint.x - kMegaSideOff : leftPoint.x + kMegaSideOff;
   Animate().MoveX(x, kMegaMoveSeconds).OnComplete([this] { SetFlying(false); });
-  const float land = PlayThen(kLand, [this] {
-    if (m_transform) LoopIdle();
-  });
-  co_await Seconds(land - kLandingLead);
-  while (!m_grounded) co_await NextFrame();
+  co_await ILand();
   m_chasing = true;
   Loop(kRun);
   const Vec2 toward = player.Position() - Position();
-  m_chaseDirection = toward.Length() > kTiny && toward.Normalized().x > 0 ? 1 : -1;
+  m_chaseDirection = toward.Length() > kEpsilon && toward.Normalized().x > 0 ? 1 : -1;
   while (std::abs(Position().x - player.Position().x) > m_megaChaseDistance) {
     // A hero who leaps over the charge is chased back the other way, rather than left behind for good.
     const int behind = player.Position().x > Position().x ? 1 : -1;
@@ -135,24 +95,10 @@ Routine ObjectBoss6::IMoveToPlayer(Vec2 leftPoint, Vec2 rightPoint) {
   }
   if (isDead()) co_return;
   m_chasing = false;
-  if (m_rigidbody) m_rigidbody->SetVelocity({});
+  m_rigidbody->SetVelocity({});
   Loop(kHotIdle);
-  if (!m_transform) {
-    m_transform = true;
-    PlayThen(kOverheat, [this] { LoopIdle(); });
-    co_await Seconds(kTransformWait);
-  }
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kLandingHearing, false, Position());
-  GameController::ShakeCamera();
-  co_await IShowTrail();
-  Aim();
-  co_await Shot("shoot_L");
-  LoopIdle();
-  co_await Seconds(kMegaShotRest);
-  co_await Shot("shoot_R");
-  LoopIdle();
-  co_await Seconds(kMegaShotRest);
-  co_await Shot("shoot_L_R");
+  co_await IBlast();
+  co_await ILasers(kMegaShotRest);
   // No flight starts here: the one that follows the acid shooters' summon is the only one.
   co_await ISpawnAcidShoot();
   m_state = State::Fly;

@@ -8,10 +8,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/layers.h"
-#include "game/bosses/boss5/shock_rows.h"
+#include "game/bosses/boss6/boss6_bombs.h"
+#include "game/bosses/boss6/boss6_heat.h"
+#include "game/bosses/boss6/boss6_laser.h"
 #include "game/bosses/boss_moves.h"
 #include "game/bosses/object_boss.h"
 #include "game/bosses/object_boss_summon_monster.h"
+#include "game/bosses/shock_rows.h"
 
 /// The sixth boss: a walker that unfolds rotors and flies. It flies high across the arena and back dropping bombs
 /// in bursts, lands and calls a wave of acid monsters, and takes off again. Angry, it overheats: short flights to
@@ -24,20 +27,19 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
  public:
   enum class State { Idle, Stun, Fly, Fire, Summon, Mega, Dead };
 
-  static constexpr std::string_view kOverheated = "_overheated";
-
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
   Routine IHurt() override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   void OnFinish(bool isFinish) override;
 
   /// A bomb of this boss touched something.
-  void OnBoomCollisionEnter(Object& bomb, const Collider& other) override;
+  void OnBoomCollisionEnter(Object& bomb, const Collider& other) override {
+    m_bombs.Burst(bomb, other, m_trails.sound);
+  }
   /// A shock-wave piece touched `other`.
-  void OnTrailTriggerEnter(Collider* other);
+  void OnTrailTriggerEnter(Collider* other) { m_trails.Touch(other, bossDamage); }
   /// Sets the collider's offset to half its height: standing on its feet.
   void ResetCollider();
   void UpdatePowerAngry();
@@ -48,29 +50,26 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
   State state() const { return m_state; }
   bool IsAngry() const { return remainHp() <= m_angryHpRatio; }
   bool IsMegaAngry() const { return m_isMegaAngry; }
-  const std::string& AnimExtend() const { return m_animExtend; }
+  const std::string& AnimExtend() const { return m_heat.extend; }
   float m_hurtDamage = 0;
 
  protected:
   void OnCreate() override;
   void OnUpdate() override;
   void Init() override;
-  void OnAnimStartEvent(TrackEntry& entry, const RigEvent& event) override;
   Routine StartBoss() override;
+  /// Its mega attack's charge is untouchable.
+  bool Untouchable() const override { return m_ghosting->IsOn(); }
+  void OnHitTaken(int taken) override;
 
  private:
   static constexpr float kStartWait = 2;
   static constexpr float kBreakOffReach = 3.1f;  // units ahead: an angry boss breaks a calm flight off at a wall
-  static constexpr int kPathResolution = 10;
-  static constexpr float kBombStartWait = 0.5f;
-  static constexpr float kFaceDeadZone = 1;  // units on the hero's right
+  static constexpr float kFaceDeadZone = 1;      // units on the hero's right
   static constexpr float kGroundReach = 0.1f;
   static constexpr float kKnockBack = 3000;
-  static constexpr float kTiny = 0.00001f;
-  static constexpr float kHitMixOut = 0.1f;
   static constexpr float kDeadShake = 0.65f;  // of the "dead" clip
   static constexpr float kLandingHearing = 50;
-  static constexpr float kExplodeHearing = 50;
   static constexpr float kSpawnHearing = 50;
   static constexpr float kSpawnShootHearing = 100;
   static constexpr float kStompHearing = 30;
@@ -82,34 +81,29 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
   static constexpr float kMegaShotRest = 0.2f;  // ...and in the mega attack
   static constexpr float kMegaSideOff = 2;      // units off the side point where the mega attack comes down
   static constexpr float kMegaMoveSeconds = 1;
-  static constexpr float kLaserSeconds = 0.1f;  // a laser hurts this long after its event
-  static constexpr float kLaserMiss = 1000;     // units ahead when no wall stops the aim
-  static constexpr float kBeamLength = 24;      // units the rig's beam is drawn
 
   void OnPhysicsStep() override;
   void OnCollisionEnter(const Collision& collision) override;
 
   Routine IFly();
-  Routine IBoom();
   Routine ISpawnAcid();
-  void DropBomb();
   // The ground attacks.
   Routine IFire();
   Routine IMoveToPlayer(Vec2 leftPoint, Vec2 rightPoint);
   Routine ISpawnAcidShoot();
-  void Aim();
   Routine Shot(std::string_view name);
   void OnFireEvent(TrackEntry& entry, const RigEvent& event);
-  Routine IFireRay();
-  Routine IShowTrail();
-  void AimTarget(const SkeletonBone& bone, Vec2 aimTargetPos) const;
+  /// Down from the air: the landing clip, until the feet are on the ground.
+  Routine ILand();
+  /// Overheating the first time, the landing's thump and the blasts along the floor.
+  Routine IBlast();
+  /// Aims, and fires left, right and both, `rest` seconds apart.
+  Routine ILasers(float rest);
 
   /// Plays `clip` once on track 0 and, when it completes with the boss alive, `then`.
   float PlayThen(std::string_view clip, std::function<void()> then);
-  void Loop(std::string_view clip);
-  void LoopIdle() { Loop("idle" + m_animExtend); }
-  float Facing() const;
-  void SetFacing(float sign);
+  void LoopIdle() { Loop(m_heat.Look("idle")); }
+  float Facing() const { return m_laser.Facing(); }
   bool TestGround() const;
   void SetFlying(bool flying);
   /// Ends the loop's steps and the flight, with the body back on its feet and dynamic.
@@ -117,9 +111,6 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
 
   float m_timeMoveNormal = 10;
   float m_timeMoveAngry = 5;
-  float m_timeBoom = 0.2f;
-  float m_timeBoomIdle = 1;
-  float m_maxBoom = 5;
   float m_flyY = 5;
   float m_angryHpRatio = 0.3f;
   float m_powerSummon = 0;
@@ -127,12 +118,9 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
   float m_chaseSpeed = 10;
   Ref<Rigidbody> m_rigidbody;
   Ref<Collider> m_collider;
-  Ref<Object> m_bullet;
-  Ref<Object> m_effectBullet;
-  Ref<Object> m_gunLeftTarget;
-  Ref<Object> m_gunRightTarget;
   LayerMask m_groundLayer;
-  LayerMask m_playerLayer;
+  Boss6Bombs m_bombs;
+  Boss6Laser m_laser;
   ShockRows m_trails;
   Ref<SkeletonGhost> m_ghosting;
   Ref<ObjectBossSummonMonster> m_acidSpawner;
@@ -146,33 +134,11 @@ class ObjectBoss6 : public ObjectBoss, public BossBombOwner {
   bool m_grounded = false;
   bool m_turnRight = false;
   Vec2 m_lastPos;
-  std::string m_animExtend;
-  bool m_transform = false;
-  SkeletonBone m_aimBoneLeft;
-  SkeletonBone m_aimBoneRight;
-  SkeletonBone m_rootAimBoneLeft;
-  SkeletonBone m_rootAimBoneRight;
-  SkeletonBone m_reachLeft;
-  SkeletonBone m_reachRight;
+  Boss6Heat m_heat;
   bool m_isMegaAngry = false;
   bool m_chasing = false;
   int m_chaseDirection = 0;
   int m_countFireLaser = 0;
   /// The calm flight under way still checks for a wall to break off at.
   bool m_breakOffCheck = false;
-};
-
-/// A bomb of a bomb-dropping boss: on its first contact it tells its boss, which bursts it. A bomb whose boss is
-/// gone bursts quietly on its own.
-class ObjectBoss6Bomb : public Component {
- public:
-  void Describe(Fields& f) override { f.Optional("m_boss", m_boss); }
-
-  /// The boss that dropped it; it answers as a `BossBombOwner`.
-  Ref<ObjectBoss> m_boss;
-
- private:
-  void OnCollisionEnter(const Collision& collision) override;
-
-  bool m_spent = false;
 };

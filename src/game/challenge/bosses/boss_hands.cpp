@@ -28,3 +28,20 @@ void BossHands::DestroyAll() {
   }
   m_hands.clear();
 }
+
+void ObjectBossChallengeHands::Describe(Fields& f) {
+  ObjectBossChallenge::Describe(f);
+  f.Required("m_hand", m_hand);
+}
+
+void ObjectBossChallengeHands::OnDestroy() {
+  ObjectBossChallenge::OnDestroy();
+  m_bullet.DestroyAll();
+}
+
+void ObjectBossChallengeHands::OnResetSavePoint(std::optional<Vec2> /*position*/) {
+  if (!stateBoss || isDead()) return;
+  m_bullet.DestroyAll();
+  ShowStun(false);
+  Restart();
+}

@@ -20,11 +20,12 @@ void ObjectBossChallenge::OnCreate() {
 void ObjectBossChallenge::OnDestroy() {
   ObjectBoss::OnDestroy();
   GameController::triggerEvent.Unsubscribe(this);
-  KillTweens(object());
 }
 
 void ObjectBossChallenge::OnStart() {
   player.Find();
+  ShowStun(false);
+  spine->Tracks().onComplete.Subscribe(this, &ObjectBossChallenge::OnAnimComplete);
   Init();
 }
 
@@ -59,21 +60,6 @@ void ObjectBossChallenge::Restart() {
   RunLoop(StartBoss());
 }
 
-bool ObjectBossChallenge::TakeBossHit(int damage, bool killTweens) {
-  if (isDead()) return false;
-  TakeHit(damage);
-  if (!isDead()) return false;
-  StopRoutines();
-  StopLoop();
-  if (killTweens) KillTweens(object());
-  Dead();
-  return true;
-}
-
 void ObjectBossChallenge::Arm(Object& copy) {
   if (auto* part = copy.GetInChildren<ObjectBossChallengePart>()) part->m_boss = this;
-}
-
-void ObjectBossChallenge::Loop(std::string_view clip, int track) {
-  if (spine) spine->SetAnimation(track, clip, true);
 }

@@ -19,9 +19,6 @@ class ObjectBossChallenge : public ObjectBoss {
   static constexpr float kStartWait = 2;     // seconds of idle before the first attack of a fight
   static constexpr float kHearing = 10;      // units at which the stun, leap and landing sounds are heard
   static constexpr float kBlastHearing = 5;  // units at which each blast of a ground row is heard
-  static constexpr std::string_view kStun = "stun";
-  static constexpr std::string_view kDead = "dead";
-  static constexpr std::string_view kHit = "hit";
 
   void Describe(Fields& f) override;
 
@@ -52,17 +49,10 @@ class ObjectBossChallenge : public ObjectBoss {
   void Restart();
   /// Counts restarts: a tween or clip handler started in an older cycle sees that it is stale.
   int Cycle() const { return m_cycle; }
-  /// The hit as an arena boss takes it: the hit points and the bar; on the killing hit the loop ends, the tweens
-  /// too when `killTweens`, and `Dead` runs once. True when this hit killed.
-  bool TakeBossHit(int damage, bool killTweens);
-  void Loop(std::string_view clip, int track = 0);
   /// A copy made from a template (a ground hand) hurts for this boss: its hitbox learns its boss.
   void Arm(Object& copy);
-  /// Subscribes `handler` to the completion of every clip on the boss's skeleton.
-  template <class Boss>
-  void OnClipComplete(void (Boss::*handler)(TrackEntry&)) {
-    if (spine) spine->Tracks().onComplete.Subscribe(static_cast<Boss*>(this), handler);
-  }
+  /// Every clip that completes on the boss's skeleton, from its set-up on.
+  virtual void OnAnimComplete(TrackEntry& /*entry*/) {}
 
  private:
   void HandleTrigger(const std::string& key, bool state) { OnReady(key, state); }

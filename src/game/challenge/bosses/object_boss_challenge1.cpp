@@ -13,17 +13,6 @@ void ObjectBossChallenge1::Describe(Fields& f) {
   f.Required("m_collider", m_collider).Required("m_body", m_body);
 }
 
-void ObjectBossChallenge1::OnCreate() {
-  ObjectBossChallenge::OnCreate();
-  m_baseScale = object().LocalScale();
-  m_baseY = Position().y;
-}
-
-void ObjectBossChallenge1::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  OnClipComplete(&ObjectBossChallenge1::OnAnimComplete);
-}
-
 void ObjectBossChallenge1::OnUpdate() {
   ObjectBase::OnUpdate();
   if (isDead() || m_state == State::Stun || !player) return;
@@ -42,7 +31,7 @@ Routine ObjectBossChallenge1::StartBoss() {
 Routine ObjectBossChallenge1::WaitingJump() {
   m_state = State::Idle;
   Loop(animIdle);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   ++m_countJump;
   if (IsStopped()) co_return;
   co_await Seconds(kLeapWait);
@@ -73,18 +62,14 @@ void ObjectBossChallenge1::OnJumpComplete() {
 
 Routine ObjectBossChallenge1::StartStun() {
   if (IsStopped()) co_return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kHearing, false, Position());
   m_countJump = 0;
   m_state = State::Stun;
-  if (effectStun) effectStun->SetActive(true);
-  Loop(kStun);
-  co_await Seconds(timeStun);
+  co_await IStunned(kStun, timeStun);
   if (IsStopped()) co_return;
   RunLoop(WaitingJump());
 }
 
-void ObjectBossChallenge1::Hurt(int damage) {
-  if (TakeBossHit(damage, true) || isDead()) return;
+void ObjectBossChallenge1::Flinch() {
   if (m_state != State::Jump) PlayOnce(kHit);
 }
 
@@ -101,8 +86,8 @@ void ObjectBossChallenge1::OnAnimComplete(TrackEntry& entry) {
 void ObjectBossChallenge1::Dead() {
   ObjectBossChallenge::Dead();
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
   PlayOnce(kDead);
 }
 

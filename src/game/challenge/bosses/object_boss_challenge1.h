@@ -19,9 +19,9 @@ class ObjectBossChallenge1 : public ObjectBossChallenge {
   static constexpr float kLeapWait = 0.5f;      // seconds before each leap
   static constexpr float kFaceDeadZone = 0.2f;  // units on the hero's right
 
+  ObjectBossChallenge1() { killingHit.tweens = true; }
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
   void OnFinish(bool isFinish) override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
@@ -30,21 +30,18 @@ class ObjectBossChallenge1 : public ObjectBossChallenge {
   State state() const { return m_state; }
 
  protected:
-  void OnCreate() override;
   void OnUpdate() override;
-  void Init() override;
   Routine StartBoss() override;
+  void OnAnimComplete(TrackEntry& entry) override;
+  void Flinch() override;
 
  private:
   Routine WaitingJump();
   void OnJumpComplete();
   Routine StartStun();
-  void OnAnimComplete(TrackEntry& entry);
 
   Ref<Collider> m_collider;
   Ref<Object> m_body;
   int m_countJump = 0;
   State m_state = State::Idle;
-  Vec2 m_baseScale{1, 1};
-  float m_baseY = 0;
 };

@@ -9,18 +9,8 @@
 REGISTER_COMPONENT(ObjectBossChallenge2);
 REGISTER_COMPONENT(ObjectBossChallenge2Child);
 void ObjectBossChallenge2::Describe(Fields& f) {
-  ObjectBossChallenge::Describe(f);
-  f.Required("m_collider", m_collider).Required("m_hand", m_hand).Required("m_body", m_body);
-}
-
-void ObjectBossChallenge2::OnDestroy() {
-  ObjectBossChallenge::OnDestroy();
-  m_bullet.DestroyAll();
-}
-
-void ObjectBossChallenge2::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  OnClipComplete(&ObjectBossChallenge2::OnAnimComplete);
+  ObjectBossChallengeHands::Describe(f);
+  f.Required("m_collider", m_collider).Required("m_body", m_body);
 }
 
 void ObjectBossChallenge2::OnUpdate() {
@@ -67,7 +57,7 @@ void ObjectBossChallenge2::Attack2() {
 Routine ObjectBossChallenge2::EffectAttack2() {
   if (IsStopped()) co_return;
   co_await Seconds(kSlamDelay);
-  if (IsStopped() || !m_hand) co_return;
+  if (IsStopped()) co_return;
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_LANDING, false);
   GameController::ShakeCamera();
   Ref<Object> hand = &m_bullet.Spawn(*m_hand, object().Parent(), {player.Position().x, m_groundY});
@@ -80,13 +70,10 @@ Routine ObjectBossChallenge2::EffectAttack2() {
 
 Routine ObjectBossChallenge2::StartStun() {
   if (IsStopped()) co_return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kHearing, false, Position());
   m_state = State::Stun;
-  if (effectStun) effectStun->SetActive(true);
-  Loop(kStun);
-  co_await Seconds(timeStun);
+  co_await IStunned(kStun, timeStun);
   if (IsStopped()) co_return;
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   Attack1();
 }
 
@@ -104,17 +91,16 @@ void ObjectBossChallenge2::OnAnimComplete(TrackEntry& entry) {
   }
 }
 
-void ObjectBossChallenge2::Hurt(int damage) {
-  if (TakeBossHit(damage, false) || isDead()) return;
+void ObjectBossChallenge2::Flinch() {
   if (m_state != State::Attack) PlayOnce(kHit);
 }
 
 void ObjectBossChallenge2::Dead() {
-  ObjectBossChallenge::Dead();
+  ObjectBossChallengeHands::Dead();
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
   m_state = State::Dead;
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
   PlayOnce(kDead);
 }
 
@@ -124,12 +110,5 @@ void ObjectBossChallenge2::OnFinish(bool /*isFinish*/) {
   if (isDead()) return;
   m_state = State::Dead;
   Loop(animIdle);
-  if (effectStun) effectStun->SetActive(false);
-}
-
-void ObjectBossChallenge2::OnResetSavePoint(std::optional<Vec2> /*position*/) {
-  if (!stateBoss || isDead()) return;
-  m_bullet.DestroyAll();
-  if (effectStun) effectStun->SetActive(false);
-  Restart();
+  ShowStun(false);
 }

@@ -4,12 +4,11 @@
 #include <string_view>
 
 #include "game/challenge/bosses/boss_hands.h"
-#include "game/challenge/bosses/object_boss_challenge.h"
 
 /// The second arena boss stands its ground: a spike attack, a wind-up, and a slam whose hand bursts out of the
 /// floor under the hero, then a stun, and again. The floor's height is taken from the hero's first grounded frame
 /// of each fight start. Its body and the slam hands hurt on contact.
-class ObjectBossChallenge2 : public ObjectBossChallenge {
+class ObjectBossChallenge2 : public ObjectBossChallengeHands {
  public:
   enum class State { Idle, Attack, Stun, Dead };
 
@@ -23,20 +22,18 @@ class ObjectBossChallenge2 : public ObjectBossChallenge {
 
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
   void OnFinish(bool isFinish) override;
-  void OnResetSavePoint(std::optional<Vec2> position) override;
   bool IsStopped() const override { return isDead() || m_state == State::Dead; }
 
   State state() const { return m_state; }
   float groundY() const { return m_groundY; }
 
  protected:
-  void OnDestroy() override;
   void OnUpdate() override;
-  void Init() override;
   Routine StartBoss() override;
+  void OnAnimComplete(TrackEntry& entry) override;
+  void Flinch() override;
 
  private:
   Routine WaitingPlayerGround();
@@ -45,14 +42,11 @@ class ObjectBossChallenge2 : public ObjectBossChallenge {
   void Attack2();
   Routine EffectAttack2();
   Routine StartStun();
-  void OnAnimComplete(TrackEntry& entry);
 
   Ref<Collider> m_collider;
-  Ref<Object> m_hand;
   Ref<Object> m_body;
   State m_state = State::Idle;
   float m_groundY = 0;
-  BossHands m_bullet;
 };
 
 /// The slam hand's hitbox: it hurts while its boss lives, stopped or not.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/clock.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
@@ -12,30 +11,14 @@ REGISTER_COMPONENT(ObjectBossChallenge3);
 REGISTER_COMPONENT(ObjectBossChallenge3Bullet);
 REGISTER_COMPONENT(ObjectBossChallenge3Child);
 void ObjectBossChallenge3::Describe(Fields& f) {
-  ObjectBossChallenge::Describe(f);
-  f.Required("m_collider", m_collider).Required("m_body", m_body).Required("m_hand", m_hand);
-}
-
-void ObjectBossChallenge3::OnDestroy() {
-  ObjectBossChallenge::OnDestroy();
-  m_bullet.DestroyAll();
-}
-
-void ObjectBossChallenge3::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  OnClipComplete(&ObjectBossChallenge3::OnAnimComplete);
+  ObjectBossChallengeHands::Describe(f);
+  f.Required("m_collider", m_collider).Required("m_body", m_body);
 }
 
 void ObjectBossChallenge3::OnUpdate() {
   ObjectBase::OnUpdate();
   if (m_state == State::Dead || !player) return;
-  CheckExpirePlayerPos();
-  if (!player.IsDead() && player.IsGround()) m_playerPos.push_back({player.Position(), Clock::Now()});
-}
-
-void ObjectBossChallenge3::CheckExpirePlayerPos() {
-  const double oldest = Clock::Now() - kMemorySeconds;
-  while (m_playerPos.size() > 1 && m_playerPos.front().time < oldest) m_playerPos.pop_front();
+  m_playerPos.Record(player);
 }
 
 Routine ObjectBossChallenge3::StartBoss() {
@@ -66,8 +49,8 @@ Routine ObjectBossChallenge3::EffectAttack() {
   if (IsStopped()) co_return;
   co_await Seconds(kHandDelay);
   // No grounded place of the hero is known yet (it has not stood since the boss was made): nowhere to strike.
-  if (m_playerPos.empty() || !m_hand) co_return;
-  const Vec2 at = m_playerPos.front().pos;
+  if (m_playerPos.All().empty()) co_return;
+  const Vec2 at = m_playerPos.All().front().pos;
   Ref<Object> hand = &m_bullet.Spawn(*m_hand, object().Parent(), at);
   Arm(*hand);
   co_await Seconds(BossHands::Play(*hand, ANIM_HAND));
@@ -78,13 +61,10 @@ Routine ObjectBossChallenge3::EffectAttack() {
 
 Routine ObjectBossChallenge3::StartStun() {
   if (IsStopped()) co_return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kHearing, false, Position());
   m_state = State::Stun;
-  if (effectStun) effectStun->SetActive(true);
-  Loop(kStun);
-  co_await Seconds(timeStun);
+  co_await IStunned(kStun, timeStun);
   if (IsStopped()) co_return;
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   RunLoop(Attack());
 }
 
@@ -98,18 +78,17 @@ void ObjectBossChallenge3::OnAnimComplete(TrackEntry& entry) {
   }
 }
 
-void ObjectBossChallenge3::Hurt(int damage) {
-  if (TakeBossHit(damage, false) || isDead()) return;
+void ObjectBossChallenge3::Flinch() {
   if (m_state == State::Idle || m_state == State::Stun) PlayOnce(kHit);
 }
 
 void ObjectBossChallenge3::Dead() {
-  ObjectBossChallenge::Dead();
+  ObjectBossChallengeHands::Dead();
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
   KillTweens(object());
   m_state = State::Dead;
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
   PlayOnce(kDead);
 }
 
@@ -120,12 +99,5 @@ void ObjectBossChallenge3::OnFinish(bool /*isFinish*/) {
   if (m_state == State::Dead) return;
   m_state = State::Dead;
   Loop(animIdle);
-  if (effectStun) effectStun->SetActive(false);
-}
-
-void ObjectBossChallenge3::OnResetSavePoint(std::optional<Vec2> /*position*/) {
-  if (!stateBoss || isDead()) return;
-  m_bullet.DestroyAll();
-  if (effectStun) effectStun->SetActive(false);
-  Restart();
+  ShowStun(false);
 }

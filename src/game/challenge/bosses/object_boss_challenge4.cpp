@@ -22,17 +22,9 @@ void ObjectBossChallenge4::Describe(Fields& f) {
       .Required("m_objectWarning", m_objectWarning);
 }
 
-void ObjectBossChallenge4::OnCreate() {
-  ObjectBossChallenge::OnCreate();
-  m_baseScale = object().LocalScale();
-  m_baseY = Position().y;
-}
-
 void ObjectBossChallenge4::Init() {
-  if (effectStun) effectStun->SetActive(false);
-  OnClipComplete(&ObjectBossChallenge4::OnAnimComplete);
   // The intro brings it in.
-  if (spine) spine->object().SetActive(false);
+  spine->object().SetActive(false);
 }
 
 void ObjectBossChallenge4::OnUpdate() {
@@ -45,7 +37,7 @@ void ObjectBossChallenge4::OnUpdate() {
 
 Routine ObjectBossChallenge4::StartBoss() {
   m_state = State::Idle;
-  if (spine) spine->SetAnimation(0, animIdle, false);
+  spine->SetAnimation(0, animIdle, false);
   co_await Seconds(kStartWait);
   RunLoop(WaitingJump());
 }
@@ -53,7 +45,7 @@ Routine ObjectBossChallenge4::StartBoss() {
 Routine ObjectBossChallenge4::WaitingJump() {
   m_state = State::Idle;
   Loop(animIdle);
-  if (effectStun) effectStun->SetActive(false);
+  ShowStun(false);
   if (IsStopped()) co_return;
   co_await Seconds(kLeapWait);
   if (IsStopped()) co_return;
@@ -66,7 +58,6 @@ Routine ObjectBossChallenge4::WaitingJump() {
 void ObjectBossChallenge4::Warning() {
   const float x = player.Position().x;
   m_targetPos = {x, m_baseY};
-  if (!m_objectWarning) return;
   Object& warning = Instantiate(*m_objectWarning, object().Parent(), Vec2{x, m_baseY + kWarningAbove});
   warning.SetActive(true);
   m_warning = &warning;
@@ -78,7 +69,7 @@ void ObjectBossChallenge4::DropWarning() {
 }
 
 void ObjectBossChallenge4::Jump() {
-  if (isDead() || !spine) return;
+  if (isDead()) return;
   Ref<TrackEntry> leap = spine->SetAnimation(0, ANIM_JUMP_STEP_2, false);
   const float length = leap ? leap->EndTime() : 0;
   if (leap) leap->timeScale = kLeapClipSpeed;
@@ -94,8 +85,8 @@ void ObjectBossChallenge4::Jump() {
 void ObjectBossChallenge4::OnJumpComplete() {
   if (isDead()) return;
   PlayOnce(ANIM_JUMP_STEP_3);
-  if (m_trailLeft) m_trailLeft->SetActive(true);
-  if (m_trailRight) m_trailRight->SetActive(true);
+  m_trailLeft->SetActive(true);
+  m_trailRight->SetActive(true);
   SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_LANDING, kNearHearing, false, Position());
   GameController::ShakeCamera();
 }
@@ -119,22 +110,19 @@ Routine ObjectBossChallenge4::RunToPlayer() {
 void ObjectBossChallenge4::Punch() {
   if (IsStopped()) return;
   m_state = State::Attack;
-  if (m_boundingBoxHand) m_boundingBoxHand->Switch(true);
+  m_boundingBoxHand->Switch(true);
   PlayOnce(ANIM_PUNCH);
 }
 
 void ObjectBossChallenge4::PunchComplete() {
-  if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
+  m_boundingBoxHand->Switch(false);
   RunLoop(StartStun());
 }
 
 Routine ObjectBossChallenge4::StartStun() {
   if (IsStopped()) co_return;
-  SoundManager::PlaySound3D(GameConstant::AUDIO_BOSS_STUN, kHearing, false, Position());
   m_state = State::Stun;
-  if (effectStun) effectStun->SetActive(true);
-  Loop(kStun);
-  co_await Seconds(timeStun);
+  co_await IStunned(kStun, timeStun);
   if (IsStopped()) co_return;
   RunLoop(WaitingJump());
 }
@@ -152,7 +140,7 @@ void ObjectBossChallenge4::OnAnimComplete(TrackEntry& entry) {
   } else if (name == ANIM_PUNCH) {
     PunchComplete();
   } else if (name == ANIM_HIT) {
-    if (spine) spine->SetEmptyAnimation(1, kHitMixOut);
+    spine->SetEmptyAnimation(1, kHitMixOut);
     if (isDead()) return;
     if (m_state == State::Stun) Loop(kStun);
     if (m_state == State::Idle) Loop(animIdle);
@@ -162,18 +150,17 @@ void ObjectBossChallenge4::OnAnimComplete(TrackEntry& entry) {
   }
 }
 
-void ObjectBossChallenge4::Hurt(int damage) {
-  if (TakeBossHit(damage, true) || isDead()) return;
+void ObjectBossChallenge4::Flinch() {
   if (m_state != State::Jump) PlayOnce(ANIM_HIT, 1);
 }
 
 void ObjectBossChallenge4::Dead() {
   ObjectBossChallenge::Dead();
   SoundManager::PlaySound(GameConstant::AUDIO_BOSS_DEAD, false);
-  if (effectStun) effectStun->SetActive(false);
-  if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_body) m_body->SetActive(false);
+  ShowStun(false);
+  m_boundingBoxHand->Switch(false);
+  m_collider->SetEnabled(false);
+  m_body->SetActive(false);
   PlayOnce(kDead);
 }
 
@@ -185,8 +172,8 @@ void ObjectBossChallenge4::OnResetSavePoint(std::optional<Vec2> /*position*/) {
   if (!stateBoss || isDead()) return;
   // The old cycle ends here, wherever it was: its leap or run stops, its marker and fist go.
   DropWarning();
-  if (m_boundingBoxHand) m_boundingBoxHand->Switch(false);
-  if (effectStun) effectStun->SetActive(false);
+  m_boundingBoxHand->Switch(false);
+  ShowStun(false);
   Ground(m_baseY);
   Restart();
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/bosses/boss4/skeleton_box_follower.h"
+#include "engine/anim/skeleton_box_follower.h"
 #include "game/bosses/boss_shock_wave.h"
 #include "game/challenge/bosses/object_boss_challenge.h"
 
@@ -30,11 +30,10 @@ class ObjectBossChallenge4 : public ObjectBossChallenge {
   static constexpr float kWarningAbove = 4;      // units over the landing spot
   static constexpr float kNearHearing = 1;
   static constexpr float kFaceDeadZone = 0.2f;
-  static constexpr float kHitMixOut = 0.1f;
 
+  ObjectBossChallenge4() { killingHit.tweens = true; }
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
   void OnFinish(bool isFinish) override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
@@ -44,10 +43,11 @@ class ObjectBossChallenge4 : public ObjectBossChallenge {
   Vec2 targetPos() const { return m_targetPos; }
 
  protected:
-  void OnCreate() override;
   void OnUpdate() override;
   void Init() override;
   Routine StartBoss() override;
+  void OnAnimComplete(TrackEntry& entry) override;
+  void Flinch() override;
 
  private:
   Routine WaitingJump();
@@ -58,7 +58,6 @@ class ObjectBossChallenge4 : public ObjectBossChallenge {
   void Punch();
   void PunchComplete();
   Routine StartStun();
-  void OnAnimComplete(TrackEntry& entry);
   void DropWarning();
 
   float m_speed = 3;  // units a second
@@ -70,8 +69,6 @@ class ObjectBossChallenge4 : public ObjectBossChallenge {
   Ref<Object> m_objectWarning;
 
   State m_state = State::Idle;
-  Vec2 m_baseScale{1, 1};
-  float m_baseY = 0;
   Ref<Object> m_warning;
   Vec2 m_targetPos;
 };

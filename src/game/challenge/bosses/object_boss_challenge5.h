@@ -7,7 +7,8 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/layers.h"
-#include "game/bosses/boss5/shock_rows.h"
+#include "game/bosses/boss5/boss5_guns.h"
+#include "game/bosses/shock_rows.h"
 #include "game/challenge/bosses/object_boss_challenge.h"
 
 /// The fifth arena boss, a walker with two guns: a volley whose aim runs along the floor ahead of it, a stun, and a
@@ -24,7 +25,6 @@ class ObjectBossChallenge5 : public ObjectBossChallenge {
   static constexpr std::string_view ANIM_AIM_SHOT_END = "aim_shot_end";
   static constexpr std::string_view ANIM_HIT_MIX = "hit_mix";
   static constexpr std::string_view ANIM_JUMP_PREFIX = "at1_jump";
-  static constexpr std::string_view EVENT_ATTACK = "attack";
   static constexpr std::string_view EVENT_BEGIN = "begin";
   static constexpr float kSweepSpeed = 10;      // units a second the aim points run
   static constexpr float kSweepStart = 3;       // units ahead of the boss
@@ -37,15 +37,10 @@ class ObjectBossChallenge5 : public ObjectBossChallenge {
   static constexpr float kGroundReach = 0.1f;
   static constexpr float kKnockBack = 3000;
   static constexpr float kMuzzleAhead = 0.5f;  // units along the aim
-  static constexpr float kMuzzleSpread = 0.5f;
-  static constexpr float kFireHearing = 50;
-  static constexpr float kHitMixOut = 0.1f;
 
   void Describe(Fields& f) override;
 
-  void Hurt(int damage) override;
   void Dead() override;
-  Routine IHurt() override { return IHitMix(ANIM_HIT_MIX, kHitMixOut); }
   void OnFinish(bool isFinish) override;
   void OnResetSavePoint(std::optional<Vec2> position) override;
   /// A blast of the rows touched `other`.
@@ -53,10 +48,6 @@ class ObjectBossChallenge5 : public ObjectBossChallenge {
 
   State state() const { return m_state; }
   bool grounded() const { return m_grounded; }
-  Vec2 m_gunLeftHeadPos() const;
-  Vec2 m_gunRightHeadPos() const;
-  Vec2 m_gunLeftDirection() const;
-  Vec2 m_gunRightDirection() const;
 
  protected:
   void OnCreate() override;
@@ -65,45 +56,30 @@ class ObjectBossChallenge5 : public ObjectBossChallenge {
   void Init() override;
   void OnAnimStartEvent(TrackEntry& entry, const RigEvent& event) override;
   Routine StartBoss() override;
+  void OnAnimComplete(TrackEntry& entry) override;
 
  private:
   void OnCollisionEnter(const Collision& collision) override;
-  void OnFireEvent(TrackEntry& entry, const RigEvent& event);
-  void OnAnimComplete(TrackEntry& entry);
   Routine IFire();
   Routine IStun();
   Routine IJump();
   Routine IWaitFinish(std::function<void()> continuation);
   /// Runs `continuation` once no leap is under way, in place of any that still waits.
   void AfterLeap(std::function<void()> continuation);
-  void FireGun(Vec2 head, Vec2 direction);
   float Sign() const { return object().LocalScale().x >= 0 ? 1.0f : -1.0f; }
   void DropAlert();
 
   float m_timeStun = 2;
-  int m_bulletDamage = 1;
-  int m_bulletSpeed = 50;
   float m_forceJump = 50;
   Ref<Rigidbody> m_rigidbody;
   Ref<Collider> m_collider;
-  Ref<Object> m_bullet;
-  Ref<Object> m_gunLeftTarget;
-  Ref<Object> m_gunRightTarget;
   Ref<Object> m_warning;
+  Boss5Guns m_guns{kMuzzleAhead};
   ShockRows m_trails{.hearing = kBlastHearing};
   LayerMask m_groundLayer;
-  std::string m_audioFire;
 
   State m_state = State::Idle;
   bool m_grounded = false;
-  Vec2 m_baseScale{1, 1};
   Ref<Object> m_soundWarning;
-  SkeletonBone m_aimBoneLeft;
-  SkeletonBone m_aimBoneRight;
-  SkeletonBone m_rootAimBoneLeft;
-  SkeletonBone m_rootAimBoneRight;
-  SkeletonBone m_gunBoneLeft;
-  SkeletonBone m_gunBoneRight;
-  bool m_aiming = false;
   RoutineHandle m_pendingFinish;
 };

@@ -163,9 +163,8 @@ void PopupTreasure::OnDisplay() {
   m_canGetAds = !m_gifts.empty();
   if (!Widgets::Shown(m_buttonBack)) Widgets::Show(m_buttonBack, CanLeave());
   Widgets::Show(m_buttonGet, MainModel::keyQuantity <= 0 && m_canGetAds);
-  if (!m_imageKeys.empty() && m_imageKeys.front()) {
-    m_rectBoardKey =
-        m_imageKeys.front()->object().Parent() ? m_imageKeys.front()->object().Parent()->Get<Rect>() : nullptr;
+  if (Image* first = m_imageKeys.front()) {
+    m_rectBoardKey = first->object().Parent() ? first->object().Parent()->Get<Rect>() : nullptr;
   }
   if (m_rectBoardKey) {
     m_distanceBoardKey = m_rectBoardKey->AnchoredPosition().x;
@@ -177,7 +176,7 @@ void PopupTreasure::OnDisplay() {
 void PopupTreasure::OnUpdateKey() {
   m_canGetAds = !m_gifts.empty();
   const bool noKey = MainModel::keyQuantity <= 0;
-  if (m_buttonBack && !m_buttonBack->IsActiveSelf()) {
+  if (!m_buttonBack->IsActiveSelf()) {
     const bool leave = CanLeave();
     m_buttonBack->SetActive(leave);
     if (leave) {
@@ -185,24 +184,22 @@ void PopupTreasure::OnUpdateKey() {
       Animate(*m_buttonBack).Scale(1, kGrowSeconds).SetDelay(kBackDelay);
     }
   }
-  if (m_buttonGet) {
-    Object& get = *m_buttonGet;
-    if (!get.IsActiveSelf() && noKey && m_canGetAds) {
-      get.SetActive(true);
-      get.SetLocalScale(0);
-      Animate(get).Scale(1, kGetKeysGrow);
-      if (m_rectBoardKey) {
-        Animate(*m_rectBoardKey).MoveAnchored({m_distanceBoardKey, 0}, kBoardSlideIn).SetEase(Ease::Linear);
-      }
-    } else if (get.IsActiveSelf() && !noKey && m_canGetAds) {
-      Ref<Object> button = &get;
-      Animate(get).Scale(0, kGetKeysGrow).OnComplete([button] {
-        if (button) button->SetActive(false);
-      });
-      if (m_rectBoardKey) Animate(*m_rectBoardKey).MoveAnchored({0, 0}, kBoardSlideOut).SetEase(Ease::Linear);
-    } else {
-      get.SetActive(noKey && m_canGetAds);
+  Object& get = *m_buttonGet;
+  if (!get.IsActiveSelf() && noKey && m_canGetAds) {
+    get.SetActive(true);
+    get.SetLocalScale(0);
+    Animate(get).Scale(1, kGetKeysGrow);
+    if (m_rectBoardKey) {
+      Animate(*m_rectBoardKey).MoveAnchored({m_distanceBoardKey, 0}, kBoardSlideIn).SetEase(Ease::Linear);
     }
+  } else if (get.IsActiveSelf() && !noKey && m_canGetAds) {
+    Ref<Object> button = &get;
+    Animate(get).Scale(0, kGetKeysGrow).OnComplete([button] {
+      if (button) button->SetActive(false);
+    });
+    if (m_rectBoardKey) Animate(*m_rectBoardKey).MoveAnchored({0, 0}, kBoardSlideOut).SetEase(Ease::Linear);
+  } else {
+    get.SetActive(noKey && m_canGetAds);
   }
   SetKeySprites();
 }
@@ -271,10 +268,6 @@ Vec2 PopupTreasure::GetPositionKey() const {
 }
 
 void PopupTreasure::TrailEffectUnlockTreasure(Vec2 start, Vec2 end, std::function<void()> completed) {
-  if (!m_effectTrail) {
-    if (completed) completed();
-    return;
-  }
   Object& trail = Instantiate(*m_effectTrail, &object());
   trail.SetPosition(start);
   trail.SetActive(true);
@@ -290,16 +283,14 @@ void PopupTreasure::TrailEffectUnlockTreasure(Vec2 start, Vec2 end, std::functio
 
 Routine PopupTreasure::HitBestPrize() {
   co_await Seconds(kHitDelay);
-  if (m_effectHitSkin && m_weaponSpine) {
-    m_effectHitSkin->SetPosition(m_weaponSpine->object().Position() + kHitAbove);
-    m_effectHitSkin->SetActive(true);
-  }
+  m_effectHitSkin->SetPosition(m_weaponSpine->object().Position() + kHitAbove);
+  m_effectHitSkin->SetActive(true);
   SoundManager::PlaySound(GameConstant::AUDIO_CHEER, false);
 }
 
 Routine PopupTreasure::ICreateBullet(WeaponInfo weapon) {
   co_await Seconds(kFireDelay);
-  if (!m_bullet || !m_gunHead || weapon.fireSpeed <= 0 || weapon.moveSpeed <= 0) co_return;
+  if (weapon.fireSpeed <= 0 || weapon.moveSpeed <= 0) co_return;
   while (!m_stopFire) {
     const int rays = std::max(weapon.rays, 1);
     const float step = rays >= 2 ? weapon.angle / static_cast<float>(rays - 1) : 0;

@@ -48,7 +48,7 @@ void ItemDayReward::OnDiplay() {
   Widgets::SetText(m_textDay, "Day " + std::to_string(m_day));
   const bool weaponDay = IsWeaponDay(m_config);
   Widgets::Show(m_puzzleWeapon, weaponDay);
-  if (m_textDescription) Widgets::Show(&m_textDescription->object(), !weaponDay);
+  m_textDescription->object().SetActive(!weaponDay);
   if (weaponDay) {
     m_rewardType = RewardType::Weapon;
     skin = m_config.weapon.idWeapon;

@@ -73,13 +73,11 @@ void Map::Init(int shown, int checkpoint, int progress) {
   firstInit = false;
   Widgets::SetText(mapName, std::to_string(shown));
   if (map != shown) {
-    if (avatar) avatar->object().SetActive(false);
+    avatar->object().SetActive(false);
     if (map < shown) SetCompleteMap();
     return;
   }
-  if (avatar) {
-    if (auto* rect = avatar->object().Get<Rect>()) rect->SetAnchoredPosition(MainModel::avatarPos);
-  }
+  if (auto* rect = avatar->object().Get<Rect>()) rect->SetAnchoredPosition(MainModel::avatarPos);
   int before = 0;
   for (int i = 0; i < static_cast<int>(checkpoints.size()); ++i) {
     Checkpoint* node = checkpoints[i];
@@ -103,7 +101,6 @@ void Map::SetCompleteMap() {
 void Map::MoveAvatar(Vec2 pos) {
   const Vec2 rest = pos + kAvatarBeside;
   MainModel::avatarPos = rest;
-  if (!avatar) return;
   auto* rect = avatar->object().Get<Rect>();
   if (!rect) return;
   const Vec2 at = rect->AnchoredPosition();

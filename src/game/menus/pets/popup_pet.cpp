@@ -86,7 +86,7 @@ std::vector<Object*> PopupPet::SkillItems() const { return ItemsOf(m_skillConten
 
 void PopupPet::OnCreate() {
   // Where the layout rests the box: its anchored position, which the shake moves away from.
-  if (Rect* box = m_boxCoin ? m_boxCoin->Get<Rect>() : nullptr) m_boxCoinPos = box->AnchoredPosition();
+  if (Rect* box = m_boxCoin->Get<Rect>()) m_boxCoinPos = box->AnchoredPosition();
   // The skill items are laid out in the popup; the skin items are made as the list is built.
   for (Object* item : SkillItems()) {
     Ref<Object> held = item;
@@ -103,10 +103,8 @@ void PopupPet::OnEnable() {
   MainController::updatePetSkinEvent.Subscribe(this, &PopupPet::OnUpdateSkin);
   MainController::UpdateCoin(0);
   MiningCoin();
-  if (m_tabSkill) {
-    m_tabSkill->SetOn(true, true);
-    TabSkillOnclick(true);
-  }
+  m_tabSkill->SetOn(true, true);
+  TabSkillOnclick(true);
   StartPreview();
 }
 
@@ -116,7 +114,7 @@ void PopupPet::OnDisable() {
   MainController::updatePetSkillEvent.Unsubscribe(this);
   MainController::updatePetSkinEvent.Unsubscribe(this);
   StopRoutines();
-  if (m_boxCoin) KillTweens(*m_boxCoin);
+  KillTweens(*m_boxCoin);
   m_skinSelecting = nullptr;
   m_skillSelecting = nullptr;
 }
@@ -131,7 +129,7 @@ void PopupPet::MiningCoin() {
 Routine PopupPet::IMining() {
   while (object().IsActive()) {
     const int mined = MainModel::petInfo.CalculateTotalCoin();
-    if (m_textMiningCoin) m_textMiningCoin->SetText(GameUtils::CoinToString(mined));
+    m_textMiningCoin->SetText(GameUtils::CoinToString(mined));
     ResetBox();
     if (mined >= GameConstant::MAX_PET_MINING) {
       ShakeBox();
@@ -143,18 +141,17 @@ Routine PopupPet::IMining() {
 }
 
 void PopupPet::ResetBox() {
-  if (Rect* box = m_boxCoin ? m_boxCoin->Get<Rect>() : nullptr) box->SetAnchoredPosition(m_boxCoinPos);
+  if (Rect* box = m_boxCoin->Get<Rect>()) box->SetAnchoredPosition(m_boxCoinPos);
 }
 
 void PopupPet::ShakeBox() {
-  if (!m_boxCoin) return;
   Animate(m_boxCoin).Shake({kShakeStrength, kShakeStrength}, kShakeSeconds, kShakeVibrato).SetLoops(-1);
 }
 
 void PopupPet::ClaimCoinOnclick() {
   ShopKit::Click();
   MainController::ClaimPetCoin();
-  if (m_boxCoin) KillTweens(*m_boxCoin);
+  KillTweens(*m_boxCoin);
   ResetBox();
   MiningCoin();
 }
@@ -222,8 +219,8 @@ void PopupPet::SkillItemOnclick(Object* item, bool on) {
 
 Routine PopupPet::ICreateSkins() {
   m_itemCreating = true;
-  Object* content = m_skinContent ? m_skinContent->Find(kContent) : nullptr;
-  Object* original = m_skinContent ? m_skinContent->Find(kTemplate) : nullptr;
+  Object* content = m_skinContent->Find(kContent);
+  Object* original = m_skinContent->Find(kTemplate);
   if (content) content->DestroyChildren();
   Ref<Object> chosen;
   const std::vector<PetSkinConfig> skins = MainModel::petConfig.skins;
@@ -307,9 +304,7 @@ void PopupPet::CloseOnclick() {
 
 // Hub events
 
-void PopupPet::OnUpdateCoin(int coin) {
-  if (m_textTotalCoin) m_textTotalCoin->SetText(GameUtils::CoinToString(coin));
-}
+void PopupPet::OnUpdateCoin(int coin) { m_textTotalCoin->SetText(GameUtils::CoinToString(coin)); }
 
 void PopupPet::OnUpdateSkill() {
   RefreshSkills();
@@ -328,7 +323,6 @@ void PopupPet::StartPreview() { Run(IPreview()); }
 
 Routine PopupPet::IPreview() {
   co_await NextFrame();
-  if (!m_petSpine) co_return;
   const int skin = m_skinSelecting ? NumberOf(*m_skinSelecting) : MainModel::currentPetSkin;
   const int skill = m_skillSelecting ? NumberOf(*m_skillSelecting) : MainModel::currentPetSkill;
   SetPetSkin(*m_petSpine, skin);

@@ -46,20 +46,20 @@ void PopupLeaderBoard::Describe(Fields& f) {
 void PopupLeaderBoard::OnEnable() {
   LeaderBoardManager::rankEvent.Subscribe(this, &PopupLeaderBoard::OnRankUpdate);
   InitMe(0, 0);
-  if (m_toggleLevel) m_toggleLevel->SetOn(true);
+  m_toggleLevel->SetOn(true);
 }
 
 void PopupLeaderBoard::OnDisable() {
   LeaderBoardManager::rankEvent.Unsubscribe(this);
   // Quietly: the next showing switches the level tab on again and asks afresh.
-  if (m_toggleLevel) m_toggleLevel->SetOn(false, true);
-  if (m_toggleCoin) m_toggleCoin->SetOn(false, true);
+  m_toggleLevel->SetOn(false, true);
+  m_toggleCoin->SetOn(false, true);
   StopRoutines();
 }
 
 void PopupLeaderBoard::InitMe(int rank, int value) {
-  if (m_myRank) m_myRank->SetText(std::to_string(rank));
-  if (m_myValue) m_myValue->SetText(std::to_string(value));
+  m_myRank->SetText(std::to_string(rank));
+  m_myValue->SetText(std::to_string(value));
 }
 
 void PopupLeaderBoard::LevelOnclick(bool on) {

@@ -1,6 +1,7 @@
 #include "game/menus/room/theme_ui.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/platform/store.h"
 #include "engine/render/sprite_renderer.h"
@@ -31,7 +32,6 @@ constexpr const char* kSelect = "button-select";
 constexpr const char* kGet = "button-get";
 constexpr const char* kBuy = "button-buy";
 constexpr const char* kBuyText = "button-buy/text";
-constexpr char kSeparator = ',';
 
 /// A choice is named by its part of the sheet: "ui/room/Tuong1" is "Tuong1".
 std::string_view ChoiceName(const Sprite& sprite) {
@@ -65,40 +65,6 @@ void Paint(Object* object, const Sprite* sprite, bool nativeSize) {
 }
 
 }  // namespace
-
-const std::vector<DecoInfo>* ThemeInfo::Of(std::string_view slot) const {
-  if (slot == ThemeUI::ITEM_WALL) return &wall;
-  if (slot == ThemeUI::ITEM_BED) return &bed;
-  if (slot == ThemeUI::ITEM_CURTAINS) return &curtains;
-  if (slot == ThemeUI::ITEM_DECO) return &deco;
-  if (slot == ThemeUI::ITEM_DECO_LEFT) return &deco_left;
-  if (slot == ThemeUI::ITEM_DECO_RIGHT) return &deco_right;
-  if (slot == ThemeUI::ITEM_PAINT) return &paint;
-  return nullptr;
-}
-
-const std::vector<std::string>& ThemeUI::Slots() {
-  static const std::vector<std::string> slots = {ITEM_WALL,      ITEM_BED,        ITEM_CURTAINS, ITEM_DECO,
-                                                 ITEM_DECO_LEFT, ITEM_DECO_RIGHT, ITEM_PAINT};
-  return slots;
-}
-
-std::string ThemeUI::GetDecoDefault(std::string_view slot) {
-  if (slot == ITEM_BED) return "Giuong1";
-  if (slot == ITEM_WALL) return "Tuong1";
-  return {};
-}
-
-std::vector<std::string> ThemeUI::Split(const std::string& text) {
-  std::vector<std::string> names;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = text.find(kSeparator, start);
-    names.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) return names;
-    start = comma + 1;
-  }
-}
 
 void ThemeUI::Describe(Fields& f) {
   f.ListensFromCreation();
@@ -185,14 +151,11 @@ void ThemeUI::ResetDecoObjects() {
 
 const std::vector<const Sprite*>& ThemeUI::SpritesOf(std::string_view slot) const {
   static const std::vector<const Sprite*> none;
-  if (slot == ITEM_WALL) return m_spritesWall;
-  if (slot == ITEM_BED) return m_spritesBed;
-  if (slot == ITEM_CURTAINS) return m_spritesCurtains;
-  if (slot == ITEM_DECO) return m_spritesDeco;
-  if (slot == ITEM_DECO_LEFT) return m_spritesDecoLeft;
-  if (slot == ITEM_DECO_RIGHT) return m_spritesDecoRight;
-  if (slot == ITEM_PAINT) return m_spritesPaint;
-  return none;
+  const std::array<const std::vector<const Sprite*>*, kSlotCount> lists = {
+      &m_spritesWall,     &m_spritesBed,       &m_spritesCurtains, &m_spritesDeco,
+      &m_spritesDecoLeft, &m_spritesDecoRight, &m_spritesPaint};
+  const int index = SlotIndex(slot);
+  return index < 0 ? none : *lists[index];
 }
 
 const Sprite* ThemeUI::GetSprite(std::string_view slot, std::string_view name) const {
@@ -289,29 +252,27 @@ void ThemeUI::HideNotices() {
 // The two sliding panels
 
 void ThemeUI::ShowItemPanel(bool show) {
-  if (show == m_isShowPanelItems) return;
-  m_isShowPanelItems = show;
-  if (m_showItemArrow) m_showItemArrow->SetLocalScale({show ? 1.0f : -1.0f, 1});
-  if (m_tweenItems.IsAlive()) {
-    show ? m_tweenItems.PlayForward() : m_tweenItems.PlayBackwards();
-    return;
-  }
-  auto* rect = m_panelItems ? m_panelItems->Get<Rect>() : nullptr;
-  if (!rect || !show) return;
-  m_tweenItems = Animate(*rect).MoveAnchored({0, rect->AnchoredPosition().y}, kSlideSeconds).KeepAlive();
+  Slide(show, m_isShowPanelItems, *m_showItemArrow, *m_panelItems, m_tweenItems, Axis::X);
 }
 
 void ThemeUI::ShowDetailPanel(bool show) {
-  if (show == m_isShowPanelDetail) return;
-  m_isShowPanelDetail = show;
-  if (m_showItemDetailArrow) m_showItemDetailArrow->SetLocalScale({show ? 1.0f : -1.0f, 1});
-  if (m_tweenItemsDetail.IsAlive()) {
-    show ? m_tweenItemsDetail.PlayForward() : m_tweenItemsDetail.PlayBackwards();
+  Slide(show, m_isShowPanelDetail, *m_showItemDetailArrow, *m_panelItemsDetail, m_tweenItemsDetail, Axis::Y);
+}
+
+void ThemeUI::Slide(bool show, bool& shown, Object& arrow, Object& panel, Tween& slide, Axis axis) {
+  if (show == shown) return;
+  shown = show;
+  arrow.SetLocalScale({show ? 1.0f : -1.0f, 1});
+  if (slide.IsAlive()) {
+    show ? slide.PlayForward() : slide.PlayBackwards();
     return;
   }
-  auto* rect = m_panelItemsDetail ? m_panelItemsDetail->Get<Rect>() : nullptr;
+  auto* rect = panel.Get<Rect>();
   if (!rect || !show) return;
-  m_tweenItemsDetail = Animate(*rect).MoveAnchored({rect->AnchoredPosition().x, 0}, kSlideSeconds).KeepAlive();
+  // Made the first time it slides in, and kept to be played back and forth from then on.
+  Vec2 to = rect->AnchoredPosition();
+  (axis == Axis::X ? to.x : to.y) = 0;
+  slide = Animate(*rect).MoveAnchored(to, kSlideSeconds).KeepAlive();
 }
 
 void ThemeUI::ShowItemOnclick() {
@@ -354,7 +315,6 @@ void ThemeUI::ResetItemsMenu() {
 }
 
 void ThemeUI::InitItemsSelected() {
-  if (!m_itemsDetailContent) return;
   for (Object* child : std::vector<Object*>(m_itemsDetailContent->Children())) {
     if (child->Name() != kNothing) child->DestroyNow();
   }
@@ -444,7 +404,7 @@ void ThemeUI::InitControl() {
   ShowChild(control, kSelect, has);
   ShowChild(control, kGet, !has);
   ShowChild(control, kBuy, !has && entry->price > 0);
-  ShopKit::SetInteractable(control ? control->Find(kBuy) : nullptr, MainModel::totalCoin >= entry->price);
+  ShopKit::SetInteractable(control->Find(kBuy), MainModel::totalCoin >= entry->price);
   ShopKit::SetText(control, kBuyText, GameUtils::CoinToString(entry->price));
 }
 

@@ -46,7 +46,11 @@ class ThemeUI : public Component {
   static constexpr const char* PREFIX_DATA = "theme-";
   static constexpr const char* PREFIX_DATA_UNLOCK = "theme-unlock-";
   /// The slots in the order they are read, drawn and listed.
+  static constexpr std::size_t kSlotCount = 7;
+  /// The room's slots in their order: wall, bed, curtains, deco, deco-left, deco-right, paint.
   static const std::vector<std::string>& Slots();
+  /// The slot's place in that order, or -1 for a name that is no slot.
+  static int SlotIndex(std::string_view slot);
   static std::string GetDecoDefault(std::string_view slot);
   /// The owned choices of a slot as stored, split at every "," with empty names kept.
   static std::vector<std::string> Split(const std::string& text);
@@ -98,6 +102,9 @@ class ThemeUI : public Component {
   void SaveData(const std::string& slot);
   void ShowItemPanel(bool show);
   void ShowDetailPanel(bool show);
+  enum class Axis { X, Y };
+  /// A panel that slides in along `axis` to its place and back out, its arrow pointing the way it will go next.
+  void Slide(bool show, bool& shown, Object& arrow, Object& panel, Tween& slide, Axis axis);
   const DecoInfo* EntryOf(const std::string& slot) const;
   const std::vector<const Sprite*>& SpritesOf(std::string_view slot) const;
   const Sprite* GetSprite(std::string_view slot, std::string_view name) const;

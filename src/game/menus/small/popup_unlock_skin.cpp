@@ -28,7 +28,7 @@ void PopupUnlockSkin::OnStart() {
     Widgets::Show(m_buttonNoThanks, true);
     return;
   }
-  if (m_skin) GameExtension::SetSkin(*m_skin, std::to_string(m_skinId));
+  GameExtension::SetSkin(*m_skin, std::to_string(m_skinId));
   Run(DelayStart());
 }
 
@@ -50,7 +50,7 @@ void PopupUnlockSkin::GetFreeOnclick() {
 }
 
 void PopupUnlockSkin::UpdateUI() {
-  if (m_skin) m_skin->SetAnimation(0, kWin, true);
+  m_skin->SetAnimation(0, kWin, true);
   Widgets::Show(m_buttonBack, true);
   Widgets::Show(m_buttonSelect, true);
   Widgets::Show(m_buttonNoThanks, false);

@@ -6,15 +6,13 @@ REGISTER_COMPONENT(BallStoreUi);
 
 void BallStoreUi::OnStart() {
   m_animsHome = m_animations.empty() ? std::vector<std::string>{"win1", "win_kiem_3", "dance", "door_1"} : m_animations;
-  if (!m_spine) m_spine = Get<SkeletonAnimation>();
-  if (!m_spine) return;
   m_spine->Tracks().onComplete.Subscribe(this, &BallStoreUi::OnComplete);
   Run(RandomAnim());
 }
 
 Routine BallStoreUi::RandomAnim() {
   co_await Seconds(m_idleTime);
-  if (!m_spine || m_animsHome.empty()) co_return;
+  if (m_animsHome.empty()) co_return;
   const std::string clip = Random::Pick(m_animsHome);
   m_spine->SetAnimation(0, clip, false);
   if (clip == kFight) {

@@ -48,9 +48,9 @@ void PopupShopSpecial::OnEnable() {
   m_coin = GetRandomCoin();
   m_heartPrice = GetRandomPriceHeart();
   const GameConfigObject* games = ShopKit::Games();
-  if (m_iconItem1) m_iconItem1->SetSprite(games ? games->GetPlayerAvatar(m_skin) : nullptr);
-  if (m_textItem2) m_textItem2->SetText("+" + std::to_string(m_coin));
-  if (m_priceItem3) m_priceItem3->SetText(std::to_string(m_heartPrice));
+  m_iconItem1->SetSprite(games ? games->GetPlayerAvatar(m_skin) : nullptr);
+  m_textItem2->SetText("+" + std::to_string(m_coin));
+  m_priceItem3->SetText(std::to_string(m_heartPrice));
   OnUpdateCoin(MainModel::totalCoin);
   MainController::updateCoinEvent.Subscribe(this, &PopupShopSpecial::OnUpdateCoin);
   TrackingManager::SpecialShopOpen();
@@ -59,7 +59,7 @@ void PopupShopSpecial::OnEnable() {
 void PopupShopSpecial::OnDisable() { MainController::updateCoinEvent.Unsubscribe(this); }
 
 void PopupShopSpecial::OnUpdateCoin(int) {
-  if (m_textTotalCoin) m_textTotalCoin->SetText(GameUtils::CoinToString(MainModel::totalCoin));
+  m_textTotalCoin->SetText(GameUtils::CoinToString(MainModel::totalCoin));
   ShopKit::SetInteractable(m_buttonItem3.Get(), MainModel::totalCoin >= m_heartPrice);
 }
 

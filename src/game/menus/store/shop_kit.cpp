@@ -1,7 +1,5 @@
 #include "game/menus/store/shop_kit.h"
 
-#include <cmath>
-
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/config_assets.h"
@@ -80,30 +78,15 @@ void PopUnlockText(Component& owner, Label* text, bool active) {
 }  // namespace ShopKit
 
 void CoinCounter::Show(Component& owner, Ref<Label> label) {
-  m_owner = &owner;
-  m_textCoin = std::move(label);
+  m_figure.Bind(owner, std::move(label));
   MainController::updateCoinFakeEvent.Subscribe(&owner, [this](int coin) { OnUpdateCoinAnim(coin); });
   MainController::updateCoinEvent.Subscribe(&owner, [this](int coin) { OnUpdateCoin(coin); });
   MainController::UpdateCoin(0);
-  m_currentCoins = MainModel::totalCoin;
+  m_figure.Hold(MainModel::totalCoin);
 }
 
 void CoinCounter::Hide(Component& owner) {
   MainController::updateCoinFakeEvent.Unsubscribe(&owner);
   MainController::updateCoinEvent.Unsubscribe(&owner);
-  m_coinTween.Kill();
-}
-
-void CoinCounter::OnUpdateCoin(int coin) {
-  if (m_textCoin) m_textCoin->SetText(GameUtils::CoinToString(coin));
-}
-
-void CoinCounter::OnUpdateCoinAnim(int coin) {
-  m_coinTween.Kill();
-  if (coin == m_currentCoins || !m_owner) return OnUpdateCoin(coin);
-  m_coinTween = m_owner->TweenValue(static_cast<float>(m_currentCoins), static_cast<float>(coin), kCountSeconds,
-                                    [this](float value) {
-                                      m_currentCoins = static_cast<int>(std::lround(value));
-                                      OnUpdateCoin(m_currentCoins);
-                                    });
+  m_figure.Stop();
 }

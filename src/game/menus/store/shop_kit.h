@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/label.h"
+#include "game/menus/rolling_counter.h"
 
 struct GameConfigObject;
 
@@ -45,18 +46,13 @@ void PopUnlockText(Component& owner, Label* text, bool active);
 /// flying coins as each one lands.
 class CoinCounter {
  public:
-  static constexpr float kCountSeconds = 1;
-
   /// Hears the hub while `owner` is shown; call from the popup's `OnEnable`.
   void Show(Component& owner, Ref<Label> label);
   void Hide(Component& owner);
-  void OnUpdateCoin(int coin);
-  void OnUpdateCoinAnim(int coin);
-  int Current() const { return m_currentCoins; }
+  void OnUpdateCoin(int coin) { m_figure.Write(coin); }
+  void OnUpdateCoinAnim(int coin) { m_figure.RollTo(coin); }
+  int Current() const { return m_figure.Shown(); }
 
  private:
-  Component* m_owner = nullptr;
-  Ref<Label> m_textCoin;
-  Tween m_coinTween;
-  int m_currentCoins = 0;
+  RollingCounter m_figure{RollingCounter::Coins};
 };

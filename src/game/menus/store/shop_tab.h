@@ -28,7 +28,6 @@ class ShopTab : public Component {
   /// The cells built so far, in order.
   std::vector<Cell*> Cells() const {
     std::vector<Cell*> cells;
-    if (!m_content) return cells;
     for (Object* child : m_content->Children()) {
       if (auto* cell = child->Get<Cell>(); cell && child->IsActiveSelf()) cells.push_back(cell);
     }
@@ -41,7 +40,7 @@ class ShopTab : public Component {
 
   /// Empties the grid and the selection before a list is built again.
   void ClearCells() {
-    if (m_content) m_content->DestroyChildren();
+    m_content->DestroyChildren();
     m_selected = nullptr;
   }
 
@@ -70,9 +69,8 @@ class ShopTab : public Component {
     ShopKit::SetText(m_buttonBuy.Get(), kPrice, GameUtils::CoinToString(price));
   }
 
-  /// The coin video's button, where the tab has one, with the figure it shows.
+  /// The coin video's button, with the figure it shows.
   void ShowCoinVideo(bool shown, int coins) {
-    if (!m_buttonAds) return;
     ShopKit::Show(m_buttonAds, shown);
     ShopKit::SetText(m_buttonAds.Get(), kCoinAds, GameUtils::CoinToString(coins));
   }

@@ -21,22 +21,13 @@ REGISTER_COMPONENT(TabStoreRescueSkins);
 namespace {
 bool Holds(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
-Color Brightness(bool full) {
-  const float level = full ? ShopKit::kOwnedBrightness : ShopKit::kLockedBrightness;
-  return {level, level, level, 1};
-}
-
 }  // namespace
 
 // Cells
 
 void StoreSkinItem::Describe(Fields& f) {
-  f.Required("m_avatar", m_avatar)
-      .Required("m_check", m_check)
-      .Required("m_lock", m_lock)
-      .Optional("m_noti", m_noti)
-      .Optional("m_textUnlock", m_textUnlock)
-      .Action("OnClick", &StoreSkinItem::OnClick);
+  DescribeParts(f, false);
+  f.Action("OnClick", &StoreSkinItem::OnClick);
 }
 
 void StoreSkinItem::Init(const SkinOffer& offer, bool selected, bool unlock, bool levelUnlock) {
@@ -47,11 +38,7 @@ void StoreSkinItem::Init(const SkinOffer& offer, bool selected, bool unlock, boo
     // Every premium skin belongs to the player: no lock, only the dimming until it is in the owned list.
     ShopKit::Show(m_lock, false);
   } else {
-    if (m_textUnlock) {
-      m_textUnlock->SetText(ShopKit::UnlockText(config.level));
-      m_textUnlock->object().SetLocalScale(1);
-      ShopKit::Show(&m_textUnlock->object(), !levelUnlock);
-    }
+    ShowUnlockAt(config.level, levelUnlock, unlock);
     ShopKit::Show(m_lock, !unlock);
   }
   if (kind == SkinKind::Coin) {
@@ -60,18 +47,9 @@ void StoreSkinItem::Init(const SkinOffer& offer, bool selected, bool unlock, boo
     AnimationUnlock(MainModel::currentLevelOpenSkin < MainModel::mapLevel && MainModel::mapLevel >= config.level &&
                     fresh);
   }
-  if (m_avatar) {
-    const GameConfigObject* games = ShopKit::Games();
-    m_avatar->SetSprite(games ? games->GetPlayerAvatar(config.skin) : nullptr, kind != SkinKind::Coin);
-    m_avatar->color = Brightness(kind == SkinKind::Premium ? Holds(MainModel::unlockSkins, config.skin) : unlock);
-  }
-}
-
-void StoreSkinItem::AnimationUnlock(bool active) { ShopKit::PopUnlockText(*this, m_textUnlock.Get(), active); }
-
-void StoreSkinItem::Unlock() {
-  ShopKit::Show(m_lock, false);
-  if (m_avatar) m_avatar->color = Brightness(true);
+  const GameConfigObject* games = ShopKit::Games();
+  m_avatar->SetSprite(games ? games->GetPlayerAvatar(config.skin) : nullptr, kind != SkinKind::Coin);
+  Brighten(kind == SkinKind::Premium ? Holds(MainModel::unlockSkins, config.skin) : unlock);
 }
 
 void StoreSkinItem::Notice() {
@@ -81,8 +59,6 @@ void StoreSkinItem::Notice() {
   }
   MainController::UpdateNoticeStore();
 }
-
-void StoreSkinItem::SetCheck(bool shown) { ShopKit::Show(m_check, shown); }
 
 void StoreSkinItem::OnClick() {
   if (auto* tab = object().GetInParents<TabStoreSkins>()) tab->ItemOnclick(this);

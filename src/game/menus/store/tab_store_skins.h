@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/menus/store/shop_cell.h"
 #include "game/menus/store/shop_tab.h"
 
 /// The three kinds of skin the store sells, each with its own tab.
@@ -25,17 +26,14 @@ class TabStoreSkins;
 
 /// One skin in a store grid: its portrait, a check on the one in use, a lock until it is owned, and for coin and
 /// rescue skins the level that opens it. A tap selects it in its tab.
-class StoreSkinItem : public Component {
+class StoreSkinItem : public ShopCell {
  public:
   void Describe(Fields& f) override;
 
   /// `levelUnlock`: the map level has passed the skin's level.
   void Init(const SkinOffer& config, bool selected, bool unlock, bool levelUnlock);
-  /// Lock hidden, portrait at full brightness.
-  void Unlock();
   /// The coin cell's new-skin mark goes once the cell is looked at.
   void Notice();
-  void SetCheck(bool shown);
   void OnClick();
 
   const SkinOffer& Config() const { return config; }
@@ -44,15 +42,6 @@ class StoreSkinItem : public Component {
 
  protected:
   virtual SkinKind Kind() const = 0;
-
- private:
-  void AnimationUnlock(bool active);
-
-  Ref<Image> m_avatar;
-  Ref<Object> m_check;
-  Ref<Object> m_lock;
-  Ref<Object> m_noti;
-  Ref<Label> m_textUnlock;
 };
 
 class StoreCoinSkinItem : public StoreSkinItem {

@@ -90,9 +90,9 @@ void TabTeamUI::SelectItem() {
 void TabTeamUI::ChangeCharacterName(const TeamInfo& info) {
   for (const CoinSkinConfig& config : MainModel::storeConfig.coin_skins) {
     if (config.skin == info.skin1) {
-      if (m_name1) m_name1->SetText(config.name);
+      m_name1->SetText(config.name);
     } else if (config.skin == info.skin2) {
-      if (m_name2) m_name2->SetText(config.name);
+      m_name2->SetText(config.name);
     }
   }
 }

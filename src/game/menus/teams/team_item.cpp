@@ -9,12 +9,8 @@
 REGISTER_COMPONENT(TeamItem);
 
 void TeamItem::Describe(Fields& f) {
-  f.Required("m_avatar", m_avatar)
-      .Required("m_check", m_check)
-      .Required("m_lock", m_lock)
-      .Required("m_noti", m_noti)
-      .Required("m_textUnlock", m_textUnlock)
-      .Required("frameVipLock", frameVipLock)
+  DescribeParts(f, true);
+  f.Required("frameVipLock", frameVipLock)
       .Required("frameVipUnlock", frameVipUnlock)
       .Action("OnClick", &TeamItem::OnClick);
 }
@@ -22,37 +18,25 @@ void TeamItem::Describe(Fields& f) {
 void TeamItem::Init(const TeamInfo& team, bool selected, bool unlock, bool levelUnlock) {
   teamInfo = team;
   SetCheck(selected);
-  if (m_textUnlock) {
-    m_textUnlock->SetText(ShopKit::UnlockText(team.levelUnlock));
-    m_textUnlock->object().SetLocalScale(1);
-    m_textUnlock->object().SetActive(!levelUnlock);
-  }
+  ShowUnlockAt(team.levelUnlock, levelUnlock, unlock);
   const auto& owned = MainModel::unlockTeams;
   const bool fresh = levelUnlock && std::ranges::find(owned, team.id) == owned.end();
   AnimationUnlock(fresh);
   ShopKit::Show(m_noti, fresh);
   ShopKit::Show(m_lock, !unlock);
-  if (m_avatar) {
-    m_avatar->SetSprite(team.avatar);
-    const float level = unlock ? ShopKit::kOwnedBrightness : ShopKit::kLockedBrightness;
-    m_avatar->color = {level, level, level, 1};
-  }
+  m_avatar->SetSprite(team.avatar);
+  Brighten(unlock);
 }
 
-void TeamItem::AnimationUnlock(bool active) { ShopKit::PopUnlockText(*this, m_textUnlock.Get(), active); }
-
 void TeamItem::Unlock() {
-  ShopKit::Show(m_lock, false);
+  ShopCell::Unlock();
   ShopKit::Show(m_noti, false);
-  if (m_avatar) m_avatar->color = kWhite;
 }
 
 void TeamItem::SetFrameVip() {
   if (auto* frame = Get<Image>()) frame->SetSprite(frameVipLock);
-  if (Image* check = m_check ? m_check->Get<Image>() : nullptr) check->SetSprite(frameVipUnlock);
+  if (Image* check = m_check->Get<Image>()) check->SetSprite(frameVipUnlock);
 }
-
-void TeamItem::SetCheck(bool shown) { ShopKit::Show(m_check, shown); }
 
 void TeamItem::OnClick() {
   if (auto* tab = object().GetInParents<TabTeamUI>()) tab->ItemOnclick(this);

@@ -102,11 +102,10 @@ void PopupWeapon::CloseOnclick() {
 }
 
 void PopupWeapon::Dress(int skin, int weapon) {
-  if (m_spine) GameExtension::SetMixSkin(*m_spine, std::to_string(skin), kGunPrefix + std::to_string(weapon));
+  GameExtension::SetMixSkin(*m_spine, std::to_string(skin), kGunPrefix + std::to_string(weapon));
 }
 
 void PopupWeapon::ShowSkinName(int skin) {
-  if (!m_skinName) return;
   for (const CoinSkinConfig& config : MainModel::storeConfig.coin_skins) {
     if (config.skin == skin) return m_skinName->SetText(config.name);
   }
@@ -127,7 +126,7 @@ void PopupWeapon::OnSelectWeapon(int weapon) {
 void PopupWeapon::ShootAnimation(int weapon) {
   const GameConfigObject* games = ShopKit::Games();
   const std::optional<WeaponInfo> info = games ? games->GetWeapon(weapon) : std::nullopt;
-  if (!m_spine || !m_spine->GetSkeleton() || !info || info->fireSpeed <= 0) return;
+  if (!m_spine->GetSkeleton() || !info || info->fireSpeed <= 0) return;
   if (!m_rootBoneGun) m_rootBoneGun = m_spine->FindBone(kGunBone);
   m_spine->SetAnimation(0, kIdle, true);
   if (const Ref<TrackEntry> fire = m_spine->SetAnimation(kFireTrack, kFight, true)) {
@@ -140,7 +139,7 @@ void PopupWeapon::ShootAnimation(int weapon) {
 
 Routine PopupWeapon::ICreateBullet(WeaponInfo info) {
   const GameConfigObject* games = ShopKit::Games();
-  while (m_spine && games) {
+  while (games) {
     Object* original = games->GetWeaponTemplate(info.id);
     const float flight = info.moveSpeed > 0 ? info.range / info.moveSpeed : 0;
     for (const float angle : FanAngles(info.rays, info.angle)) {

@@ -42,28 +42,22 @@ void StoreCoinWeaponItem::Init(const CoinWeaponConfig& weapon, bool selected, bo
   const int pieces = MainModel::GetCollectionPieceSkin(config.skin);
   const bool ready = !unlock && config.collection > 0 && pieces >= config.collection && canCollection;
   SetCheck(selected);
-  if (m_avatar) {
-    const GameConfigObject* games = ShopKit::Games();
-    m_avatar->SetSprite(games ? games->GetWeaponAvatar(config.skin) : nullptr, true);
-    const float level = unlock ? ShopKit::kOwnedBrightness : ShopKit::kLockedBrightness;
-    m_avatar->color = {level, level, level, 1};
-  }
+  const GameConfigObject* games = ShopKit::Games();
+  m_avatar->SetSprite(games ? games->GetWeaponAvatar(config.skin) : nullptr, true);
+  const float level = unlock ? ShopKit::kOwnedBrightness : ShopKit::kLockedBrightness;
+  m_avatar->color = {level, level, level, 1};
   ShopKit::Show(m_boardCollection, !unlock && config.collection > 0);
-  if (m_textCollection) {
-    m_textCollection->SetText(std::string("<color=") + (ready ? kReady : kShort) + ">" + std::to_string(pieces) +
-                              "</color>/" + std::to_string(config.collection));
-  }
+  m_textCollection->SetText(std::string("<color=") + (ready ? kReady : kShort) + ">" + std::to_string(pieces) +
+                            "</color>/" + std::to_string(config.collection));
   ShopKit::Show(m_notice, ready);
-  if (m_buttonGet) {
-    m_buttonGet->SetLocalScale(1);
-    m_buttonGet->SetActive(ready);
-  }
+  m_buttonGet->SetLocalScale(1);
+  m_buttonGet->SetActive(ready);
 }
 
 void StoreCoinWeaponItem::Unlock() {
   ShopKit::Show(m_boardCollection, false);
   ShopKit::Show(m_notice, false);
-  if (m_avatar) m_avatar->color = kWhite;
+  m_avatar->color = kWhite;
 }
 
 bool StoreCoinWeaponItem::IsCollection() const {
@@ -72,7 +66,6 @@ bool StoreCoinWeaponItem::IsCollection() const {
 }
 
 void StoreCoinWeaponItem::GetCollection() {
-  if (!m_buttonGet) return;
   Ref<Object> button = m_buttonGet;
   Animate(m_buttonGet).Scale(0, kShrinkSeconds).OnComplete([button] {
     if (button) button->SetActive(false);

@@ -95,12 +95,12 @@ void TabStoreCoinWeapons::SelectItem() {
   GameController::SelectWeapon(config.skin);
   const GameConfigObject* games = ShopKit::Games();
   const std::optional<WeaponInfo> info = games ? games->GetWeapon(config.skin) : std::nullopt;
-  if (m_textDamage && info) m_textDamage->SetText(std::to_string(info->damage * kDamageShown));
+  if (info) m_textDamage->SetText(std::to_string(info->damage * kDamageShown));
   // The store's name is the gun's class, shared by its whole line; the unlock order names each gun.
   const std::string_view own = ConfigLoader::instance ? ConfigLoader::instance->weaponOrder.NameOf(config.id) : "";
-  if (m_textName) m_textName->SetText(std::string(own.empty() ? config.name : own));
-  if (m_textSpeed) m_textSpeed->SetText(config.speed);
-  if (m_textLevel) m_textLevel->SetText(std::to_string(config.level));
+  m_textName->SetText(std::string(own.empty() ? config.name : own));
+  m_textSpeed->SetText(config.speed);
+  m_textLevel->SetText(std::to_string(config.level));
 }
 
 void TabStoreCoinWeapons::GetWeaponOnclick(StoreCoinWeaponItem* cell) {

@@ -79,23 +79,23 @@ void PopupLuckySpin::OnEnable() {
   m_buttonSpinActive = true;
   m_isComplete = false;
   m_isMegaSpin = false;
-  if (m_spin) m_spin->SetLocalRotation(0);
+  m_spin->SetLocalRotation(0);
   Widgets::Show(m_result, false);
   SetSpinInteractable(true);
-  m_coinTween.Kill();
-  m_heartTween.Kill();
+  m_coinFigure.Bind(*this, m_textCoin);
+  m_heartFigure.Bind(*this, m_textHeart);
   ResetPieces();
-  m_currentCoins = MainModel::totalCoin;
-  m_currentHearts = MainModel::totalHeart;
+  m_coinFigure.Hold(MainModel::totalCoin);
+  m_heartFigure.Hold(MainModel::totalHeart);
   Widgets::Show(m_buttonBack, true);
   OnUpdateSpin();
-  Widgets::SetText(m_textCoin, GameUtils::CoinToString(MainModel::totalCoin));
+  m_coinFigure.Write(MainModel::totalCoin);
   MainController::updateCoinEvent.Subscribe(this, &PopupLuckySpin::OnUpdateCoin);
   MainController::updateCoinFakeEvent.Subscribe(this, &PopupLuckySpin::OnUpdateCoinAnimation);
-  Widgets::SetText(m_textHeart, std::to_string(MainModel::totalHeart));
+  m_heartFigure.Write(MainModel::totalHeart);
   MainController::updateHeartEvent.Subscribe(this, &PopupLuckySpin::OnUpdateHeart);
   MainController::updateHeartFakeEvent.Subscribe(this, &PopupLuckySpin::OnUpdateHeartAnimation);
-  if (ConfigLoader::instance && m_avatar)
+  if (ConfigLoader::instance)
     m_avatar->SetSprite(ConfigLoader::instance->games.GetPlayerAvatar(MainModel::currentSkin()));
   OnInitRewards();
 }
@@ -128,11 +128,9 @@ void PopupLuckySpin::OnInitRewards() {
 }
 
 void PopupLuckySpin::ShowMegaCounter() {
-  if (m_animationMega) {
-    m_animationMega->SetActive(false);
-    m_animationMega->SetLocalScale(1);
-  }
-  if (m_textValueSpin) Widgets::Show(&m_textValueSpin->object(), true);
+  m_animationMega->SetActive(false);
+  m_animationMega->SetLocalScale(1);
+  m_textValueSpin->object().SetActive(true);
 }
 
 void PopupLuckySpin::OnUpdateSpin() { ShowSpinButtons(MainModel::spinQuatity > 0); }
@@ -173,7 +171,7 @@ void PopupLuckySpin::SpinComplete() {
   MainController::UpdateSpin(-1);
   if (!m_isMegaSpin) MainModel::UpdateMegaSpin(1);
   const std::vector<Ref<Rect>>& slots = m_isMegaSpin ? m_megaRewards : m_rewards;
-  const int slot = m_arrow ? PickSlot(slots, *m_arrow) : -1;
+  const int slot = PickSlot(slots, *m_arrow);
   if (slot < 0 || !slots[slot]) return;
   if (m_isMegaSpin) {
     m_itemSpin = slots[slot]->Get<ItemSpin>();
@@ -210,12 +208,9 @@ void PopupLuckySpin::ShowResult(const std::string& slot) {
     Widgets::Show(m_buttonNoThanks, false);
     Widgets::Show(m_buttonGot, true);
     const int weapon = GetRandomWeapon();
-    if (m_result) {
-      Widgets::Show(m_result->Find(kSkin), true);
-      if (ConfigLoader::instance) {
-        Widgets::SetSprite(Widgets::ImageAt(m_result, kIconSkin),
-                           ConfigLoader::instance->games.GetWeaponAvatar(weapon));
-      }
+    Widgets::Show(m_result->Find(kSkin), true);
+    if (ConfigLoader::instance) {
+      Widgets::SetSprite(Widgets::ImageAt(m_result, kIconSkin), ConfigLoader::instance->games.GetWeaponAvatar(weapon));
     }
     Widgets::SetText(m_textResult, "");
     MainController::BuyCoinWeapon(0, weapon);
@@ -226,22 +221,20 @@ void PopupLuckySpin::ShowResult(const std::string& slot) {
     Widgets::SetText(m_textResult, "");
     return;
   }
-  if (m_result) Widgets::Show(m_result->Find(prize->second.icon), true);
+  Widgets::Show(m_result->Find(prize->second.icon), true);
   Widgets::SetText(m_textResult, prize->second.text);
   m_collectionReward = {prize->second.coins, prize->second.hearts};
 }
 
 void PopupLuckySpin::ShowResult(ItemSpin& item) {
   ShowResultFrame(m_result, m_effectHitReward, m_buttonX2Reward, m_buttonNoThanks, m_buttonGot);
-  if (m_result) {
-    Widgets::Show(m_result->Find(kSkin), true);
-    Widgets::Show(m_result->Find(kIconPuzzle), true);
-    if (ConfigLoader::instance) {
-      Widgets::SetSprite(Widgets::ImageAt(m_result, kIconSkin),
-                         ConfigLoader::instance->games.GetWeaponAvatar(item.config));
-    }
-    Widgets::SetText(Widgets::LabelAt(m_result, kPieceText), "X" + std::to_string(item.pieceWeapon));
+  Widgets::Show(m_result->Find(kSkin), true);
+  Widgets::Show(m_result->Find(kIconPuzzle), true);
+  if (ConfigLoader::instance) {
+    Widgets::SetSprite(Widgets::ImageAt(m_result, kIconSkin),
+                       ConfigLoader::instance->games.GetWeaponAvatar(item.config));
   }
+  Widgets::SetText(Widgets::LabelAt(m_result, kPieceText), "X" + std::to_string(item.pieceWeapon));
   Widgets::SetText(m_textResult, "");
 }
 
@@ -322,7 +315,7 @@ void PopupLuckySpin::UpdateMegaRewards() {
   if (due && !m_isMegaSpin) {
     m_isMegaSpin = true;
     Widgets::Show(m_animationMega, true);
-    if (m_textValueSpin) Widgets::Show(&m_textValueSpin->object(), false);
+    m_textValueSpin->object().SetActive(false);
     InitializedPieceSkin();
     SwapSlots(m_rewards, m_megaRewards);
   } else if (!due && m_isMegaSpin) {
@@ -361,37 +354,13 @@ Routine PopupLuckySpin::CollectHeart(int heart) {
   co_await CollectWith(m_lives, kLivesClip);
 }
 
-void PopupLuckySpin::OnUpdateCoin(int) { Widgets::SetText(m_textCoin, GameUtils::CoinToString(MainModel::totalCoin)); }
+void PopupLuckySpin::OnUpdateCoin(int) { m_coinFigure.Write(MainModel::totalCoin); }
 
-void PopupLuckySpin::OnUpdateCoinAnimation(int coin) {
-  m_coinTween.Kill();
-  if (coin == m_currentCoins) {
-    Widgets::SetText(m_textCoin, GameUtils::CoinToString(coin));
-    return;
-  }
-  m_coinTween =
-      TweenValue(static_cast<float>(m_currentCoins), static_cast<float>(coin), kCountSeconds, [this](float v) {
-        m_currentCoins = static_cast<int>(std::lround(v));
-        Widgets::SetText(m_textCoin, GameUtils::CoinToString(m_currentCoins));
-      });
-}
+void PopupLuckySpin::OnUpdateCoinAnimation(int coin) { m_coinFigure.RollTo(coin); }
 
-void PopupLuckySpin::OnUpdateHeart(int total, std::optional<Vec2>) {
-  Widgets::SetText(m_textHeart, std::to_string(total));
-}
+void PopupLuckySpin::OnUpdateHeart(int total, std::optional<Vec2>) { m_heartFigure.Write(total); }
 
-void PopupLuckySpin::OnUpdateHeartAnimation(int heart) {
-  m_heartTween.Kill();
-  if (heart == m_currentHearts) {
-    Widgets::SetText(m_textHeart, std::to_string(heart));
-    return;
-  }
-  m_heartTween =
-      TweenValue(static_cast<float>(m_currentHearts), static_cast<float>(heart), kCountSeconds, [this](float v) {
-        m_currentHearts = static_cast<int>(std::lround(v));
-        Widgets::SetText(m_textHeart, std::to_string(m_currentHearts));
-      });
-}
+void PopupLuckySpin::OnUpdateHeartAnimation(int heart) { m_heartFigure.RollTo(heart); }
 
 void PopupLuckySpin::CloseOnclick() {
   Widgets::Click();

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/level/wheel/item_spin.h"
 #include "game/level/wheel/lucky_wheel.h"
+#include "game/menus/rolling_counter.h"
 
 /// The home screen's lucky wheel: ten slots of coins, hearts and a weapon, spun with a ticket or a video. Every
 /// second spin brings up the mega wheel, whose sectors pay pieces of store weapons. Coin, heart and piece prizes can
@@ -58,7 +59,6 @@ class PopupLuckySpin : public LuckyWheel {
   static constexpr float kSwapSeconds = 0.25f;
   static constexpr float kSwapDelay = 0.2f;
   static constexpr float kSwapStagger = 0.015f;
-  static constexpr float kCountSeconds = 1;
   static constexpr int kMegaEvery = 2;
 
   void OnEnable() override;
@@ -86,8 +86,6 @@ class PopupLuckySpin : public LuckyWheel {
   std::string m_reward;
   Ref<ItemSpin> m_itemSpin;
   std::pair<int, int> m_collectionReward;
-  Tween m_coinTween;
-  int m_currentCoins = 0;
-  Tween m_heartTween;
-  int m_currentHearts = 0;
+  RollingCounter m_coinFigure{RollingCounter::Coins};
+  RollingCounter m_heartFigure{RollingCounter::Decimal};
 };

@@ -114,7 +114,7 @@ TEST_F(Boss4, TheKillingHitDiesOnceAndTheObjectGoesWhenDeadEnds) {
   EXPECT_EQ(hub.hidden, 1);
   ASSERT_FALSE(hub.bossHp.empty());
   EXPECT_EQ(hub.bossHp.back(), 0);
-  EXPECT_EQ(StartsOf(ObjectBoss4::ANIM_DEAD, 0).size(), 1u);
+  EXPECT_EQ(StartsOf(ObjectBoss4::kDead, 0).size(), 1u);
   EXPECT_TRUE(RunUntil([&] { return !object; }, 6));
 }
 

@@ -15,9 +15,7 @@ namespace {
 class DummiesTest : public GameTest {
  protected:
   DummiesTest() {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"ConfigLoader": {}})");
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    LoadPackedGame();
     effects = &Make(R"({"tag": "effect"})");
     MainModel::m_currentWeapon = 1;
     MainModel::m_tryWeapon = -1;

@@ -24,12 +24,10 @@
 class PopupTest : public GameTest {
  protected:
   PopupTest() {
-    EXPECT_EQ(MountPackedContent(), "");
     Screen::SetSize({1920, 1080});
     Clock::SetTimeScale(1);
     Make(R"({"Camera": {"height": 10}})");
-    Make(R"({"ConfigLoader": {}})");
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    LoadPackedGame();
     ConfigLoader::LoadTable(ConfigLoader::instance->dailyReaward, "config/daily-reward");
     MainModel::LoadConfig(Content::Read("config/store").value_or("{}"), Content::Read("config/pets").value_or("{}"));
     MainModel::LoadUserInfo();

@@ -89,6 +89,17 @@ TEST_F(SkinTab, BuyIsGreyAndTheCellSaysWhenUntilTheMapLevelPassesTheSkinsLevel) 
   }
 }
 
+// The chest of the level before gives skin 4 two map levels before the store sells it: the cell of the skin worn
+// said "UNLOCK AT LEVEL 8".
+TEST_F(SkinTab, ASkinOwnedBeforeItsLevelShowsNoLevelToWaitFor) {
+  MainModel::SaveMapLevel(5);
+  MainModel::unlockSkins = {1, 4};
+  MainModel::m_currentSkin = 4;
+  Object& popup = OpenSkins();
+  EXPECT_FALSE(Shown(popup, Cell(4) + "/unlock"));
+  EXPECT_TRUE(Shown(popup, Cell(5) + "/unlock")) << "a skin still to be had says when";
+}
+
 TEST_F(SkinTab, WithNothingSelectedEveryButtonOnlyClicks) {
   // The premium skin worn is in no coin cell, so the coin tab selects nothing.
   MainModel::SaveMapLevel(20);

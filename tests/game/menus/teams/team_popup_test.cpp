@@ -74,6 +74,13 @@ TEST_F(Teams, ShortOfCoinsOrOfLevelsNothingIsBought) {
   }
 }
 
+TEST_F(Teams, TheSquadOwnedFromTheStartShowsNoLevelToUnlockAt) {
+  MainModel::SaveMapLevel(-1);  // home before the tutorial is won
+  Object& popup = OpenTeams();
+  EXPECT_FALSE(Shown(popup, Cell(1) + "/unlock")) << "it read \"UNLOCK AT LEVEL 0\"";
+  EXPECT_TRUE(Shown(popup, Cell(2) + "/unlock"));
+}
+
 TEST_F(Teams, ATrialComesOnlyWithAWholeVideoAndLeavesTheTeamUnowned) {
   MainModel::SaveMapLevel(20);
   Object& popup = OpenTeams();

@@ -93,10 +93,7 @@ TEST_F(GroundMonsterFaults, TheSummonerIsNotDrivenThroughItsPoseAndWalksOnAfter)
 class SummonBehindTheHero : public ShooterTest {
  protected:
   SummonBehindTheHero() {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"tag": "effect"})");
-    Make(R"({"ConfigLoader": {}})");
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    LoadPackedLevel();
     MainModel::modePlaying = ModeType::Normal;
     MainModel::InitGameInfo();
   }
@@ -104,7 +101,7 @@ class SummonBehindTheHero : public ShooterTest {
 
 TEST_F(SummonBehindTheHero, CopiesComeBehindTheWayTheHeroFaces) {
   Ground(-20, 0, 40, 1);
-  auto& hero = *Spawn(*Templates::Find("player"), nullptr, {3, 0.05f}).Get<Player>();
+  auto& hero = SpawnPackedHero({3, 0.05f});
   RunFrames(10);
   const Vec2 at = hero.Position();
   for (const int facing : {1, -1}) {

@@ -18,10 +18,7 @@
 class CarrierTest : public GameTest {
  protected:
   CarrierTest() {
-    EXPECT_EQ(MountPackedContent(), "");
-    Place(R"({"tag": "effect"})");
-    Place(R"({"ConfigLoader": {}})");
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    LoadPackedLevel();
     std::string cells;
     for (int cell = 0; cell < 160; ++cell) cells += std::string(cells.empty() ? "" : ",") + "1";
     Place(R"({"layer": "ground", "tag": "ground", "position": [-10, -2],
@@ -29,34 +26,21 @@ class CarrierTest : public GameTest {
           cells + R"(], "cellSize": 1}})");
     Place(R"({"layer": "wall", "tag": "wall", "position": [-10, 0], "BoxCollider": {"size": [0.5, 20]}})");
     Place(R"({"layer": "wall", "tag": "wall", "position": [70, 0], "BoxCollider": {"size": [0.5, 20]}})");
-    MainModel::modePlaying = ModeType::Normal;
-    MainModel::InitGameInfo();
-    MainModel::m_currentWeapon = 1;
-    MainModel::m_currentSkin = 1;
-    MainModel::buttonSwap1 = MainModel::buttonSwap2 = false;
+    StartCampaignLevel();
     m_pad =
         Place(R"({"InputController": {"m_buttonShoot": "shoot"}, "children": {"shoot": {}}})").Get<InputController>();
   }
 
   ~CarrierTest() override {
     Input::ReleaseAll();
-    for (const Ref<Object>& made : m_made) {
-      if (made) made->DestroyNow();
-    }
+    RemovePlaced();
     EXPECT_FALSE(Physics::IsSteppedPerFrame()) << "a level left while riding goes back to the fixed step";
     Physics::SetSteppedPerFrame(false);
   }
 
-  Object& Place(std::string_view definition) {
-    Object& made = Make(definition);
-    m_made.emplace_back(&made);
-    return made;
-  }
-
   Player& Hero(Vec2 at) {
     // As in a level, the hero is made under the level's object.
-    Object& hero = Spawn(*Templates::Find("player"), &Place("{}"), at);
-    m_made.emplace_back(&hero);
+    Object& hero = Keep(SpawnPackedHero(at, &Place("{}")).object());
     m_pad->Resume();
     return *hero.Get<Player>();
   }
@@ -68,5 +52,4 @@ class CarrierTest : public GameTest {
   }
 
   InputController* m_pad = nullptr;
-  std::vector<Ref<Object>> m_made;
 };

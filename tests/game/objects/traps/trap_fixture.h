@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../../core/game_fixture.h"
+#include "../stand_in_hero.h"
 #include "engine/core/content.h"
-#include "game/core/hubs/game_controller.h"
 #include "game/core/main_model.h"
 #include "game/core/player_state.h"
 
@@ -16,50 +15,22 @@ class TrapTestPlayer : public Component, public PlayerState {
 };
 
 /// A bare level: ground under the origin, a hero to carry about at full health, and a note of every key raised.
-class TrapTest : public GameTest {
+class TrapTest : public StandInHeroTest {
   ScopedEntry m_layers{"config/layers", R"({
       "ground": ["ground", "player", "zone", "enemy", "player-bullet", "default"],
       "player": ["hazard", "zone", "enemy"], "hazard": [], "zone": [], "enemy": ["player-bullet"],
       "player-bullet": [], "default": []})"};
 
  protected:
-  TrapTest() {
+  TrapTest()
+      : StandInHeroTest(R"({"tag": "Player", "layer": "player", "position": [-15, 0],
+        "Rigidbody": {"type": "Kinematic"}, "BoxCollider": {"size": [0.8, 1.8], "offset": [0, 0.9]},
+        "TrapTestPlayer": {}})") {
     MainModel::health = MainModel::S_MAX_HEALTH;
     MainModel::levelCoin = 0;
-    GameController::triggerEvent.Subscribe(
-        &m_listener, [this](const std::string& key, bool state) { raised.push_back(key + (state ? " on" : " off")); });
-  }
-  ~TrapTest() override {
-    for (const Ref<Object>& made : m_made) {
-      if (made) made->DestroyNow();
-    }
-  }
-
-  Object& Place(std::string_view definition) {
-    Object& made = Make(definition);
-    m_made.push_back(&made);
-    return made;
   }
   /// A solid floor whose top is at y = 0, from x = -20 to 20.
   Object& Floor() {
     return Place(R"({"layer": "ground", "tag": "ground", "position": [0, -0.5], "BoxCollider": {"size": [40, 1]}})");
   }
-  /// The hero, away from everything until `MoveHero`.
-  Object& Hero() {
-    if (!m_hero) {
-      m_hero = &Place(R"({"tag": "Player", "layer": "player", "position": [-15, 0],
-        "Rigidbody": {"type": "Kinematic"}, "BoxCollider": {"size": [0.8, 1.8], "offset": [0, 0.9]},
-        "TrapTestPlayer": {}})");
-    }
-    return *m_hero;
-  }
-  void MoveHero(Vec2 to) {
-    Hero().SetPosition(to);
-    RunFrames(3);
-  }
-
-  std::vector<std::string> raised;
-  Tracked m_listener;
-  Object* m_hero = nullptr;
-  std::vector<Ref<Object>> m_made;
 };

@@ -14,9 +14,7 @@ namespace {
 class TeamTest : public GameTest {
  protected:
   TeamTest() {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"ConfigLoader": {}})");
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    LoadPackedGame();
     MainModel::modePlaying = ModeType::Normal;
     MainModel::mapLevel = 3;
     MainModel::m_currentSkin = MainModel::defaultSkin = 1;

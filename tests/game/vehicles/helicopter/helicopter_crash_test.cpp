@@ -26,10 +26,7 @@ constexpr float kSameAngle = 0.1f;  // degrees
 class HelicopterCrashTest : public GameTest {
  protected:
   HelicopterCrashTest() {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"tag": "effect"})");
-    Make(R"({"ConfigLoader": {}})");
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    LoadPackedLevel();
     MainModel::modePlaying = ModeType::Helicopter;
     MainModel::fromHome = true;
     MainModel::m_currentWeapon = 1;

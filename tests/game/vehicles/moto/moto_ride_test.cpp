@@ -40,10 +40,7 @@ std::string Floor() {
 class MotoRideTest : public GameTest {
  protected:
   MotoRideTest() {
-    EXPECT_EQ(MountPackedContent(), "");
-    Make(R"({"tag": "effect"})");
-    Make(R"({"ConfigLoader": {}})");
-    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    LoadPackedLevel();
     Make(Floor());
     MainModel::modePlaying = ModeType::Moto;
     MainModel::fromHome = true;

@@ -1,10 +1,19 @@
-#include "game/bosses/boss5/shock_rows.h"
+#include "game/bosses/shock_rows.h"
 
 #include "game/core/hubs/game_controller.h"
 #include "game/core/sound_manager.h"
+#include "game/monsters/player_contact.h"
+
+void ShockRows::Describe(Fields& f) {
+  f.Required("m_trailLeft", left).Required("m_trailRight", right)("m_audioExplode", sound);
+}
+
+void ShockRows::Touch(const Collider* other, int damage) {
+  if (other && PlayerContact::IsPlayer(*other)) GameController::UpdateHealth(-damage);
+}
 
 Object* ShockRows::Piece(const Ref<Object>& row, int index) {
-  if (!row || index >= static_cast<int>(row->Children().size())) return nullptr;
+  if (index >= static_cast<int>(row->Children().size())) return nullptr;
   return row->Children()[static_cast<std::size_t>(index)];
 }
 
@@ -43,7 +52,6 @@ Routine ShockRows::IHideTrail() const {
 
 void ShockRows::HideTrail() const {
   for (const Ref<Object>* row : {&left, &right}) {
-    if (!*row) continue;
     for (Object* piece : (*row)->Children()) piece->SetActive(false);
   }
 }

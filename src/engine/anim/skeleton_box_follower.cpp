@@ -1,4 +1,4 @@
-#include "game/bosses/boss4/skeleton_box_follower.h"
+#include "engine/anim/skeleton_box_follower.h"
 
 REGISTER_COMPONENT(SkeletonBoxFollower);
 
