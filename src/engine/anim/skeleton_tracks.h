@@ -17,8 +17,21 @@
 // an empty entry, but never for an entry that something else replaced; a clip that has ended holds its last pose.
 // Listeners may start clips: whatever they start is heard in the same frame.
 
+class TrackEntry;
+
+/// What a clip says as it plays: an entry tells its own listeners, then the tracks tell theirs, for every entry.
+struct TrackEvents {
+  Event<TrackEntry&> onStart;
+  /// Something else took its track.
+  Event<TrackEntry&> onInterrupt;
+  /// It is no longer applied: the last thing it says.
+  Event<TrackEntry&> onEnd;
+  Event<TrackEntry&> onComplete;
+  Event<TrackEntry&, const RigEvent&> onEvent;
+};
+
 /// One clip playing on a track. It lives until it has stopped mixing; a `Ref` to it reads as none after.
-class TrackEntry : public Tracked {
+class TrackEntry : public Tracked, public TrackEvents {
  public:
   /// None for an empty entry, which fades the track out.
   const RigClip* Clip() const { return m_clip; }
@@ -40,14 +53,6 @@ class TrackEntry : public Tracked {
   /// Seconds over which it takes over from what played before; may be changed until its first frame.
   float mixDuration = 0;
 
-  Event<TrackEntry&> onStart;
-  /// Something else took its track.
-  Event<TrackEntry&> onInterrupt;
-  /// It is no longer applied: the last thing it says.
-  Event<TrackEntry&> onEnd;
-  Event<TrackEntry&> onComplete;
-  Event<TrackEntry&, const RigEvent&> onEvent;
-
  private:
   friend class SkeletonTracks;
 
@@ -64,7 +69,8 @@ class TrackEntry : public Tracked {
   std::unique_ptr<TrackEntry> m_mixingFrom;
 };
 
-class SkeletonTracks {
+/// Its events are heard for every entry, after the entry's own listeners.
+class SkeletonTracks : public TrackEvents {
  public:
   static constexpr int kTracks = 3;
 
@@ -89,13 +95,6 @@ class SkeletonTracks {
   void Apply(Skeleton& skeleton);
   /// Tells the listeners what has happened since the last call.
   void Dispatch();
-
-  /// Heard for every entry, after the entry's own listeners.
-  Event<TrackEntry&> onStart;
-  Event<TrackEntry&> onInterrupt;
-  Event<TrackEntry&> onEnd;
-  Event<TrackEntry&> onComplete;
-  Event<TrackEntry&, const RigEvent&> onEvent;
 
  private:
   enum class Kind { Start, Interrupt, End, Complete, Event };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 // World space has y up; angles are degrees, counter-clockwise from +x.
@@ -16,6 +17,18 @@ constexpr float Sign(float value) { return value < 0 ? -1 : 1; }
 inline int RoundToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 /// The shortest turn from one angle to another, in [-180, 180].
 inline float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+/// A critically damped spring towards `target`, one axis over `dt` seconds: `velocity` carries its state from step to
+/// step, and `smoothTime` is about the seconds it takes to get there.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  const float omega = 2 / std::max(smoothTime, kEpsilon);
+  const float x = omega * dt;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // a close fit of exp(-x)
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  return target + (change + temp) * decay;
+}
 
 /// Not clamped: `t` outside [0, 1] extrapolates.
 template <class T>

@@ -3,6 +3,6 @@
 REGISTER_COMPONENT(BoxCollider);
 
 void BoxCollider::MakeShapes(Shapes& shapes) const {
-  const Vec2 half = m_size / 2;
+  const Vec2 half = Size() / 2;
   shapes.Polygon({-half, {half.x, -half.y}, half, {-half.x, half.y}});
 }

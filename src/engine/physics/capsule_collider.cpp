@@ -6,8 +6,8 @@ REGISTER_COMPONENT(CapsuleCollider);
 
 void CapsuleCollider::MakeShapes(Shapes& shapes) const {
   const bool upright = m_direction == CapsuleDirection::Vertical;
-  const float radius = (upright ? m_size.x : m_size.y) / 2;
-  const float straight = std::max((upright ? m_size.y : m_size.x) / 2 - radius, 0.0f);
+  const float radius = (upright ? Size().x : Size().y) / 2;
+  const float straight = std::max((upright ? Size().y : Size().x) / 2 - radius, 0.0f);
   const Vec2 along = upright ? kUp : kRight;
   const Vec2 across = upright ? kRight : kUp;
   if (straight > 0) {

@@ -5,20 +5,15 @@
 enum class CapsuleDirection { Vertical, Horizontal };
 
 /// A box with round ends, `size` across all of it.
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public SizedCollider {
  public:
+  CapsuleCollider() : SizedCollider({0.5f, 1}) {}
   void Describe(Fields& f) override {
-    Collider::Describe(f);
-    f("size", m_size)("direction", m_direction);
-  }
-  Vec2 Size() const { return m_size; }
-  void SetSize(Vec2 size) {
-    m_size = size;
-    Reshape();
+    SizedCollider::Describe(f);
+    f("direction", m_direction);
   }
   void MakeShapes(Shapes& shapes) const override;
 
  private:
-  Vec2 m_size{0.5f, 1};
   CapsuleDirection m_direction = CapsuleDirection::Vertical;
 };

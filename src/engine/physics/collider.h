@@ -104,3 +104,23 @@ class Collider : public Component {
   /// From the collider's object to the holder's frame, as the fixtures were made.
   Affine m_toHolder{{}, {}, {}};
 };
+
+/// A collider whose shape is set by its size across: the box and the capsule.
+class SizedCollider : public Collider {
+ public:
+  void Describe(Fields& f) override {
+    Collider::Describe(f);
+    f("size", m_size);
+  }
+  Vec2 Size() const { return m_size; }
+  void SetSize(Vec2 size) {
+    m_size = size;
+    Reshape();
+  }
+
+ protected:
+  explicit SizedCollider(Vec2 size) : m_size(size) {}
+
+ private:
+  Vec2 m_size;
+};

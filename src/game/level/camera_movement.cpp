@@ -25,17 +25,6 @@ constexpr float kVibrateYForce = 0.5f;
 using Shape = CameraImpulse::Shape;
 bool Same(float a, float b) { return std::abs(a - b) <= kEpsilon; }
 
-/// A critically damped spring towards `target`: the step of one axis over `dt` seconds.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  const float omega = 2 / std::max(smoothTime, kEpsilon);
-  const float x = omega * dt;
-  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // a close fit of exp(-x)
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * decay;
-  return target + (change + temp) * decay;
-}
-
 }  // namespace
 
 void CameraMovement::OnCreate() {

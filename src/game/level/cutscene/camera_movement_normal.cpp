@@ -121,7 +121,7 @@ class CameraMovementNormal : public Component {
     }
     const float smooth = std::max(kMinSmooth, smoothTime * (m_baseSize > 0 ? m_camera->height / m_baseSize : 1));
     const float dt = Clock::Delta();
-    m_followed = {Damp(here.x, x, m_velocity.x, smooth, dt), Damp(here.y, y, m_velocity.y, smooth, dt)};
+    m_followed = {SmoothDamp(here.x, x, m_velocity.x, smooth, dt), SmoothDamp(here.y, y, m_velocity.y, smooth, dt)};
     // The smoothing lags behind a zoom that widens the view; the view itself never passes the borders.
     m_followed = {Within(m_followed.x, m_lockMinX, m_lockMaxX), Within(m_followed.y, m_lockMinY, m_lockMaxY)};
     object().SetPosition(m_followed + Jitter());
@@ -141,17 +141,6 @@ class CameraMovementNormal : public Component {
 
   /// Between the limits, unless they leave no room (a view wider than the borders' gap), where it stays as it is.
   static float Within(float value, float low, float high) { return low <= high ? std::clamp(value, low, high) : value; }
-
-  /// A critically damped spring, one axis over `dt` seconds.
-  static float Damp(float current, float target, float& velocity, float smooth, float dt) {
-    const float omega = 2 / smooth;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // a close fit of exp(-x)
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    return target + (change + temp) * decay;
-  }
 
   LayerMask m_borderLayerMask;
   float smoothTime = 0.3f;  // seconds at the base size
