@@ -132,7 +132,7 @@ struct TweenState {
   }
 
   /// Absorbs rounding, so that a tween of n frames completes in the nth.
-  static constexpr double kTolerance = 1e-5;
+  static constexpr double kTolerance = kEpsilon;
 };
 
 namespace {

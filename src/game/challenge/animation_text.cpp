@@ -8,7 +8,6 @@ void AnimationText::WritingTextEffect() {
 }
 
 Routine AnimationText::IWrite() {
-  if (!m_textLabel) co_return;
   const std::string text = m_textData;
   for (std::size_t shown = 0; shown <= text.size(); ++shown) {
     m_textLabel->SetText(text.substr(0, shown));

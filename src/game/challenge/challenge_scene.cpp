@@ -91,35 +91,33 @@ void ChallengeScene::Subscribe() {
 void ChallengeScene::InitUIChallenge(int waves) {
   MainModel::waveChallenge = 1;
   InitUI(waves);
-  if (m_boostDamageBonus) m_boostDamageBonus->SetActive(false);
+  m_boostDamageBonus->SetActive(false);
   if (m_boostHealOnKill) m_boostHealOnKill->SetActive(false);
-  if (m_progressBar) m_progressBar->OnInitProgressWave(waves);
+  m_progressBar->OnInitProgressWave(waves);
 }
 
 void ChallengeScene::OnTargetUpdate(TargetType /*type*/) {
-  if (m_point) {
-    // The wave panel pops in low: it swells in real time while the view opens, then rises to its place and settles
-    // once play runs.
-    Object& panel = m_point->object();
-    KillTweens(panel);
-    KillTweens(*m_point);
-    m_point->SetAnchoredPosition(kPointRise);
-    panel.SetLocalScale(0);
-    panel.SetActive(true);
-    Ref<Rect> held(m_point.Get());
-    Animate(panel).Scale(kPointSwell, kPointSwellSeconds).SetDelay(kPointDelay).InRealTime().OnComplete([this, held] {
-      if (!held) return;
-      Animate(*held)
-          .MoveAnchored({held->AnchoredPosition().x, kPointRestY}, kPointSettleSeconds)
-          .SetDelay(kPointSettleDelay);
-      Animate(held->object()).Scale(1, kPointSettleSeconds).SetDelay(kPointSettleDelay);
-    });
-  }
+  // The wave panel pops in low: it swells in real time while the view opens, then rises to its place and settles
+  // once play runs.
+  Object& panel = m_point->object();
+  KillTweens(panel);
+  KillTweens(*m_point);
+  m_point->SetAnchoredPosition(kPointRise);
+  panel.SetLocalScale(0);
+  panel.SetActive(true);
+  Ref<Rect> held(m_point.Get());
+  Animate(panel).Scale(kPointSwell, kPointSwellSeconds).SetDelay(kPointDelay).InRealTime().OnComplete([this, held] {
+    if (!held) return;
+    Animate(*held)
+        .MoveAnchored({held->AnchoredPosition().x, kPointRestY}, kPointSettleSeconds)
+        .SetDelay(kPointSettleDelay);
+    Animate(held->object()).Scale(1, kPointSettleSeconds).SetDelay(kPointSettleDelay);
+  });
   if (!m_bossBar || !m_bossBar->IsActiveSelf()) GameController::ReadyPlay();
 }
 
 void ChallengeScene::OnUpdatePointChallenge(int remaining, Point /*position*/, int /*direction*/) {
-  if (!m_point || !m_point->object().IsActiveSelf()) return;
+  if (!m_point->object().IsActiveSelf()) return;
   UpdatePointChallenge(remaining);
   // The portal takes a wave off as the hero comes through: every wave but the first and the last is announced.
   if (remaining >= 2 && MainModel::maxWaveChallenge - remaining >= 1) Run(IWaitNewWave(kNewWaveSeconds));
@@ -127,7 +125,7 @@ void ChallengeScene::OnUpdatePointChallenge(int remaining, Point /*position*/, i
 
 void ChallengeScene::UpdatePointChallenge(int remaining) {
   UpdatePointProgres(remaining);
-  if (!m_point || m_colorProcess.empty()) return;
+  if (m_colorProcess.empty()) return;
   if (Object* fill = m_point->object().Find("progress/progress-value"))
     Run(IBlinkFillAmout(fill->Get<Image>(), kBlinkSeconds));
 }
@@ -152,7 +150,6 @@ Routine ChallengeScene::IWaitNewWave(float duration) {
 }
 
 void ChallengeScene::OnNoticationNewWave(bool show) {
-  if (!m_rectNewWave) return;
   Object& banner = m_rectNewWave->object();
   KillTweens(*m_rectNewWave);
   Image* image = banner.Get<Image>();
@@ -178,7 +175,6 @@ void ChallengeScene::OnNoticationNewWave(bool show) {
 void ChallengeScene::OnActiveBossChallenge(const Sprite* avatar, bool /*activeItem*/) { OnActiveBoss(avatar, false); }
 
 void ChallengeScene::OnShowRevive(int seconds) {
-  if (!m_panelRivive) return;
   m_panelRivive->SetActive(true);
   if (auto* panel = m_panelRivive->Get<PanelRiviveChallenge>()) panel->Initialized(seconds, MainModel::countRiviveCoin);
 }
@@ -206,15 +202,13 @@ Routine ChallengeScene::IWaitBonusRiviveChallenge() {
 }
 
 void ChallengeScene::OnBoostDamageUp(bool active, float percent) {
-  if (!m_boostDamageBonus) return;
   m_boostDamageBonus->SetActive(active);
   if (!active) return;
   GameExtension::ScaleObject(*this, *m_boostDamageBonus, 0, 1, kBadgePop);
-  if (m_textDamageBonus) m_textDamageBonus->SetText(fmt::format("+{}%", percent));
+  m_textDamageBonus->SetText(fmt::format("+{}%", percent));
 }
 
 void ChallengeScene::OnChangeWeapon(int /*oldWeapon*/, int newWeapon) {
-  if (!m_gun) return;
   if (MainModel::timeTryWeaponChallenge > 0) {
     m_gun->SetLocalScale(0);
     m_gun->SetActive(true);

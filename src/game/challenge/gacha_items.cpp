@@ -21,19 +21,16 @@ const BoosterInfo* FindBoosterInfo(BoosterType type) {
 void ItemBoosterChallenge::Initialized(BoosterType booster) {
   m_booster = booster;
   const BoosterInfo* config = FindBoosterInfo(booster);
-  if (m_iconBooster) m_iconBooster->SetSprite(config ? config->sprite : nullptr);
+  m_iconBooster->SetSprite(config ? config->sprite : nullptr);
 }
 
 void ItemWeaponChallenge::Initialized(int weapon) {
   skin = weapon;
-  if (m_iconWeapon && ConfigLoader::instance)
-    m_iconWeapon->SetSprite(ConfigLoader::instance->games.GetWeaponAvatar(weapon));
+  if (ConfigLoader::instance) m_iconWeapon->SetSprite(ConfigLoader::instance->games.GetWeaponAvatar(weapon));
   ShowLight(false);
 }
 
-void ItemWeaponChallenge::ShowLight(bool on) {
-  if (m_light) m_light->SetActive(on);
-}
+void ItemWeaponChallenge::ShowLight(bool on) { m_light->SetActive(on); }
 
 std::string ItemDetailChallenge::DetailText(BoosterType type, const std::string& detail, float percent) {
   if (type == BoosterType::HealOnKill) return detail;
@@ -46,6 +43,6 @@ std::string ItemDetailChallenge::DetailText(BoosterType type, const std::string&
 void ItemDetailChallenge::Initialized(BoosterType type, float percent) {
   booster = type;
   const BoosterInfo* config = FindBoosterInfo(type);
-  if (m_icon) m_icon->SetSprite(config ? config->sprite : nullptr);
-  if (m_textDetail) m_textDetail->SetText(config ? DetailText(type, config->detail, percent) : "");
+  m_icon->SetSprite(config ? config->sprite : nullptr);
+  m_textDetail->SetText(config ? DetailText(type, config->detail, percent) : "");
 }

@@ -82,8 +82,8 @@ void ItemLevelChallenge::OnInitialized(int levelId, bool tutorialDone) {
   isTutorial = tutorialDone;
   m_config =
       ConfigLoader::instance ? ConfigLoader::instance->challenges.GetLeveLChallenge(std::to_string(level)) : nullptr;
-  if (m_textUnlockLevel && m_config) m_textUnlockLevel->SetText(fmt::format("Level {} unlock", m_config->levelUnlock));
-  if (m_textName) m_textName->SetText(fmt::format("ARENA {}", level + 1));
+  if (m_config) m_textUnlockLevel->SetText(fmt::format("Level {} unlock", m_config->levelUnlock));
+  m_textName->SetText(fmt::format("ARENA {}", level + 1));
 }
 
 void ItemLevelChallenge::SetStage(Object& button, bool claimable, bool completed) {
@@ -107,16 +107,13 @@ void ItemLevelChallenge::SetStage(Object& button, bool claimable, bool completed
 
 void ItemLevelChallenge::OnDisplay() {
   if (!m_config) return;
-  if (m_contentProgress) {
-    for (Object* child : std::vector<Object*>(m_contentProgress->Children())) {
-      if (child != m_objectPassed.Get()) child->Destroy();
-    }
+  for (Object* child : std::vector<Object*>(m_contentProgress->Children())) {
+    if (child != m_objectPassed.Get()) child->Destroy();
   }
   const Progress p = ProgressOf(level);
   const int n = static_cast<int>(m_config->levelInfo.size());
   bool anyClaimable = false;
   for (const LevelInfo& stage : m_config->levelInfo) {
-    if (!m_objectPassed || !m_contentProgress) break;
     const int d = stage.challengeType;
     const bool completed = p.found && d <= p.completed;
     const bool claimable = completed && p.claimed < d;
@@ -133,8 +130,8 @@ void ItemLevelChallenge::OnDisplay() {
                                     [this, self, d, coins = stage.coin] { PassedLevelOnclick(self.Get(), d, coins); });
     }
   }
-  if (m_avatarBoss) m_avatarBoss->SetSprite(m_config->avatarBoss);
-  if (m_slider && n > 0) {
+  m_avatarBoss->SetSprite(m_config->avatarBoss);
+  if (n > 0) {
     const float to = static_cast<float>(p.shown) / static_cast<float>(n);
     KillTweens(*m_slider);
     if (anyClaimable) {
@@ -144,20 +141,18 @@ void ItemLevelChallenge::OnDisplay() {
       m_slider->fillAmount = to;
     }
   }
-  if (m_textPassed) m_textPassed->SetText(fmt::format("Passed {}/{}", p.shown, n));
-  if (m_textChallenge) m_textChallenge->SetText(StageName(p.next));
+  m_textPassed->SetText(fmt::format("Passed {}/{}", p.shown, n));
+  m_textChallenge->SetText(StageName(p.next));
   m_stars.clear();
-  if (m_contentStars && m_objectStar) {
-    for (Object* child : std::vector<Object*>(m_contentStars->Children())) {
-      if (child != m_objectStar.Get()) child->Destroy();
-    }
-    for (int i = 1; i <= n; ++i) {
-      Object& star = Instantiate(*m_objectStar, m_contentStars.Get());
-      star.SetActive(true);
-      if (auto* image = star.Get<Image>()) {
-        image->SetSprite(Pick(m_spriteStars, i <= std::min(p.next + 1, n) ? 1 : 0));
-        m_stars.emplace_back(image);
-      }
+  for (Object* child : std::vector<Object*>(m_contentStars->Children())) {
+    if (child != m_objectStar.Get()) child->Destroy();
+  }
+  for (int i = 1; i <= n; ++i) {
+    Object& star = Instantiate(*m_objectStar, m_contentStars.Get());
+    star.SetActive(true);
+    if (auto* image = star.Get<Image>()) {
+      image->SetSprite(Pick(m_spriteStars, i <= std::min(p.next + 1, n) ? 1 : 0));
+      m_stars.emplace_back(image);
     }
   }
   SetPlayable(p.done < kStages);
@@ -166,7 +161,6 @@ void ItemLevelChallenge::OnDisplay() {
 }
 
 void ItemLevelChallenge::SetPlayable(bool playable) {
-  if (!m_buttonPlay) return;
   m_buttonPlay->interactable = playable;
   if (auto* image = m_buttonPlay->Get<Image>()) image->grey = !playable;
 }
@@ -181,21 +175,20 @@ void ItemLevelChallenge::LockChallenge() {
   const int unlock = m_config->levelUnlock;
   const auto& opened = MainModel::unlockChallengeLevels;
   if (std::find(opened.begin(), opened.end(), unlock) != opened.end()) return;
-  if (m_textUnlockLevel) m_textUnlockLevel->object().SetActive(true);
+  m_textUnlockLevel->object().SetActive(true);
   Show(m_objectLock, true);
   Show(m_progressPassed, false);
-  if (m_buttonPlay) m_buttonPlay->object().SetActive(false);
+  m_buttonPlay->object().SetActive(false);
   UpdateObjectGrayScale(true);
   if (MainModel::GetMapLevel() < unlock) return;
   After(kUnlockDelay, [this, unlock] {
     MainModel::UnlockLevelChallenge(unlock);
-    if (!m_textUnlockLevel) return;
     Animate(m_textUnlockLevel->object()).Scale(0, kUnlockShrink).OnComplete([this] {
       m_textUnlockLevel->object().SetActive(false);
       m_textUnlockLevel->object().SetLocalScale(1);
       Show(m_objectLock, false);
       Show(m_progressPassed, true);
-      if (m_buttonPlay) m_buttonPlay->object().SetActive(true);
+      m_buttonPlay->object().SetActive(true);
       UpdateObjectGrayScale(false);
     });
   });
@@ -228,6 +221,6 @@ void ItemLevelChallenge::PassedLevelOnclick(Object* button, int difficulty, int 
   if (difficulty <= claimed) return;
   ChallengeController::ClaimRewardChallengeLevels(level, difficulty);
   MainController::Point at;
-  if (m_completedFinishCoin) at = m_completedFinishCoin->Position();
+  at = m_completedFinishCoin->Position();
   MainController::BonusCoin(coins, at);
 }

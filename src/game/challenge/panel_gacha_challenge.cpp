@@ -35,7 +35,7 @@ void PanelGachaChallenge::Describe(Fields& f) {
 }
 
 void PanelGachaChallenge::OnCreate() {
-  if (m_contentGacha) m_scale = m_contentGacha->LocalScale();
+  m_scale = m_contentGacha->LocalScale();
   ChallengeController::onActiveGachaEvent.Subscribe(this, &PanelGachaChallenge::OnActiveGacha);
   ChallengeController::onDetailGachaEvent.Subscribe(this, &PanelGachaChallenge::OnActiveDetailGacha);
   onLockGachaEvent.Subscribe(this, &PanelGachaChallenge::OnLockGacha);
@@ -55,8 +55,7 @@ void PanelGachaChallenge::OnActiveGacha(bool show, const std::any& weapons) {
     GameController::PauseAllProcessGame(false);
     m_idWeapon.clear();
     m_unlock.Stop();
-    if (m_mask) m_mask->SetActive(false);
-    if (!m_contentGacha) return;
+    m_mask->SetActive(false);
     KillTweens(*m_contentGacha);
     Animate(*m_contentGacha).Scale(0, kPopSeconds).InRealTime().OnComplete([this] {
       m_contentGacha->SetActive(false);
@@ -67,11 +66,10 @@ void PanelGachaChallenge::OnActiveGacha(bool show, const std::any& weapons) {
   GameController::PauseAllProcessGame(true);
   const auto* list = std::any_cast<std::vector<int>>(&weapons);
   m_idWeapon = list ? *list : std::vector<int>{};
-  if (m_mask) m_mask->SetActive(true);
+  m_mask->SetActive(true);
   lockGacha = true;
   claimReward = false;
-  if (m_buttonGetAll) m_buttonGetAll->SetActive(false);
-  if (!m_contentGacha) return;
+  m_buttonGetAll->SetActive(false);
   KillTweens(*m_contentGacha);
   m_contentGacha->SetLocalScale(0);
   m_contentGacha->SetActive(true);
@@ -91,11 +89,9 @@ void PanelGachaChallenge::OnActiveGacha(bool show, const std::any& weapons) {
 
 Routine PanelGachaChallenge::IUnlockGetAll() {
   co_await RealSeconds(kGetAllDelay);
-  if (m_buttonGetAll) {
-    m_buttonGetAll->SetActive(true);
-    m_buttonGetAll->SetLocalScale(0);
-    Animate(*m_buttonGetAll).Scale(1, kPopSeconds).InRealTime();
-  }
+  m_buttonGetAll->SetActive(true);
+  m_buttonGetAll->SetLocalScale(0);
+  Animate(*m_buttonGetAll).Scale(1, kPopSeconds).InRealTime();
   lockGacha = false;
 }
 
@@ -147,7 +143,7 @@ std::map<BoosterType, float> PanelGachaChallenge::ClaimRewardAll() {
 
 void PanelGachaChallenge::OnActiveDetailGacha(const std::any& detail) {
   const auto* won = std::any_cast<std::map<BoosterType, float>>(&detail);
-  if (!won || won->empty() || !m_contentReslut || !m_itemDetail) return;
+  if (!won || won->empty()) return;
   for (Object* row : std::vector<Object*>(m_contentReslut->Children())) {
     if (row != m_itemDetail.Get() && row->Get<ItemDetailChallenge>()) row->Destroy();
   }
@@ -166,9 +162,8 @@ void PanelGachaChallenge::OnActiveDetailGacha(const std::any& detail) {
 
 Routine PanelGachaChallenge::IHideResult() {
   co_await RealSeconds(kResultSeconds);
-  if (!m_contentReslut) co_return;
   Animate(*m_contentReslut).Scale(0, kPopSeconds).InRealTime();
   // In real time as the shrink: a pause in between would leave the list over the pause panel, out of reach.
   co_await RealSeconds(kPopSeconds);
-  if (m_contentReslut) m_contentReslut->SetActive(false);
+  m_contentReslut->SetActive(false);
 }

@@ -22,7 +22,7 @@ int PanelRiviveChallenge::Price() const {
 
 void PanelRiviveChallenge::Initialized(int seconds, int coinRevives) {
   m_currentRiviveCoin = coinRevives;
-  if (m_textCoin) m_textCoin->SetText(std::to_string(coinRevives * GameConstant::DEFAULT_RIVIVE_COIN_CHALLENGE));
+  m_textCoin->SetText(std::to_string(coinRevives * GameConstant::DEFAULT_RIVIVE_COIN_CHALLENGE));
   SetTime(seconds);
 }
 
@@ -51,7 +51,6 @@ void PanelRiviveChallenge::RiviveCoinOnclick() {
 }
 
 Routine PanelRiviveChallenge::IBlink() {
-  if (!m_textCoin) co_return;
   for (float left = kBlinkSeconds; left > 0; left -= 2 * kBlinkStep) {
     Animate(*m_textCoin).Tint(kBlinkRed, kBlinkStep).InRealTime();
     co_await RealSeconds(kBlinkStep);

@@ -71,8 +71,8 @@ void PopupResultChallenge::OnCreate() {
 void PopupResultChallenge::OnStart() {
   const auto [found, stage] = MainModel::GetStatsChallengeLevel(MainModel::challengeLevel);
   m_stoneChallenge = found ? stage : 0;
-  if (m_textCoin) m_textCoin->SetText(GameUtils::CoinToString(m_currentCoins));
-  if (m_textCoinReward) m_textCoinReward->SetText(GameUtils::CoinToString(m_coinReward));
+  m_textCoin->SetText(GameUtils::CoinToString(m_currentCoins));
+  m_textCoinReward->SetText(GameUtils::CoinToString(m_coinReward));
   Show(m_uiWin, false);
   Show(m_uiLose, false);
   Show(m_buttonReward, false);
@@ -83,26 +83,23 @@ void PopupResultChallenge::OnStart() {
   SoundManager::PlaySound(m_completeChallenge ? GameConstant::AUDIO_VICTORY : GameConstant::AUDIO_GAMEOVER, false);
   Show(m_completeChallenge ? m_uiWin : m_uiLose, true);
   m_waveItems.clear();
-  if (m_itemPassed && m_contentProgressPassed) {
-    for (int i = 1; i <= m_maxWaveIngame; ++i) {
-      Object& item = Instantiate(*m_itemPassed, m_contentProgressPassed.Get());
-      item.SetActive(true);
-      if (Object* effect = item.Find("effect")) effect->SetActive(false);
-      if (Object* icon = item.Find("icon")) {
-        if (auto* image = icon->Get<Image>()) {
-          image->SetSprite(Pick(m_sprites, i == m_maxWaveIngame ? kLastWave : kWave), true);
-        }
+  for (int i = 1; i <= m_maxWaveIngame; ++i) {
+    Object& item = Instantiate(*m_itemPassed, m_contentProgressPassed.Get());
+    item.SetActive(true);
+    if (Object* effect = item.Find("effect")) effect->SetActive(false);
+    if (Object* icon = item.Find("icon")) {
+      if (auto* image = icon->Get<Image>()) {
+        image->SetSprite(Pick(m_sprites, i == m_maxWaveIngame ? kLastWave : kWave), true);
       }
-      m_waveItems.emplace_back(&item);
     }
+    m_waveItems.emplace_back(&item);
   }
   m_buttons = Run(IShowPlainClaim());
 }
 
 Routine PopupResultChallenge::IShowPlainClaim() {
   co_await Seconds(kPlainClaimDelay);
-  if (m_buttonAds) Animate(*m_buttonAds).MoveAnchored({kVideoClaimX, m_buttonAds->AnchoredPosition().y}, kSlideSeconds);
-  if (!m_buttonReward) co_return;
+  Animate(*m_buttonAds).MoveAnchored({kVideoClaimX, m_buttonAds->AnchoredPosition().y}, kSlideSeconds);
   const Vec2 scale = m_buttonReward->LocalScale();
   m_buttonReward->SetLocalScale(0);
   m_buttonReward->SetActive(true);
@@ -126,10 +123,10 @@ void PopupResultChallenge::GetRewardOnclick(int ratio) {
 void PopupResultChallenge::Pay(int coins) {
   m_paid = true;
   MainController::Point at;
-  if (m_completedFinishCoin) at = m_completedFinishCoin->Position();
+  at = m_completedFinishCoin->Position();
   MainController::BonusCoin(coins, at);
   m_buttons.Stop();
-  for (Object* part : {m_objectReward.Get(), m_buttonAds ? &m_buttonAds->object() : nullptr, m_buttonReward.Get()}) {
+  for (Object* part : {m_objectReward.Get(), &m_buttonAds->object(), m_buttonReward.Get()}) {
     if (!part) continue;
     if (Button* button = part->Get<Button>()) button->interactable = false;
     Animate(*part).Scale(0, kShrinkSeconds);
@@ -139,18 +136,12 @@ void PopupResultChallenge::Pay(int coins) {
 
 Routine PopupResultChallenge::IPayout() {
   co_await Seconds(kProgressDelay);
-  if (m_progressPassed) {
-    const Vec2 scale = m_progressPassed->LocalScale();
-    m_progressPassed->SetLocalScale(0);
-    m_progressPassed->SetActive(true);
-    Animate(*m_progressPassed).Scale(scale, kShrinkSeconds);
-  }
+  const Vec2 scale = m_progressPassed->LocalScale();
+  m_progressPassed->SetLocalScale(0);
+  m_progressPassed->SetActive(true);
+  Animate(*m_progressPassed).Scale(scale, kShrinkSeconds);
   Run(IWaveBonus());
   const float share = m_maxWaveIngame > 0 ? static_cast<float>(m_currentWaveIngame) / m_maxWaveIngame : 0;
-  if (!m_sliderProcess) {
-    ShowPlayOn();
-    co_return;
-  }
   m_sliderProcess->fillAmount = 0;
   Animate(*m_sliderProcess).Fill(share, m_currentWaveIngame * kSecondsPerWave).SetDelay(kFillDelay).OnComplete([this] {
     ShowPlayOn();
@@ -216,7 +207,7 @@ void PopupResultChallenge::OnDisable() { MainModel::levelResult.reset(); }
 
 void PopupResultChallenge::OnUpdateCoin(int coins) {
   m_currentCoins = coins;
-  if (m_textCoin) m_textCoin->SetText(GameUtils::CoinToString(coins));
+  m_textCoin->SetText(GameUtils::CoinToString(coins));
 }
 
 void PopupResultChallenge::OnUpdateCoinAnimation(int coins) {

@@ -43,19 +43,17 @@ void PopupSelectChallenge::OnCreate() {
 
 void PopupSelectChallenge::OnEnable() {
   m_currentCoins = MainModel::totalCoin;
-  if (m_textCoin) m_textCoin->SetText(GameUtils::CoinToString(m_currentCoins));
+  m_textCoin->SetText(GameUtils::CoinToString(m_currentCoins));
   DisplayLevels();
 }
 
 void PopupSelectChallenge::DisplayLevels() {
   MainController::ShowTutorialUnlockNewMode(false);
-  if (m_content) {
-    for (Object* card : std::vector<Object*>(m_content->Children())) {
-      if (card != m_item.Get()) card->Destroy();
-    }
+  for (Object* card : std::vector<Object*>(m_content->Children())) {
+    if (card != m_item.Get()) card->Destroy();
   }
   const bool tutorialDone = MainModel::isTutorialChallengeMode;
-  if (ConfigLoader::instance && m_content && m_item) {
+  if (ConfigLoader::instance) {
     for (const ChallengeLevelInfo& info : ConfigLoader::instance->challenges.challengeLevel) {
       Object& card = Instantiate(*m_item, m_content.Get());
       // Named after the arena, so that each card can be found by its path.
@@ -86,7 +84,7 @@ std::string PopupSelectChallenge::ResetText(double seconds) {
 Routine PopupSelectChallenge::IResetCountdown() {
   double left = SecondsToReset();
   while (left > 0) {
-    if (m_textTimeReset) m_textTimeReset->SetText(ResetText(left));
+    m_textTimeReset->SetText(ResetText(left));
     co_await Seconds(kCountSeconds);
     left -= kCountSeconds;
     // The wall clock may have jumped meanwhile; the stored time is the measure.
@@ -98,7 +96,7 @@ Routine PopupSelectChallenge::IResetCountdown() {
 
 void PopupSelectChallenge::OnUpdateCoin(int coins) {
   m_currentCoins = coins;
-  if (m_textCoin) m_textCoin->SetText(GameUtils::CoinToString(coins));
+  m_textCoin->SetText(GameUtils::CoinToString(coins));
 }
 
 void PopupSelectChallenge::OnUpdateCoinAnimation(int coins) {

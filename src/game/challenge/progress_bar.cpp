@@ -18,7 +18,6 @@ const Sprite* ProgressBar::SpriteOf(WaveTye type) const {
 
 void ProgressBar::OnInitProgressWave(int waves) {
   m_itemWaves.clear();
-  if (!m_content || !m_itemWave) return;
   for (Object* child : std::vector<Object*>(m_content->Children())) {
     if (child != m_itemWave.Get()) child->Destroy();
   }

@@ -52,7 +52,6 @@ std::string RollBoosterChallenge::BoosterName(BoosterType type) {
 }
 
 void RollBoosterChallenge::OnCreate() {
-  if (!m_list) return;
   m_list->fillEvent.Subscribe(this, &RollBoosterChallenge::Fill);
   if (!m_gachaWeapon) m_list->SetCount(static_cast<int>(m_boosters.size()) * kTurns);
 }
@@ -72,11 +71,11 @@ void RollBoosterChallenge::Fill(Object* row, int index) {
   }
 }
 
-float RollBoosterChallenge::Scrolled() { return m_scrollRect ? m_scrollRect->Scrolled().y : 0; }
+float RollBoosterChallenge::Scrolled() { return m_scrollRect->Scrolled().y; }
 
 int RollBoosterChallenge::EntryInWindow() {
   const int entries = Entries();
-  Rect* window = m_scrollRect ? m_scrollRect->Get<Rect>() : nullptr;
+  Rect* window = m_scrollRect->Get<Rect>();
   if (entries == 0 || !window) return -1;
   const float middle = Scrolled() + window->Size().y / 2;
   return static_cast<int>(std::floor(middle / SIZE_CHILD)) % entries;
@@ -84,12 +83,11 @@ int RollBoosterChallenge::EntryInWindow() {
 
 void RollBoosterChallenge::SetClaim(Claim claim, bool pressable) {
   m_claim = claim;
-  if (m_buttonClaim) m_buttonClaim->interactable = pressable;
+  m_buttonClaim->interactable = pressable;
   // The claim says what it costs: nothing, the spin's coins, or a video, whose mark then shows in place of the coin.
   const bool video = claim == Claim::WeaponVideo || claim == Claim::BonusWeaponVideo;
-  if (m_iconAds && m_gachaWeapon) m_iconAds->SetActive(video);
-  if (m_iconCoin && m_gachaWeapon) m_iconCoin->SetActive(claim == Claim::PayRoll);
-  if (!m_textClaim) return;
+  if (m_gachaWeapon) m_iconAds->SetActive(video);
+  if (m_gachaWeapon) m_iconCoin->SetActive(claim == Claim::PayRoll);
   if (claim == Claim::Booster) m_textClaim->SetText(std::string(kFreeText));
   if (claim == Claim::PayRoll) m_textClaim->SetText(std::to_string(kWeaponRollPrice));
   if (video) m_textClaim->SetText(std::string(kVideoText));
@@ -101,13 +99,13 @@ void RollBoosterChallenge::ResetColumn() {
   if (m_rollSound) m_rollSound->Destroy();
   Reward = {BoosterType::Unknown, -1};
   m_opened = false;
-  if (m_textNameBooster) m_textNameBooster->SetText("");
-  if (m_content) m_content->SetActive(!m_gachaWeapon);
+  m_textNameBooster->SetText("");
+  m_content->SetActive(!m_gachaWeapon);
   SetClaim(m_gachaWeapon ? Claim::PayRoll : Claim::Booster, false);
 }
 
 void RollBoosterChallenge::StartRollBooster(float seconds) {
-  if (!m_scrollRect || Entries() == 0) return;
+  if (Entries() == 0) return;
   m_roll.Kill();
   m_opened = false;
   m_rolling = true;
@@ -121,7 +119,7 @@ void RollBoosterChallenge::StartRollBooster(float seconds) {
   const float to = from + static_cast<float>(items) * SIZE_CHILD;
   m_roll = TweenValue(from, to, seconds,
                       [this](float at) {
-                        if (m_scrollRect) m_scrollRect->ScrollTo({0, at});
+                        m_scrollRect->ScrollTo({0, at});
                       })
                .InRealTime()
                .OnComplete([this] {
@@ -140,32 +138,30 @@ void RollBoosterChallenge::CompleteRoll() {
     const int weapon = m_weapons[static_cast<std::size_t>(entry)];
     Rect* window = m_scrollRect->Get<Rect>();
     const int index = static_cast<int>(std::floor((Scrolled() + window->Size().y / 2) / SIZE_CHILD));
-    if (Object* row = m_list ? m_list->RowFor(index) : nullptr) {
+    if (Object* row = m_list->RowFor(index)) {
       if (auto* item = row->Get<ItemWeaponChallenge>()) item->ShowLight(true);
     }
     const std::optional<WeaponInfo> info =
         ConfigLoader::instance ? ConfigLoader::instance->games.GetWeapon(weapon) : std::nullopt;
-    if (m_textNameBooster) {
-      m_textNameBooster->SetText(fmt::format("Power: {}", info ? info->damage * GameConstant::DAMAGE_RATIO_SCALE : 0));
-    }
+    m_textNameBooster->SetText(fmt::format("Power: {}", info ? info->damage * GameConstant::DAMAGE_RATIO_SCALE : 0));
     Reward = {BoosterType::Unknown, weapon};
     PanelGachaChallenge::onLockGachaEvent.Raise(false);
   } else {
     const auto booster = static_cast<BoosterType>(m_boosters[static_cast<std::size_t>(entry)]);
-    if (m_textNameBooster) m_textNameBooster->SetText(BoosterName(booster));
+    m_textNameBooster->SetText(BoosterName(booster));
     Reward = {booster, -1};
   }
-  if (m_buttonClaim) m_buttonClaim->interactable = true;
+  m_buttonClaim->interactable = true;
 }
 
 void RollBoosterChallenge::UpdateUIWeapon(const std::vector<int>& weapons, bool roll) {
   m_weapons = weapons;
-  if (m_textNameBooster) m_textNameBooster->SetText("Weapon");
-  if (m_list) m_list->SetCount(static_cast<int>(m_weapons.size()) * kTurns);
-  if (m_objectIconGun) m_objectIconGun->SetActive(true);
-  if (m_iconAds) m_iconAds->SetActive(false);
-  if (m_iconCoin) m_iconCoin->SetActive(true);
-  if (m_content) m_content->SetActive(false);
+  m_textNameBooster->SetText("Weapon");
+  m_list->SetCount(static_cast<int>(m_weapons.size()) * kTurns);
+  m_objectIconGun->SetActive(true);
+  m_iconAds->SetActive(false);
+  m_iconCoin->SetActive(true);
+  m_content->SetActive(false);
   if (roll && !m_weapons.empty()) {
     PanelGachaChallenge::rollWeapon = false;
     UpdateAdsUI();
@@ -178,15 +174,15 @@ void RollBoosterChallenge::UpdateUIWeapon(const std::vector<int>& weapons, bool 
 
 void RollBoosterChallenge::UpdateAdsUI() {
   PanelGachaChallenge::onLockGachaEvent.Raise(true);
-  if (m_content) m_content->SetActive(true);
-  if (m_objectIconGun) m_objectIconGun->SetActive(false);
+  m_content->SetActive(true);
+  m_objectIconGun->SetActive(false);
   SetClaim(Claim::BonusWeaponVideo, false);
 }
 
 void RollBoosterChallenge::UpdateUI() {
   UpdateAdsUI();
-  if (m_iconAds) m_iconAds->SetActive(true);
-  if (m_iconCoin) m_iconCoin->SetActive(false);
+  m_iconAds->SetActive(true);
+  m_iconCoin->SetActive(false);
   SetClaim(Claim::WeaponVideo, false);
 }
 

@@ -50,8 +50,8 @@ class RollBoosterChallenge : public Component {
   bool Opened() const { return m_opened; }
   bool Rolling() const { return m_rolling; }
   Claim ClaimMode() const { return m_claim; }
-  bool ClaimPressable() const { return m_buttonClaim && m_buttonClaim->interactable; }
-  Object& ClaimButton() const { return m_buttonClaim ? m_buttonClaim->object() : object(); }
+  bool ClaimPressable() const { return m_buttonClaim->interactable; }
+  Object& ClaimButton() const { return m_buttonClaim->object(); }
   /// The result: a booster, or a weapon id; (-1, -1) for none.
   std::pair<BoosterType, int> Reward{BoosterType::Unknown, -1};
   /// The entry shown in the window at this moment.
@@ -68,7 +68,7 @@ class RollBoosterChallenge : public Component {
   int Entries() const;
 
   bool m_gachaWeapon = false;
-  Ref<PanelGachaChallenge> m_panelGacha;
+  Ref<PanelGachaChallenge> m_panelGacha;  // kept in the template format; the game does not use it
   Ref<ScrollView> m_scrollRect;
   Ref<EndlessList> m_list;
   Ref<Object> m_content;

@@ -83,13 +83,11 @@ void WaveChallenge::OnAddMonsterToCurrentWave(Object* owner, const std::vector<O
   }
 }
 
-void WaveChallenge::OnUpdateTargetCamera(Vec2 position) {
-  if (m_virtualCamera) Run(IPan(position));
-}
+void WaveChallenge::OnUpdateTargetCamera(Vec2 position) { Run(IPan(position)); }
 
 Routine WaveChallenge::IPan(Vec2 position) {
   m_virtualCamera->SetPosition(position);
   m_virtualCamera->SetActive(true);
   co_await Seconds(kPanSeconds);
-  if (m_virtualCamera) m_virtualCamera->SetActive(false);
+  m_virtualCamera->SetActive(false);
 }

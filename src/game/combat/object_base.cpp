@@ -27,7 +27,7 @@ void ObjectBase::Describe(Fields& f) {
 Object* ObjectBase::BarObject() const { return healthProgress ? healthProgress->object().Parent() : nullptr; }
 
 void ObjectBase::OnCreate() {
-  if (!m_baseSpineScale && spine) m_baseSpineScale = spine->object().LocalScale();
+  if (!m_baseSpineScale) m_baseSpineScale = spine->object().LocalScale();
   m_currentHp = health;
   if (!healthProgress) return;
   if (Object* bar = BarObject()) {
@@ -64,7 +64,7 @@ void ObjectBase::Hurt(int damage) {
   if (!ignoreHit && !lockHurt && !hurting) {
     if (m_hurtStarted) {
       m_hurtTimer.Stop();
-    } else if (spine) {
+    } else {
       // The clip to come back to is the one playing at the first hit; later changes are the subclass's to note.
       if (TrackEntry* playing = spine->Current(0)) m_lastAnim = std::string(playing->Name());
     }
@@ -97,7 +97,7 @@ void ObjectBase::UpdateHealthProgress(bool init) {
                         if (Object* bar = BarObject()) bar->SetActive(false);
                       });
   }
-  if (init || !spine) return;
+  if (init) return;
   if (auto* flash = spine->Get<HurtFlashEffect>()) flash->Flash();
 }
 
@@ -115,7 +115,6 @@ Routine ObjectBase::IHurtDamage() {
 }
 
 void ObjectBase::InitEffectDamage(int damage) {
-  if (!m_effectDamage) return;
   // The number comes out of the body where shots land, not the feet; the template's own height is an offset over it.
   const Vec2 body = center ? center->Position() : Position();
   const Vec2 at{body.x + Random::Float(-kNumberSpread, kNumberSpread), body.y + m_effectDamage->LocalPosition().y};
@@ -125,14 +124,11 @@ void ObjectBase::InitEffectDamage(int damage) {
 }
 
 void ObjectBase::InitEffectBlood() {
-  if (!m_effectBlood) return;
-  const Vec2 at = center ? center->Position() : Position();
+  const Vec2 at = center->Position();
   Spawn(*m_effectBlood, object().Parent(), at).Destroy(kBloodLife);
 }
 
-void ObjectBase::InitSpineScale() {
-  if (spine) m_baseSpineScale = spine->object().LocalScale();
-}
+void ObjectBase::InitSpineScale() { m_baseSpineScale = spine->object().LocalScale(); }
 
 void ObjectBase::Dead() {
   ChallengeController::BoostHealOnKill();
@@ -143,22 +139,20 @@ Routine ObjectBase::IHurt() {
   if (lockHurt || m_currentHp <= 0) co_return;
   if (!hurting) DOSlowSpeed();
   hurting = true;
-  if (spine) {
-    Ref<TrackEntry> hit = spine->SetAnimation(0, kHitClip, false);
-    if (hit) {
-      const float length = hit->EndTime();
-      co_await Until([hit, length] { return !hit || hit->Time() >= length; });
-    }
+  Ref<TrackEntry> hit = spine->SetAnimation(0, kHitClip, false);
+  if (hit) {
+    const float length = hit->EndTime();
+    co_await Until([hit, length] { return !hit || hit->Time() >= length; });
   }
   if (m_currentHp <= 0) co_return;
   if (hurting) DoResumeSpeed();
   hurting = false;
-  if (!lockHurt && spine && !m_lastAnim.empty()) spine->SetAnimation(0, m_lastAnim, true);
+  if (!lockHurt && !m_lastAnim.empty()) spine->SetAnimation(0, m_lastAnim, true);
 }
 
 void ObjectBase::PopCoins(int coins, Object& parent) {
   if (!coinEffect) return;
   // The popup is a template of its own, so it is put where the enemy is, not at its local place under `parent`.
-  const Vec2 at = center ? center->Position() : Position();
+  const Vec2 at = center->Position();
   if (auto* popup = Instantiate(coinEffect->object(), &parent, at).Get<CoinPopup>()) popup->Init(coins, parent);
 }

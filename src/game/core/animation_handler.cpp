@@ -5,12 +5,10 @@
 REGISTER_COMPONENT(AnimationHandler);
 
 void AnimationHandler::OnCreate() {
-  if (m_animator) {
-    m_animator->onStateEntered.Subscribe(this,
-                                         [handler = StateMachineHandler{this}](const AnimatorState& state, int layer) {
-                                           handler.OnStateEnter(state, layer);
-                                         });
-  }
+  m_animator->onStateEntered.Subscribe(this,
+                                       [handler = StateMachineHandler{this}](const AnimatorState& state, int layer) {
+                                         handler.OnStateEnter(state, layer);
+                                       });
 }
 
 const AnimationHandler::StateNameToAnimationReference* AnimationHandler::GetAnimationForState(

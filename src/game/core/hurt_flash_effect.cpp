@@ -2,13 +2,9 @@
 
 REGISTER_COMPONENT(HurtFlashEffect);
 
-void HurtFlashEffect::OnCreate() {
-  if (!m_spine) m_spine = Get<SkeletonAnimation>();
-}
+void HurtFlashEffect::OnCreate() {}
 
-void HurtFlashEffect::OnStart() {
-  if (m_spine) m_spine->ReadySilhouettes();
-}
+void HurtFlashEffect::OnStart() { m_spine->ReadySilhouettes(); }
 
 Routine HurtFlashEffect::IFlash() {
   if (flashCount < 0) flashCount = DefaultFlashCount;

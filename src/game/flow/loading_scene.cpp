@@ -25,7 +25,7 @@ void LoadingScene::OnCreate() {
   MainController::LoadConfig(*store, *pets);
   GameAssetManager::completeEvent.Subscribe(this, &LoadingScene::OnLoadResourceComplete);
   m_startTime = Clock::Now();
-  if (m_process) m_process->fillAmount = 0;
+  m_process->fillAmount = 0;
   DoProgress(kFirstStretch, kFirstSeconds, [this] { DoProgress(1, kSlowSeconds); });
   Run(IStartUp());
   TrackingManager::LoadingStart();
@@ -33,10 +33,6 @@ void LoadingScene::OnCreate() {
 
 void LoadingScene::DoProgress(float target, float time, std::function<void()> onComplete) {
   m_tweener.Kill();
-  if (!m_process) {
-    if (onComplete) onComplete();
-    return;
-  }
   m_tweener = Animate(m_process).Fill(target, time).SetEase(Ease::Linear);
   if (onComplete) m_tweener.OnComplete(std::move(onComplete));
 }

@@ -31,38 +31,36 @@ void SceneTransition::OnCreate() {
 }
 
 void SceneTransition::OnStart() {
-  if (m_topMask) m_topMask->object().SetActive(false);
-  if (m_botMask) m_botMask->object().SetActive(false);
+  m_topMask->object().SetActive(false);
+  m_botMask->object().SetActive(false);
 }
 
 void SceneTransition::OnDestroy() {
-  if (m_mask) KillTweens(*m_mask);
+  KillTweens(*m_mask);
   KillTweens(object());
 }
 
 void SceneTransition::OnLateUpdate() {
   // The cover's round hole follows the opening's rectangle.
-  if (!m_cover || !m_mask || !m_maskObject || !m_maskObject->IsActive()) return;
+  if (!m_maskObject->IsActive()) return;
   m_cover->SetHole(m_mask->Position());
   m_cover->radius = m_mask->Size().x / 2;
 }
 
-float SceneTransition::Half() const { return m_canvas ? m_canvas->Size().y / 2 : 0; }
+float SceneTransition::Half() const { return m_canvas->Size().y / 2; }
 
-Object* SceneTransition::Fade() const { return m_maskObject ? m_maskObject->Find(kFade) : nullptr; }
+Object* SceneTransition::Fade() const { return m_maskObject->Find(kFade); }
 
 void SceneTransition::SetFade(bool active) const {
   if (Object* fade = Fade()) fade->SetActive(active);
 }
 
-void SceneTransition::SetMaskActive(bool active) const {
-  if (m_mask) m_mask->object().SetActive(active);
-}
+void SceneTransition::SetMaskActive(bool active) const { m_mask->object().SetActive(active); }
 
 void SceneTransition::ActiveTopBotMask(bool active) {
-  if (m_topMask) m_topMask->object().SetActive(active);
-  if (m_botMask) m_botMask->object().SetActive(active);
-  if (m_lockInput) m_lockInput->raycastTarget = !active;
+  m_topMask->object().SetActive(active);
+  m_botMask->object().SetActive(active);
+  m_lockInput->raycastTarget = !active;
   object().SetActive(active);
 }
 
@@ -96,7 +94,7 @@ void SceneTransition::FinishOpening() {
   SetBars(0);
   SoundManager::PlaySound(kLevelMusic, true, true);
   ActiveTopBotMask(false);
-  if (m_maskObject) m_maskObject->SetActive(false);
+  m_maskObject->SetActive(false);
   if (GameConstant::GameCallback callback = std::exchange(m_openingCallback, {})) callback();
   SetFade(true);
 }
@@ -120,7 +118,6 @@ void SceneTransition::OnMaskSceneIn(Vec2 position, GameConstant::GameCallback ca
 Routine SceneTransition::IMaskSceneIn(Vec2 position, GameConstant::GameCallback callback) {
   SetMaskActive(false);
   co_await EndOfFrame();
-  if (!m_mask) co_return;
   SetMaskActive(true);
   SetFade(false);
   m_mask->object().SetPosition(position);
@@ -129,7 +126,7 @@ Routine SceneTransition::IMaskSceneIn(Vec2 position, GameConstant::GameCallback 
   co_await RealSeconds(kCircleHold);
   co_await Animate(m_mask).Resize({kCircleFull, kCircleFull}, kCircleLast).SetEase(Ease::InQuart).InRealTime();
   SoundManager::PlaySound(kLevelMusic, true, true);
-  if (m_maskObject) m_maskObject->SetActive(false);
+  m_maskObject->SetActive(false);
   if (callback) callback();
 }
 
@@ -138,7 +135,6 @@ void SceneTransition::OnMaskSceneOut(QuitGameReason reason) {
     GameAssetManager::api->LoadScene(ClosesWithCircle(reason) ? SceneState::Home : SceneState::Game);
   }
   if (ClosesWithCircle(reason)) {
-    if (!m_mask || !m_maskObject) return;
     m_maskObject->SetActive(true);
     SetMaskActive(true);
     SetFade(false);
@@ -185,7 +181,7 @@ void SceneTransition::ClosedOut(QuitGameReason reason) {
 }
 
 void SceneTransition::OnUpdateTargetMask(Vec2 position) {
-  if (m_maskObject && m_maskObject->IsActive() && m_mask) m_mask->object().SetPosition(position);
+  if (m_maskObject->IsActive()) m_mask->object().SetPosition(position);
 }
 
 void SceneTransition::OnMaskTeleportMask(Vec2 destination, float duration) {
@@ -205,7 +201,6 @@ void SceneTransition::OnMaskTeleportMask(Vec2 destination, float duration) {
 }
 
 void SceneTransition::OnMaskTransferPort(bool active) {
-  if (!m_maskTransferPort) return;
   SetMaskActive(false);
   SetFade(false);
   Image& port = *m_maskTransferPort;
@@ -238,14 +233,10 @@ RoutineHandle SceneTransition::IDelayCall(float delayTime, std::function<void()>
 
 Tween SceneTransition::TweenLetterbox(float height, float seconds, float delay) {
   Tween top;
-  if (m_botMask) {
-    KillTweens(*m_botMask);
-    Animate(m_botMask).Resize({m_botMask->Size().x, height}, seconds).SetDelay(delay);
-  }
-  if (m_topMask) {
-    KillTweens(*m_topMask);
-    top = Animate(m_topMask).Resize({m_topMask->Size().x, height}, seconds).SetDelay(delay).SetEase(Ease::Linear);
-  }
+  KillTweens(*m_botMask);
+  Animate(m_botMask).Resize({m_botMask->Size().x, height}, seconds).SetDelay(delay);
+  KillTweens(*m_topMask);
+  top = Animate(m_topMask).Resize({m_topMask->Size().x, height}, seconds).SetDelay(delay).SetEase(Ease::Linear);
   return top;
 }
 
@@ -295,12 +286,9 @@ void SceneTransition::OnCutSceneTransition(bool isFull, float duration, bool fin
 void SceneTransition::OnCutSceneFinish() {
   if (!TakeOverBars()) return;
   ActiveTopBotMask(true);
-  if (!m_topMask) return;
   const float width = m_topMask->Size().x;
-  if (m_botMask) {
-    KillTweens(*m_botMask);
-    Animate(m_botMask).Resize({width, 0}, kLetterboxEndSeconds).SetDelay(kLetterboxDelay).SetEase(Ease::Linear);
-  }
+  KillTweens(*m_botMask);
+  Animate(m_botMask).Resize({width, 0}, kLetterboxEndSeconds).SetDelay(kLetterboxDelay).SetEase(Ease::Linear);
   KillTweens(*m_topMask);
   Animate(m_topMask)
       .Resize({width, 0}, kLetterboxEndSeconds)

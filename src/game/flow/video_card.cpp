@@ -18,9 +18,7 @@ void VideoCard::OnEnable() {
 
 void VideoCard::OnUpdate() {
   // The card holds the game, so its countdown runs on the real clock.
-  if (m_countdown) m_countdown->SetText(std::to_string(VideoCardSecondsLeft()));
-  if (m_ring) {
-    const double elapsed = Clock::RealNow() - m_shownAt;
-    m_ring->fillAmount = static_cast<float>(std::clamp(1 - elapsed / DesktopVideos::kSeconds, 0.0, 1.0));
-  }
+  m_countdown->SetText(std::to_string(VideoCardSecondsLeft()));
+  const double elapsed = Clock::RealNow() - m_shownAt;
+  m_ring->fillAmount = static_cast<float>(std::clamp(1 - elapsed / DesktopVideos::kSeconds, 0.0, 1.0));
 }

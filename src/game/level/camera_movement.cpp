@@ -28,10 +28,6 @@ bool Same(float a, float b) { return std::abs(a - b) <= kEpsilon; }
 }  // namespace
 
 void CameraMovement::OnCreate() {
-  if (!m_camera) {
-    Log::Error("{}: the camera rig needs its player camera", object().Path());
-    return;
-  }
   m_baseSize = m_camera->Height();
   m_startSize = m_baseSize * m_scale;
   m_targetSize = m_startSize;
@@ -63,7 +59,6 @@ void CameraMovement::OnCreate() {
 }
 
 void CameraMovement::OnStart() {
-  if (!m_camera) return;
   GameController::ZoomCamera(1, 0);
   Run(IFindTarget());
 }
@@ -75,7 +70,7 @@ Routine CameraMovement::IFindTarget() {
     co_await NextFrame();
   }
   m_targetY = m_target->Position().y;
-  if (m_cameraFollowTarget) m_cameraFollowTarget->SetPosition(m_target->Position());
+  m_cameraFollowTarget->SetPosition(m_target->Position());
 }
 
 void CameraMovement::OnLateUpdate() {
@@ -84,7 +79,6 @@ void CameraMovement::OnLateUpdate() {
 }
 
 void CameraMovement::UpdateCameraFollowTargetPosition() {
-  if (!m_cameraFollowTarget || !m_camera) return;
   const Vec2 target = m_target->Position();
   // A drop is followed at once; a rise only once it is a real climb, the ground height doing the rest.
   if (target.y < m_targetY || target.y - m_targetY >= kRiseToFollow) m_targetY = target.y;
@@ -96,7 +90,6 @@ void CameraMovement::UpdateCameraFollowTargetPosition() {
 }
 
 void CameraMovement::OnZoom(float ratio, float time) {
-  if (!m_camera) return;
   m_tweener.Kill();
   auto size = std::make_shared<float>(m_camera->Height());
   m_targetSize = m_startSize * ratio;
@@ -213,7 +206,6 @@ void CameraMovement::OnMaskTeleClosed(Vec2 destination) { UpdateBorder(destinati
 void CameraMovement::OnLoadSavePoint(std::optional<Vec2> /*point*/) { CameraImpulse::ResetAll(); }
 
 void CameraMovement::Impulse(float seconds, Shape shape, float force) {
-  if (!m_shaker) return;
   m_shaker->SetDuration(seconds);
   m_shaker->SetShape(shape);
   m_shaker->Emit(force);
@@ -222,7 +214,7 @@ void CameraMovement::Impulse(float seconds, Shape shape, float force) {
 void CameraMovement::OnShake() { Impulse(kShakeSeconds, Shape::Explosion, 1); }
 void CameraMovement::OnShakeWeak() { Impulse(kShakeSeconds, Shape::Explosion, kWeakForce); }
 void CameraMovement::OnShakeLoop(float time) {
-  if (m_shaker) m_shaker->SetCurve(m_shakeLoopCurve);
+  m_shaker->SetCurve(m_shakeLoopCurve);
   Impulse(time, Shape::Curve, kLoopForce);
 }
 void CameraMovement::OnShakeCustomLoop(float force, float time) { Impulse(time, Shape::Explosion, force); }

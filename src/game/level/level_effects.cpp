@@ -62,22 +62,16 @@ void CoinEffect::Init(int coin, Object* parent) {
 }
 
 void DamageEffect::OnCreate() {
-  if (!m_textDamage) m_textDamage = Get<TextRenderer>();
   // The motorbike rider carries the player's tag as well.
   m_player = Scene::FindTagged(GameConstant::TAG_PLAYER);
 }
 
-void DamageEffect::OnStart() {
-  if (m_textDamage) m_textDamage->order = kInFront;
-}
+void DamageEffect::OnStart() { m_textDamage->order = kInFront; }
 
 void DamageEffect::Init(int damge, Object* parent) {
-  if (m_textDamage) m_textDamage->text = "-" + std::to_string(damge);
+  m_textDamage->text = "-" + std::to_string(damge);
   Vec2 away;
-  if (parent && m_player) {
-    const Vec2 d = parent->Position() - m_player->Position();
-    if (d.Length() > kEpsilon) away = d.Normalized();
-  }
+  if (parent && m_player) away = (parent->Position() - m_player->Position()).Normalized();
   const float r1 = Random::Float(kDriftXMin, kDriftXMax);
   const float r2 = Random::Float(kDriftYMin, kDriftYMax);
   const Vec2 drift{away.x > 0 ? r1 : -r1, r2};
@@ -92,7 +86,6 @@ void DamageEffect::StackClear(Vec2 drift) {
   const double now = Clock::Now();
   const double life = kDelay + kDriftSeconds;
   std::erase_if(s_shown, [&](const ShownNumber& shown) { return !shown.effect || shown.born + life < now; });
-  if (!m_textDamage) return;
   // Where a number's label is at time `t`: it rests, then drifts along the eased path its tween takes.
   const auto at = [](const Bounds& rest, double born, Vec2 drift, double t) {
     const auto progress = static_cast<float>((t - born - kDelay) / kDriftSeconds);
@@ -126,11 +119,8 @@ void EffectRedScreen::OnCreate() { GameController::updateHealthEvent.Subscribe(t
 
 void EffectRedScreen::Active(float healthPercent, bool /*isPlus*/) {
   const bool low = healthPercent < kLow;
-  if (_img) {
-    _img->SetEnabled(low);
-    if (low) _img->SetSprite(healthPercent >= kCritical ? _spriteBloodLight : _spriteBloodStrong);
-  }
-  if (!_anim) return;
+  _img->SetEnabled(low);
+  if (low) _img->SetSprite(healthPercent >= kCritical ? _spriteBloodLight : _spriteBloodStrong);
   _anim->SetEnabled(low);
   if (low && !_anim->IsPlaying()) _anim->Play(std::string(kPulse));
 }

@@ -23,8 +23,6 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnDestroy() {
-  GameController::loadMapEvent.Unsubscribe(this);
-  GameController::finishEvent.Unsubscribe(this);
   if (m_handle) m_handle->Destroy();
   // The next level's bundle is read afresh rather than from what this one left mounted.
   if (!m_bundle.empty() && m_bundle.ends_with(m_levelFullName)) Assets::Release(m_bundle);

@@ -93,7 +93,6 @@ void ModeScreen::OnPauseAllProcess(bool pause) {
 }
 
 void ModeScreen::OnShowRevive(int seconds) {
-  if (!m_panelRivive) return;
   m_panelRivive->SetActive(true);
   if (PanelRivive* panel = m_panelRivive->Get<PanelRivive>()) panel->SetTime(seconds);
 }
@@ -104,7 +103,7 @@ void ModeScreen::SceneOut(QuitGameReason reason) {
   m_bonusMaskPos = reason == QuitGameReason::Fail ? Vec2{} : kMaskAbovePlayer;
   m_ready = false;
   GameController::StopPlayer(false);
-  if (m_panelPause) m_panelPause->SetActive(false);
-  if (m_panelRivive) m_panelRivive->SetActive(false);
+  m_panelPause->SetActive(false);
+  m_panelRivive->SetActive(false);
   GameController::MaskSceneOut(reason);
 }

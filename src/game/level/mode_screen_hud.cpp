@@ -94,20 +94,18 @@ void ModeScreenHud::ResetHud() {
   m_showSpinUI = false;
   keyTarget = m_keyTarget;
   m_keyQuantity = 0;
-  if (m_noVideoAds) m_startPosNoVideo = m_noVideoAds->LocalPosition();
+  m_startPosNoVideo = m_noVideoAds->LocalPosition();
   m_currentCoins = MainModel::levelCoin;
 }
 
 bool ModeScreenHud::PauseButtonAllowed() { return MainModel::GetMapLevel() >= RemoteConfig::levelShowButtonPause; }
 
-Object* ModeScreenHud::PlayerBarChild(std::string_view path) const {
-  return m_playerBar ? m_playerBar->Find(path) : nullptr;
-}
+Object* ModeScreenHud::PlayerBarChild(std::string_view path) const { return m_playerBar->Find(path); }
 
 void ModeScreenHud::InitUI(int maxPoint) {
   m_maxPoint = maxPoint;
   Show(m_keyTarget, false);
-  if (m_effectKey) m_effectKey->object().SetActive(false);
+  m_effectKey->object().SetActive(false);
   Show(m_buttonPause, PauseButtonAllowed());
   OnChangeSkin(0, MainModel::currentSkin());
   UpdatePointProgres(maxPoint);
@@ -115,7 +113,6 @@ void ModeScreenHud::InitUI(int maxPoint) {
 }
 
 void ModeScreenHud::UpdatePointProgres(int remainPoint) {
-  if (!m_point) return;
   const int done = std::max(0, m_maxPoint - remainPoint);
   SetLabel(m_point->object().Find("text_process"), std::to_string(done) + "/" + std::to_string(m_maxPoint));
   if (Image* fill = ImageAt(m_point->object().Find("progress/progress-value"))) {
@@ -127,13 +124,12 @@ void ModeScreenHud::UpdatePointProgres(int remainPoint) {
 }
 
 void ModeScreenHud::OnUpdatePoint(int remainPoint, Point /*startPos*/, int /*direction*/) {
-  if (!m_point || !m_point->object().IsActiveSelf()) return;
+  if (!m_point->object().IsActiveSelf()) return;
   UpdatePointProgres(remainPoint);
 }
 
 void ModeScreenHud::OnUpdateHealth(float percent, bool /*isPlus*/) {
-  if (m_progress) m_progress->fillAmount = percent;
-  if (!m_progressWhite) return;
+  m_progress->fillAmount = percent;
   KillTweens(*m_progressWhite);
   GameExtension::DOFillAmount(*this, *m_progressWhite, percent, kTrailSeconds).SetDelay(kTrailDelay);
 }
@@ -141,7 +137,7 @@ void ModeScreenHud::OnUpdateHealth(float percent, bool /*isPlus*/) {
 void ModeScreenHud::OnActiveKey(int count) {
   if (count < m_keyQuantity) {
     Show(m_keyTarget, count > 0);
-  } else if (m_effectKey) {
+  } else {
     m_effectKey->object().SetActive(true);
     GameExtension::Play(*m_effectKey, std::string(kKeyEffectClip), false, [this] {
       m_effectKey->object().SetActive(false);
@@ -152,7 +148,7 @@ void ModeScreenHud::OnActiveKey(int count) {
 }
 
 void ModeScreenHud::OnUpdateTreasureKey(int value, Point startPos, int direction) {
-  if (!m_objectTreasureKeys || m_spriteKeys.size() <= kEmptyKey) return;
+  if (m_spriteKeys.size() <= kEmptyKey) return;
   KillTweens(*m_objectTreasureKeys);
   Animate(*m_objectTreasureKeys).Fade(1, kKeyStripFade);
   Object* keys = m_objectTreasureKeys->object().Find("keys");
@@ -200,7 +196,6 @@ void ModeScreenHud::FlyKey(Object& slot, Object& keyTemp, Vec2 startPos, int dir
 }
 
 void ModeScreenHud::OnReady() {
-  if (!m_objectTreasureKeys) return;
   KillTweens(*m_objectTreasureKeys);
   m_objectTreasureKeys->alpha = 1;
   Animate(*m_objectTreasureKeys).Fade(0, kKeyStripFade);
@@ -208,7 +203,6 @@ void ModeScreenHud::OnReady() {
 
 void ModeScreenHud::OnUpdateCoinAnim(int coin) {
   m_coinTween.Kill();
-  if (!m_textCoin) return;
   if (coin == m_currentCoins) {
     m_textCoin->SetText(GameUtils::CoinToString(coin));
     return;
@@ -274,7 +268,6 @@ void ModeScreenHud::OnUpdateShard(Point itemPos) {
 }
 
 void ModeScreenHud::OnNotice(const std::string& message) {
-  if (!m_noVideoAds) return;
   SetLabel(m_noVideoAds->Find("text"), message);
   KillTweens(*m_noVideoAds);
   m_noVideoAds->SetLocalPosition(m_startPosNoVideo);
@@ -299,7 +292,7 @@ void ModeScreenHud::OnChangeCharacter(int skin, int /*weapon*/) { OnChangeSkin(0
 void ModeScreenHud::OnActiveBoss(const Sprite* avatar, bool activeItem) {
   SoundManager::StopMusic();
   SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_GAME_BOSS, true, true);
-  if (m_point) m_point->object().SetActive(false);
+  m_point->object().SetActive(false);
   Show(m_boardCoin, false);
   Show(m_bossBar, true);
   if (Image* image = m_bossBar ? ImageAt(m_bossBar->Find("avatar")) : nullptr) image->SetSprite(avatar, true);
@@ -374,7 +367,6 @@ void ModeScreenHud::OnSpinUI(Point itemPos) {
 }
 
 void ModeScreenHud::OnDoorWin(Vec2 /*startPosition*/, Vec2 /*finishPosition*/) {
-  if (!m_buttonSkip) return;
   m_buttonSkip->interactable = false;
   if (Image* image = m_buttonSkip->Get<Image>()) image->grey = true;
 }

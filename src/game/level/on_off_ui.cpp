@@ -12,14 +12,12 @@ constexpr long kHidden = 0;
 
 }  // namespace
 
-void OnOffUI::OnStart() {
-  if (m_canvasGroup) m_canvasGroup->alpha = Store::GetInt(kStoreKey, kShown) == kShown ? 1.0f : 0.0f;
-}
+void OnOffUI::OnStart() { m_canvasGroup->alpha = Store::GetInt(kStoreKey, kShown) == kShown ? 1.0f : 0.0f; }
 
 void OnOffUI::OnUpdate() {
   if (!Input::Pressed(kKey)) return;
   const bool shown = Store::GetInt(kStoreKey, kShown) == kShown;
-  if (m_canvasGroup) m_canvasGroup->alpha = shown ? 0.0f : 1.0f;
+  m_canvasGroup->alpha = shown ? 0.0f : 1.0f;
   Store::SetInt(kStoreKey, shown ? kHidden : kShown);
   Store::Flush();
 }

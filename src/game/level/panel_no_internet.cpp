@@ -7,6 +7,6 @@ REGISTER_COMPONENT(PanelNoInternet);
 void PanelNoInternet::OnCreate() { GameController::onNoInternetEvent.Subscribe(this, &PanelNoInternet::OnNoInternet); }
 
 void PanelNoInternet::OnNoInternet(bool active) {
-  if (m_content) m_content->SetActive(active);
-  if (m_mask) m_mask->SetActive(active);
+  m_content->SetActive(active);
+  m_mask->SetActive(active);
 }

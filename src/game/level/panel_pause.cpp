@@ -20,9 +20,9 @@ void Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false); }
 void PanelPause::OnEnable() {
   if (!m_shownBefore) {
     m_shownBefore = true;
-    if (m_music) m_music->SetOn(SoundManager::IsMusicOn(), true);
-    if (m_sound) m_sound->SetOn(SoundManager::IsSoundOn(), true);
-    if (m_buttonSkip) m_buttonSkip->object().SetActive(MainModel::IsNormal());
+    m_music->SetOn(SoundManager::IsMusicOn(), true);
+    m_sound->SetOn(SoundManager::IsSoundOn(), true);
+    m_buttonSkip->object().SetActive(MainModel::IsNormal());
   }
   Clock::SetTimeScale(0);
   MainModel::paused = true;
@@ -75,12 +75,12 @@ void PanelPause::SkipLevelOnclick() {
 
 void PanelPause::MusicOnclick() {
   Click();
-  if (m_music) SoundManager::MuteMusic(!m_music->IsOn(), true);
+  SoundManager::MuteMusic(!m_music->IsOn(), true);
 }
 
 void PanelPause::SoundOnclick() {
   Click();
-  if (m_sound) SoundManager::MuteSound(!m_sound->IsOn(), true);
+  SoundManager::MuteSound(!m_sound->IsOn(), true);
 }
 
 void PanelPause::VibrationOnclick() { Click(); }

@@ -40,7 +40,7 @@ class PanelPause : public Component {
 
   Ref<Toggle> m_music;
   Ref<Toggle> m_sound;
-  Ref<Toggle> m_vibration;
+  Ref<Toggle> m_vibration;  // kept in the template format; the game does not use it
   Ref<Button> m_buttonSkip;
   bool m_shownBefore = false;
 };

@@ -19,7 +19,7 @@ void PanelRivive::SetTime(int time) {
 Routine PanelRivive::ICountdown(int seconds) {
   // Real time: the game is held meanwhile.
   for (; seconds > 0; --seconds) {
-    if (m_textTime) m_textTime->SetText(std::to_string(seconds));
+    m_textTime->SetText(std::to_string(seconds));
     co_await RealSeconds(1);
   }
   GameController::PauseAllProcessGame(false);

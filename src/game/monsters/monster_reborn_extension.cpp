@@ -37,7 +37,6 @@ void MonsterRebornExtension::OnStart() {
 }
 
 void MonsterRebornExtension::OnDestroy() {
-  GameController::quitEvent.Unsubscribe(this);
   if (stop || !object().Parent()) return;
   auto* base = Get<ObjectBase>();
   if (!base || !base->isDead()) return;

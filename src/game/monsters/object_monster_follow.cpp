@@ -78,23 +78,21 @@ void ObjectMonsterFollow::Dead() {
   ObjectBase::Dead();
   MonsterDeath::PlayCry(Position(), MonsterDeath::kQuietDistance);
   if (object().Parent()) PopCoins(m_coin, *object().Parent());
-  if (m_body) m_body->SetActive(false);
+  m_body->SetActive(false);
   m_collider->SetEnabled(false);
   // Without its collider the ball would drop through the floor, and its burst would go off under it.
-  if (m_rigidbody) m_rigidbody->SetSimulated(false);
+  m_rigidbody->SetSimulated(false);
   float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> dead = spine->SetAnimation(0, kDeadClip, false)) {
-      length = dead->EndTime();
-      dead->onComplete.Subscribe(this, &ObjectMonsterFollow::OnDeadEnd);
-    }
+  if (Ref<TrackEntry> dead = spine->SetAnimation(0, kDeadClip, false)) {
+    length = dead->EndTime();
+    dead->onComplete.Subscribe(this, &ObjectMonsterFollow::OnDeadEnd);
   }
   object().Destroy(length + MonsterDeath::kDestroyMargin);
 }
 
 void ObjectMonsterFollow::OnDeadEnd() {
   MonsterDeath::PlayExplosion(Position(), MonsterDeath::kNearExplodeDistance);
-  const Vec2 at = center ? center->Position() : Position();
+  const Vec2 at = center->Position();
   MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, {1, 1});
   object().Destroy();
 }

@@ -77,21 +77,17 @@ void ObjectMonsterMoveFlat::InitDirection(int direction) {
 }
 
 Routine ObjectMonsterMoveFlat::IDelayStart(std::string name) {
-  if (spine && baseSpineScale()) spine->object().SetLocalScale(*baseSpineScale());
+  if (baseSpineScale()) spine->object().SetLocalScale(*baseSpineScale());
   std::string last;
-  if (spine) {
-    if (TrackEntry* playing = spine->Current(0)) last = std::string(playing->Name());
-    // The entrance shows from this frame on; the next plays it through once.
-    spine->SetAnimation(0, name, true);
-  }
+  if (TrackEntry* playing = spine->Current(0)) last = std::string(playing->Name());
+  // The entrance shows from this frame on; the next plays it through once.
+  spine->SetAnimation(0, name, true);
   const float speed = m_speed;
   m_speed = 0;
   ignoreHit = true;
   co_await NextFrame();
-  if (spine) {
-    if (Ref<TrackEntry> entrance = spine->SetAnimation(0, name, false)) co_await Seconds(entrance->EndTime());
-  }
+  if (Ref<TrackEntry> entrance = spine->SetAnimation(0, name, false)) co_await Seconds(entrance->EndTime());
   ignoreHit = false;
   m_speed = speed;
-  if (!isDead() && spine && !last.empty()) spine->SetAnimation(0, last, true);
+  if (!isDead() && !last.empty()) spine->SetAnimation(0, last, true);
 }

@@ -23,15 +23,14 @@ void ObjectMonsterMoveUpDown::OnStart() {
 }
 
 void ObjectMonsterMoveUpDown::OnMonsterUpdate() {
-  if (!m_line || !m_monster) return;
   m_line->size = {m_line->size.x, std::abs(m_monster->LocalPosition().y - m_startPosY) + kLineExtra};
 }
 
 void ObjectMonsterMoveUpDown::Dead() {
   m_dead = true;
   m_bob.Kill();
-  if (m_line) m_lineFade = Animate(m_line).Fade(0, kFadeTime);
-  if (m_lineHead) m_headFade = Animate(m_lineHead).Fade(0, kFadeTime);
+  m_lineFade = Animate(m_line).Fade(0, kFadeTime);
+  m_headFade = Animate(m_lineHead).Fade(0, kFadeTime);
 }
 
 void ObjectMonsterMoveUpDown::OnDestroy() {

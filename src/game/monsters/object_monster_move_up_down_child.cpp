@@ -37,17 +37,15 @@ void ObjectMonsterMoveUpDownChild::Dead() {
   if (m_body) m_body->SetActive(false);
   if (m_monster) m_monster->Dead();
   float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> dead = spine->SetAnimation(0, kDeadClip, false)) {
-      length = dead->EndTime();
-      dead->onComplete.Subscribe(this, &ObjectMonsterMoveUpDownChild::OnDeadEnd);
-    }
+  if (Ref<TrackEntry> dead = spine->SetAnimation(0, kDeadClip, false)) {
+    length = dead->EndTime();
+    dead->onComplete.Subscribe(this, &ObjectMonsterMoveUpDownChild::OnDeadEnd);
   }
   if (holder) holder->Destroy(length + MonsterDeath::kDestroyMargin);
 }
 
 void ObjectMonsterMoveUpDownChild::OnDeadEnd() {
   MonsterDeath::PlayExplosion(Position(), MonsterDeath::kNearExplodeDistance);
-  const Vec2 at = center ? center->Position() : Position();
+  const Vec2 at = center->Position();
   MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, {1, 1});
 }

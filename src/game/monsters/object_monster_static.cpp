@@ -30,7 +30,7 @@ void ObjectMonsterStatic::Dead() {
   for (Collider* collider : object().GetAllInChildren<Collider>()) {
     if (&collider->object() == &object()) collider->SetEnabled(false);
   }
-  const Vec2 at = center ? center->Position() : Position();
+  const Vec2 at = center->Position();
   MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, {1, 1});
   if (object().Parent()) PopCoins(coin, *object().Parent());
   object().Destroy();

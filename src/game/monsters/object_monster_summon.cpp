@@ -19,11 +19,6 @@ void ObjectMonsterSummon::OnStart() {
   m_monsters.clear();
 }
 
-void ObjectMonsterSummon::OnDestroy() {
-  GameController::onInitSummonMonsterEvent.Unsubscribe(this);
-  GameController::onSummonMonsterEvent.Unsubscribe(this);
-}
-
 void ObjectMonsterSummon::OnInitSummon(int maximum, Object* sender) {
   if (sender != &object()) return;
   if (m_quantity <= 0 || !object().IsActive()) {

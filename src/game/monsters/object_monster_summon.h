@@ -32,7 +32,6 @@ class ObjectMonsterSummon : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
   Ref<Object> m_effectSummon;
   std::vector<Ref<Object>> m_monsters;

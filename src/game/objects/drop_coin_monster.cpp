@@ -42,13 +42,11 @@ class DropCoinMonster : public Component {
 
   Routine IDropCoin() {
     for (int i = 0; i < m_coins; ++i) {
-      if (m_objectCoin) {
-        Object& coin = Spawn(*m_objectCoin, Beside(), Position() + kAbove);
-        if (auto* pickup = coin.Get<CoinMonster>()) pickup->m_quantity = m_piece;
-        auto* body = coin.Get<Rigidbody>();
-        if (!body) body = &coin.Add<Rigidbody>();
-        body->AddForce({Random::Float(-kPushX, kPushX), Random::Float(kPushUpMin, kPushUpMax)});
-      }
+      Object& coin = Spawn(*m_objectCoin, Beside(), Position() + kAbove);
+      if (auto* pickup = coin.Get<CoinMonster>()) pickup->m_quantity = m_piece;
+      auto* body = coin.Get<Rigidbody>();
+      if (!body) body = &coin.Add<Rigidbody>();
+      body->AddForce({Random::Float(-kPushX, kPushX), Random::Float(kPushUpMin, kPushUpMax)});
       co_await NextFrame();
     }
   }

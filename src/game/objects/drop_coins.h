@@ -36,20 +36,18 @@ class DropCoins : public Component {
   Routine IDrop() {
     const int count = m_pieceCoin > 0 ? m_coins / m_pieceCoin : 0;
     for (int i = 0; i < count; ++i) {
-      if (m_objectCoin) {
-        Object& coin = Spawn(*m_objectCoin, &object(), Position() + kAbove);
-        auto* pickup = coin.Get<CoinDropEffect>();
-        if (pickup) pickup->m_quantity = m_pieceCoin;
-        auto* body = coin.Get<Rigidbody>();
-        if (!body) body = &coin.Add<Rigidbody>();
-        body->AddForce({Random::Float(-kPushX, kPushX), Random::Float(kPushYMin, kPushYMax) * m_dircetion});
-        Ref<CoinDropEffect> held = pickup;
-        After(kAutoCollect, [held] {
-          if (!held) return;
-          if (auto* falling = held->Get<Rigidbody>()) falling->Remove();
-          held->Collect();
-        });
-      }
+      Object& coin = Spawn(*m_objectCoin, &object(), Position() + kAbove);
+      auto* pickup = coin.Get<CoinDropEffect>();
+      if (pickup) pickup->m_quantity = m_pieceCoin;
+      auto* body = coin.Get<Rigidbody>();
+      if (!body) body = &coin.Add<Rigidbody>();
+      body->AddForce({Random::Float(-kPushX, kPushX), Random::Float(kPushYMin, kPushYMax) * m_dircetion});
+      Ref<CoinDropEffect> held = pickup;
+      After(kAutoCollect, [held] {
+        if (!held) return;
+        if (auto* falling = held->Get<Rigidbody>()) falling->Remove();
+        held->Collect();
+      });
       co_await NextFrame();
     }
   }

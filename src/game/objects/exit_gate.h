@@ -23,14 +23,11 @@ struct ExitGoals {
   void Describe(Fields& f) {
     f.Required("m_textStar", text).Required("m_starIcon", starIcon).Required("m_ballIcon", ballIcon);
   }
-  void Count(int left) const {
-    if (text) text->text = std::to_string(left);
-  }
+  void Count(int left) const { text->text = std::to_string(left); }
   void Hide() const {
-    for (Object* hidden : {starIcon.Get(), ballIcon.Get()}) {
-      if (hidden) hidden->SetActive(false);
-    }
-    if (text) text->object().SetActive(false);
+    starIcon->SetActive(false);
+    ballIcon->SetActive(false);
+    text->object().SetActive(false);
   }
 };
 

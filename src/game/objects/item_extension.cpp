@@ -24,8 +24,6 @@ class ItemExtension : public Component {
   bool m_stop = false;
 
  private:
-  static constexpr float kShortest = 0.00001f;
-
   static bool RidesOn() { return MainModel::IsMoto() || MainModel::IsHelicopter(); }
 
   void OnCreate() override {
@@ -44,7 +42,7 @@ class ItemExtension : public Component {
   void OnDestroy() override { Release(); }
 
   void Release() {
-    if (m_stop || !object().Parent() || !m_item) return;
+    if (m_stop || !object().Parent()) return;
     Object* rider = RidesOn() ? Scene::FindTagged(GameConstant::TAG_PLAYER) : nullptr;
     for (int i = 0; i < m_value; ++i) {
       Vec2 u;
@@ -54,7 +52,7 @@ class ItemExtension : public Component {
       const Vec2 d{u.x, std::abs(u.y)};
       Object& item = Spawn(*m_item, object().Parent(), Position() + d);
       const float length = std::sqrt(d.x * d.x + d.y * d.y);
-      if (auto* body = item.Get<Rigidbody>(); body && length >= kShortest) {
+      if (auto* body = item.Get<Rigidbody>(); body && length >= kEpsilon) {
         body->AddForce(d * (static_cast<float>(m_force) / length));
       }
       if (auto* coin = item.Get<CoinMonster>(); coin && rider) coin->Attract(*rider);

@@ -26,7 +26,6 @@ class ObjectBall : public Component {
     GameController::UpdateTarget(TargetType::Ball);
     m_dead = false;
     SoundManager::PlaySound3D(GameConstant::AUDIO_BALL_HELP, kHelpHearing, false, Position());
-    if (!m_spine) return;
     if (Ref<TrackEntry> help = m_spine->SetAnimation(0, "help", true)) {
       help->onComplete.Subscribe(this, [this](TrackEntry&) {
         if (!m_dead) SoundManager::PlaySound3D(GameConstant::AUDIO_BALL_HELP, kHelpHearing, false, Position());
@@ -38,13 +37,9 @@ class ObjectBall : public Component {
     if (m_dead) return;
     SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_SAVE_BALL, kFreeHearing, false, Position());
     m_dead = true;
-    if (m_body) m_body->object().SetActive(false);
-    if (m_top) m_top->SetEnabled(false);
-    if (m_effector) m_effector->SetEnabled(false);
-    if (!m_spine) {
-      object().Destroy();
-      return;
-    }
+    m_body->object().SetActive(false);
+    m_top->SetEnabled(false);
+    m_effector->SetEnabled(false);
     m_spine->SetAnimation(0, "hit", false);
     m_spine->Tracks().onComplete.Subscribe(this, [this](TrackEntry& done) {
       if (done.Name() == "hit") object().Destroy();

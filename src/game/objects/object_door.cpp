@@ -19,13 +19,13 @@ class ObjectDoor : public Component {
     StartSound();
     KillTweens(*m_door);
     Animate(m_door).MoveLocalY(m_starPos.y + m_distance, m_time).OnComplete([this] {
-      if (m_collider) m_collider->SetEnabled(false);
+      m_collider->SetEnabled(false);
       EndSound();
     });
   }
   void Close() {
     StartSound();
-    if (m_collider) m_collider->SetEnabled(true);
+    m_collider->SetEnabled(true);
     KillTweens(*m_door);
     Animate(m_door).MoveLocalY(m_starPos.y, m_time).OnComplete([this] { EndSound(); });
   }
@@ -38,14 +38,12 @@ class ObjectDoor : public Component {
   void OnCreate() override {
     m_state = false;
     GameController::triggerEvent.Subscribe(this, &ObjectDoor::OnTrigger);
-    if (m_door) m_starPos = m_door->LocalPosition();
+    m_starPos = m_door->LocalPosition();
   }
-  void OnDestroy() override {
-    if (m_door) KillTweens(*m_door);
-  }
+  void OnDestroy() override { KillTweens(*m_door); }
 
   void OnTrigger(const std::string& key, bool /*state*/) {
-    if (key != m_key || !m_door) return;
+    if (key != m_key) return;
     const bool wasOpen = m_state;
     m_state = !m_state;
     wasOpen ? Close() : Open();

@@ -22,22 +22,16 @@ class ObjectDoorKey : public Component {
     if (key != m_key || m_stop) return;
     Ref<Object> sound = SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_DOOR_SWITCH, kHearing, true, Position());
     m_stop = true;
-    if (m_top) {
-      Animate(m_top).MoveLocalY(kSlide, kSlideTime).OnComplete([this, sound] {
-        if (m_topCollider) m_topCollider->SetEnabled(false);
-        if (sound) sound->Destroy();
-      });
-    }
-    if (m_bot) {
-      Animate(m_bot).MoveLocalY(-kSlide, kSlideTime).OnComplete([this] {
-        if (m_botCollider) m_botCollider->SetEnabled(false);
-        if (m_collider) m_collider->SetEnabled(false);
-      });
-    }
+    Animate(m_top).MoveLocalY(kSlide, kSlideTime).OnComplete([this, sound] {
+      m_topCollider->SetEnabled(false);
+      if (sound) sound->Destroy();
+    });
+    Animate(m_bot).MoveLocalY(-kSlide, kSlideTime).OnComplete([this] {
+      m_botCollider->SetEnabled(false);
+      if (m_collider) m_collider->SetEnabled(false);
+    });
   }
-  void OnOpenWallDoor(int held) {
-    if (m_wallCollider) m_wallCollider->SetEnabled(held > 0 && MainModel::HasKey(m_key));
-  }
+  void OnOpenWallDoor(int held) { m_wallCollider->SetEnabled(held > 0 && MainModel::HasKey(m_key)); }
 
   bool m_stop = false;
   bool m_trigger = false;
@@ -58,7 +52,7 @@ class ObjectDoorKey : public Component {
     if (m_stop || m_trigger || !MainModel::HasKey(m_key) || !other.object().HasTag(GameConstant::TAG_PLAYER)) return;
     auto* player = other.object().Get<Player>();
     if (!player) return;
-    if (m_wallCollider) m_wallCollider->SetEnabled(true);
+    m_wallCollider->SetEnabled(true);
     player->Lock();
     const float act = player->OpenDoor();
     m_trigger = true;

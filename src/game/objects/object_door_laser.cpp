@@ -31,15 +31,11 @@ class ObjectDoorLaser : public Component {
   }
 
   void Play(std::string_view clip, std::string_view then, bool body) {
-    if (!m_spine) {
-      if (m_body) m_body->SetActive(body);
-      return;
-    }
     Ref<TrackEntry> entry = m_spine->SetAnimation(0, clip, false);
     if (!entry) return;
     entry->onComplete.Subscribe(this, [this, then = std::string(then), body](TrackEntry&) {
       m_spine->SetAnimation(0, then, true);
-      if (m_body) m_body->SetActive(body);
+      m_body->SetActive(body);
     });
   }
 

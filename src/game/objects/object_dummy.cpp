@@ -27,7 +27,6 @@ class ObjectDummy : public Component {
   }
 
   void Spawn() {
-    if (!dummyObject) return;
     Object& made = ::Spawn(*dummyObject, object().Parent(), Position());
     if (!made.HasTag(GameConstant::TAG_KEY_SPECIAL)) return;
     // The treasure key falls to the ground instead of hanging where the carrier flew.

@@ -39,9 +39,7 @@ class ObjectHelicopter : public Component {
       SoundManager::PlaySound(GameConstant::AUDIO_HELICOPTER_TAKE_OFF, true);
       m_spine->SetAnimation(0, "open_idle", true);
     });
-    After(kHitBoxDelay, [this] {
-      if (m_hitBox) m_hitBox->SetEnabled(true);
-    });
+    After(kHitBoxDelay, [this] { m_hitBox->SetEnabled(true); });
   }
   void Close() {
     SoundManager::PlaySound(GameConstant::AUDIO_HELICOPTER_START_UP, false);
@@ -62,7 +60,6 @@ class ObjectHelicopter : public Component {
   static float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
   void PlayThen(std::string_view clip, std::function<void()> then) {
-    if (!m_spine) return;
     if (Ref<TrackEntry> entry = m_spine->SetAnimation(0, clip, false)) {
       entry->onComplete.Subscribe(this, [then = std::move(then)](TrackEntry&) { then(); });
     }
@@ -72,7 +69,7 @@ class ObjectHelicopter : public Component {
     GameController::updatePointEvent.Subscribe(this, &ObjectHelicopter::OnStarUpdate);
     GameController::onHelicopterWinEvent.Subscribe(this, &ObjectHelicopter::OnHelicopterWin);
     areaEvent.Subscribe(this, &ObjectHelicopter::OnArea);
-    if (m_hitBox) m_hitBox->SetEnabled(false);
+    m_hitBox->SetEnabled(false);
   }
 
   void OnTriggerEnter(Collider& other) override {
@@ -111,7 +108,7 @@ class ObjectHelicopter : public Component {
           if (held) held->ActiveMeshPlayer(false);
         });
       co_await Seconds(leg);
-      if (i == 2 && m_skeletonPartRenderer) m_skeletonPartRenderer->order = kInsideOrder;
+      if (i == 2) m_skeletonPartRenderer->order = kInsideOrder;
     }
   }
 

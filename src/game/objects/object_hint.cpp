@@ -9,16 +9,16 @@ class ObjectHint : public Component {
  private:
   void OnStart() override {
     m_active = false;
-    if (m_anim) m_anim->SetActive(false);
+    m_anim->SetActive(false);
     After(m_time, [this] { m_active = true; });
   }
   void OnTriggerStay(Collider& other) override {
-    if (m_active && m_anim && !m_anim->IsActiveSelf() && other.object().HasTag(GameConstant::TAG_PLAYER)) {
+    if (m_active && !m_anim->IsActiveSelf() && other.object().HasTag(GameConstant::TAG_PLAYER)) {
       m_anim->SetActive(true);
     }
   }
   void OnTriggerExit(Collider& other) override {
-    if (m_active && m_anim && other.object().HasTag(GameConstant::TAG_PLAYER)) m_anim->SetActive(false);
+    if (m_active && other.object().HasTag(GameConstant::TAG_PLAYER)) m_anim->SetActive(false);
   }
 
   float m_time = 0;  // seconds

@@ -31,18 +31,14 @@ class ObjectHome : public Component {
   void Open() {
     SoundManager::PlaySound3D(GameConstant::AUDIO_HOME_OPEN, kHearing, false, Position());
     m_opened = true;
-    if (m_spine) {
-      if (Ref<TrackEntry> open = m_spine->SetAnimation(0, "open", false)) {
-        open->onComplete.Subscribe(this, [this](TrackEntry&) {
-          if (!m_soundWheel)
-            m_soundWheel = SoundManager::PlaySound3D(GameConstant::AUDIO_HOME_WHEEL, kHearing, true, Position());
-          m_spine->SetAnimation(0, "open2", true);
-        });
-      }
+    if (Ref<TrackEntry> open = m_spine->SetAnimation(0, "open", false)) {
+      open->onComplete.Subscribe(this, [this](TrackEntry&) {
+        if (!m_soundWheel)
+          m_soundWheel = SoundManager::PlaySound3D(GameConstant::AUDIO_HOME_WHEEL, kHearing, true, Position());
+        m_spine->SetAnimation(0, "open2", true);
+      });
     }
-    After(kHitBoxDelay, [this] {
-      if (m_hitBox) m_hitBox->SetEnabled(true);
-    });
+    After(kHitBoxDelay, [this] { m_hitBox->SetEnabled(true); });
   }
 
   bool m_stop = false;
@@ -57,7 +53,7 @@ class ObjectHome : public Component {
     GameController::updatePointEvent.Subscribe(this, &ObjectHome::OnStarUpdate);
     GameController::activeBossEvent.Subscribe(this, &ObjectHome::OnActiveBoss);
     areaEvent.Subscribe(this, &ObjectHome::OnArea);
-    if (m_hitBox) m_hitBox->SetEnabled(false);
+    m_hitBox->SetEnabled(false);
     m_goals.Hide();
   }
 
@@ -65,8 +61,7 @@ class ObjectHome : public Component {
     if (m_stop || !other.object().HasTag(GameConstant::TAG_PLAYER)) return;
     if (m_soundWheel) m_soundWheel->Destroy();
     m_stop = true;
-    GameController::DoorWin(m_startFinishPont ? m_startFinishPont->Position() : Position(),
-                            m_finishPoint ? m_finishPoint->Position() : Position());
+    GameController::DoorWin(m_startFinishPont->Position(), m_finishPoint->Position());
   }
 
   ExitGoals m_goals;

@@ -32,20 +32,14 @@ class ObjectHome2 : public Component {
     m_state = true;
     Open();
   }
-  void UpdateSkin() {
-    if (m_skinSpine) GameExtension::SetSkin(*m_skinSpine, std::to_string(static_cast<int>(m_skin)));
-  }
+  void UpdateSkin() { GameExtension::SetSkin(*m_skinSpine, std::to_string(static_cast<int>(m_skin))); }
 
   void Open() {
     SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_DOOR_SWITCH, kHearing, false, Position());
-    if (!m_door) {
-      GameController::PlayerWin();
-      return;
-    }
     if (Ref<TrackEntry> dead = m_door->SetAnimation(0, "dead", false)) {
       dead->onComplete.Subscribe(this, [this](TrackEntry&) {
         m_door->SetAnimation(0, "dead_idle", false);
-        if (m_skinSpine && !m_animWin.empty()) m_skinSpine->SetAnimation(0, m_animWin, false);
+        if (!m_animWin.empty()) m_skinSpine->SetAnimation(0, m_animWin, false);
         GameController::PlayerWin();
       });
     }
@@ -59,7 +53,7 @@ class ObjectHome2 : public Component {
   static constexpr float kHearing = 10;
   static constexpr Vec2 kKeyAbove{0, 1.5f};  // where the key flies, over the stopping point
 
-  Vec2 Point() const { return m_startFinishPont ? m_startFinishPont->Position() : Position(); }
+  Vec2 Point() const { return m_startFinishPont->Position(); }
 
   void OnCreate() override {
     m_state = m_trigger = false;
@@ -69,7 +63,7 @@ class ObjectHome2 : public Component {
     GameController::playerInHomeEvent.Subscribe(this, &ObjectHome2::OnPlayerInHome);
   }
   void OnStart() override {
-    if (m_door) m_door->SetAnimation(0, "idle", false);
+    m_door->SetAnimation(0, "idle", false);
     UpdateSkin();
   }
 

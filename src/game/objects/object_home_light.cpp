@@ -14,7 +14,7 @@ class ObjectHomeLight : public Component {
 
   void OnStarUpdate(int value, GameController::Point, int) {
     m_goals.Count(value);
-    if (value <= 0 && m_hitBox) m_hitBox->SetEnabled(true);
+    if (value <= 0) m_hitBox->SetEnabled(true);
   }
   void OnArea(bool status) { m_area = status; }
 

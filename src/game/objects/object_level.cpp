@@ -9,7 +9,6 @@ class ObjectLevel : public Component {
 
  private:
   void OnStart() override {
-    if (!m_text) return;
     const std::string name =
         LevelConfig::instance
             ? LevelConfig::instance->GetLevelName(LevelConfig::instance->GetRealLevelIndex(MainModel::mapLevel))

@@ -47,22 +47,22 @@ void ObjectPet::OnStart() {
 void ObjectPet::Init() {
   const std::string skin = std::to_string(MainModel::currentPetSkin);
   // A rig that draws one pet only keeps its own look.
-  if (m_spine && m_spine->Rig() && m_spine->Rig()->FindSkin(skin)) GameExtension::SetSkin(*m_spine, skin);
+  if (m_spine->Rig() && m_spine->Rig()->FindSkin(skin)) GameExtension::SetSkin(*m_spine, skin);
   std::string suffix;
   switch (static_cast<PetSkill>(MainModel::currentPetSkill)) {
     case PetSkill::Default:
-      if (m_magnet) m_magnet->SetActive(false);
+      m_magnet->SetActive(false);
       break;
     case PetSkill::Magnet:
-      if (m_magnet) m_magnet->SetActive(true);
+      m_magnet->SetActive(true);
       suffix = "_magnet";
       break;
     case PetSkill::Heart:
-      if (m_magnet) m_magnet->SetActive(false);
+      m_magnet->SetActive(false);
       suffix = "_heart";
       break;
   }
-  if (m_spine) m_spine->SetAnimation(0, std::string(kFly) + suffix, true);
+  m_spine->SetAnimation(0, std::string(kFly) + suffix, true);
 }
 
 void ObjectPet::OnLateUpdate() {

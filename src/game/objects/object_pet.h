@@ -11,7 +11,7 @@ class ObjectPet : public Component {
  public:
   void Describe(Fields& f) override;
 
-  bool isMagnet() const { return m_magnet && m_magnet->IsActiveSelf(); }
+  bool isMagnet() const { return m_magnet->IsActiveSelf(); }
 
   Ref<SkeletonAnimation> m_spine;
   Ref<Object> m_magnet;

@@ -19,15 +19,15 @@ class ObjectOnOff : public Component {
   static constexpr float kHearing = 5;
 
   void OnStart() override {
-    if (m_off) m_off->SetActive(true);
-    if (m_on) m_on->SetActive(false);
+    m_off->SetActive(true);
+    m_on->SetActive(false);
     m_saved = false;
   }
   void OnTriggerEnter(Collider& other) override {
     if (m_saved || !other.object().HasTag(GameConstant::TAG_PLAYER)) return;
     if (m_isSound) SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_CHECK_POINT, kHearing, false, Position());
-    if (m_off) m_off->SetActive(false);
-    if (m_on) m_on->SetActive(true);
+    m_off->SetActive(false);
+    m_on->SetActive(true);
     m_saved = true;
     Saved();
   }

@@ -22,7 +22,7 @@ class ObjectSwitch : public Component {
 
   void OnMaster(Object* other) { m_master = other == &object(); }
   void OnSyncTransform(Vec2 position, float rotation, const std::string& key, bool state) {
-    if (!m_switchJoin || m_master || key != m_syncKey) return;
+    if (m_master || key != m_syncKey) return;
     m_switchJoin->SetLocalPosition(position);
     m_switchJoin->SetLocalRotation(rotation);
     m_on = state;
@@ -43,7 +43,6 @@ class ObjectSwitch : public Component {
   }
 
   void OnUpdate() override {
-    if (!m_switchJoin) return;
     float z = std::fmod(m_switchJoin->LocalRotation(), 360.0f);
     if (z < 0) z += 360;
     bool flipped = false;
@@ -60,7 +59,7 @@ class ObjectSwitch : public Component {
         GameController::DoTrigger(key, m_on);
       }
     }
-    if (m_switchIcon) m_switchIcon->SetLocalRotation(z);
+    m_switchIcon->SetLocalRotation(z);
     if (m_master)
       s_syncTransformEvent.Raise(m_switchJoin->LocalPosition(), m_switchJoin->LocalRotation(), m_syncKey, m_on);
   }

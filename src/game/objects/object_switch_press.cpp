@@ -33,7 +33,7 @@ class ObjectSwitchPress : public Component {
     if (m_on) return;
     SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_SWITCH_PRESS, kHearing, false, Position());
     m_on = true;
-    if (m_button) m_button->SetAnimation(0, "down", false);
+    m_button->SetAnimation(0, "down", false);
     GameController::DoTrigger(m_key, true);
   }
 
@@ -46,7 +46,7 @@ class ObjectSwitchPress : public Component {
     std::erase_if(m_colliders, [](const Ref<Collider>& held) { return !held; });
     if (!m_on || !m_colliders.empty()) return;
     m_on = false;
-    if (m_button) m_button->SetAnimation(0, "up", false);
+    m_button->SetAnimation(0, "up", false);
     GameController::DoTrigger(m_key, false);
   }
 

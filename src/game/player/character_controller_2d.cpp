@@ -28,8 +28,6 @@ void CharacterController2D::Describe(Fields& f) {
 }
 
 void CharacterController2D::OnCreate() {
-  if (!m_rigidbody2D) m_rigidbody2D = Get<Rigidbody>();
-  if (!m_collider) m_collider = Get<Collider>();
   SubscribeInput();
   InputController::releaseMove.Subscribe(this, &CharacterController2D::OnReleaseMove);
   GameController::stopPlayerEvent.Subscribe(this, &CharacterController2D::Stop);
@@ -114,7 +112,7 @@ void CharacterController2D::OnJump(bool active) {
   m_lockJump = true;
   m_forceGrouned = false;
   isGrounded = false;
-  if (m_animator) m_animator->SetTrigger(StateParam::JUMP);
+  m_animator->SetTrigger(StateParam::JUMP);
   m_rigidbody2D->SetVelocity({m_rigidbody2D->Velocity().x, m_maxForceVelocityY});
   m_lastY = Position().y;
   jumpEvent.Raise();
@@ -137,18 +135,14 @@ void CharacterController2D::OnPhysicsStep() {
     m_rigidbody2D->SetGravityScale(m_baseGravityScale);
     jumpEvent.Raise();
   }
-  if (m_animator) {
-    m_animator->SetFloat(StateParam::SPEED_X, std::abs(static_cast<float>(m_moveInputValue)));
-    m_animator->SetFloat(StateParam::SPEED_Y, m_rigidbody2D->Velocity().y);
-  }
+  m_animator->SetFloat(StateParam::SPEED_X, std::abs(static_cast<float>(m_moveInputValue)));
+  m_animator->SetFloat(StateParam::SPEED_Y, m_rigidbody2D->Velocity().y);
 }
 
 void CharacterController2D::CheckGround() {
   m_groundTag.clear();
   const bool wasGrounded = isGrounded;
-  auto airborne = [this] {
-    if (m_animator) m_animator->SetBool(StateParam::IS_GROUNDED, false);
-  };
+  auto airborne = [this] { m_animator->SetBool(StateParam::IS_GROUNDED, false); };
   if (m_forceGrouned) {
     isGrounded = true;
   } else {
@@ -185,7 +179,7 @@ void CharacterController2D::CheckGround() {
   GameController::UpdateTargetYCamera(m_rigidbody2D->Position().y);
   if (!m_activeMoveInput) SetFriction(m_friction1);
   if (!wasGrounded) groundEvent.Raise();
-  if (m_animator) m_animator->SetBool(StateParam::IS_GROUNDED, true);
+  m_animator->SetBool(StateParam::IS_GROUNDED, true);
 }
 
 void CharacterController2D::MoveHorizontal() {
@@ -203,10 +197,8 @@ void CharacterController2D::MoveHorizontal() {
   const Vec2 velocity = m_rigidbody2D->Velocity();
   m_rigidbody2D->SetVelocity({vx + m_bonusVelocity.x, velocity.y + m_bonusVelocity.y});
   m_bonusVelocity = {};
-  if (m_animator) {
-    m_animator->SetBool(StateParam::IS_PUSH, tagAhead == GameConstant::TAG_OBJECT_BOX ||
-                                                 (m_isWalled && m_groundTag == GameConstant::TAG_OBJECT_BOX));
-  }
+  m_animator->SetBool(StateParam::IS_PUSH, tagAhead == GameConstant::TAG_OBJECT_BOX ||
+                                               (m_isWalled && m_groundTag == GameConstant::TAG_OBJECT_BOX));
 }
 
 void CharacterController2D::Stop(bool isFinish) {

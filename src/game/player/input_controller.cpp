@@ -130,7 +130,7 @@ void InputController::OnActiveButtonUI(bool right, bool left, bool jump, bool sh
   if (m_buttonRight) m_buttonRight->SetActive(right);
   if (m_buttonLeft) m_buttonLeft->SetActive(left);
   if (m_buttonJump) m_buttonJump->SetActive(jump);
-  if (m_buttonShoot) m_buttonShoot->SetActive(shoot);
+  m_buttonShoot->SetActive(shoot);
   if (m_buttonReload) m_buttonReload->SetActive(shoot);
   if (m_buttonAuto) m_buttonAuto->SetActive(autoFire);
   ResetInput();
@@ -321,7 +321,7 @@ void InputController::OnUpdateAmmoUI(int, int ammo) {
 }
 
 void InputController::OnUpdateWeaponAvatar(int weapon) {
-  if (!m_buttonShoot || !ConfigLoader::instance) return;
+  if (!ConfigLoader::instance) return;
   Object* icon = m_buttonShoot->Find("icon/weapon-icon");
   Image* image = icon ? icon->Get<Image>() : nullptr;
   if (image) image->SetSprite(ConfigLoader::instance->games.GetWeaponAvatar(weapon));

@@ -59,7 +59,6 @@ void Player::Describe(Fields& f) {
 
 void Player::OnCreate() {
   AnimationHandler::OnCreate();
-  if (!m_controller) m_controller = Get<CharacterController2D>();
   m_layerEffect = Scene::FindTagged(GameConstant::TAG_EFFECT_INGAME);
   parent = object().Parent();
   if (m_aimAnim) {
@@ -123,7 +122,7 @@ void Player::OnDestroy() {
 }
 
 void Player::Init() {
-  if (m_magnet) m_magnet->SetActive(MainModel::IsHelicopter());
+  m_magnet->SetActive(MainModel::IsHelicopter());
   MainModel::SetDefaultCharacter();
   if (!MainModel::IsHelicopter()) MainController::UpdateWeaponAvatar(MainModel::defaultWeapon);
   if (MainModel::IsChallenge()) {
@@ -172,7 +171,7 @@ int Player::CurrentWeapon() const {
 
 Vec2 Player::GetGunHead(Vec2 direction) const {
   const Vec2 gun = m_rootAimBone.WorldPosition();
-  return direction.Length() < kTiny ? gun : gun + direction.Normalized();
+  return gun + direction.Normalized();
 }
 
 void Player::OnUpdate() {
@@ -216,7 +215,7 @@ void Player::AimTarget(Vec2 target) {
   // The rig cannot turn a bone towards another by itself: the shoulder is turned here, in its parent's space.
   if (m_armBone) {
     const Vec2 toCrosshair = m_armBone.ParentPoint(m_aimBone.WorldPosition()) - m_armBone.LocalPosition();
-    if (toCrosshair.Length() > kTiny) m_armBone.SetLocalRotation(toCrosshair.Angle());
+    if (toCrosshair.Length() > kEpsilon) m_armBone.SetLocalRotation(toCrosshair.Angle());
   }
 }
 
@@ -293,5 +292,5 @@ float Player::DanceWin() {
 float Player::AngleLaserGun() const {
   if (!m_activeFight) return kLaserIdle;
   const Vec2 d = m_aimBone.WorldPosition() - m_rootAimBone.WorldPosition();
-  return d.Length() < kTiny ? 0 : d.Angle();
+  return d.Length() < kEpsilon ? 0 : d.Angle();
 }

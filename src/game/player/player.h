@@ -106,9 +106,8 @@ class Player : public AnimationHandler, public PlayerState {
   }
 
  private:
-  static constexpr float kAimLead = 5;       // units ahead of the gun when there is no target
-  static constexpr float kAimFollow = 0.3f;  // share of the way the crosshair moves each frame
-  static constexpr float kTiny = 0.00001f;
+  static constexpr float kAimLead = 5;        // units ahead of the gun when there is no target
+  static constexpr float kAimFollow = 0.3f;   // share of the way the crosshair moves each frame
   static constexpr float kSmokeDrop = 0.15f;  // units below the feet
   static constexpr float kDoorAct = 1.3f;     // seconds
   static constexpr float kSoundNear = 5;      // units of a 3D sound's reach

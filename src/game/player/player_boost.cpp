@@ -136,7 +136,7 @@ void Player::OnActiveShield(bool active) {
 }
 
 void Player::ActiveMagnet(bool active) {
-  if (m_magnet) m_magnet->SetActive(active);
+  m_magnet->SetActive(active);
   m_animator->SetBool(StateParam::IS_MAGNET, active);
 }
 

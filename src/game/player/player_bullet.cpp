@@ -19,7 +19,6 @@ REGISTER_COMPONENT(PlayerBulletExplosion);
 namespace {
 
 constexpr float kRelativeTolerance = 0.000001f;
-constexpr float kTiny = 0.00001f;
 constexpr float kSmallestTimes = 8;
 
 // Level objects that stop or let through shots, found by their type names so the bullets need not know them.
@@ -48,7 +47,7 @@ void PlayerBullet::Init(Vec2 direction, Object* bullet, Object* effect, const We
   m_effect = effect;
   if (bullet) Dress(*this, *bullet, true);
   object().SetLocalScale(info.bulletSize);
-  const Vec2 d = direction.Length() < kTiny ? Vec2{} : direction.Normalized();
+  const Vec2 d = direction.Normalized();
   const float ratio = MainModel::IsHelicopter() ? kHelicopterReach : MainModel::IsMoto() ? kMotoReach : 1;
   const float seconds = info.moveSpeed > 0 ? info.range / info.moveSpeed : 0;
   Animate().Move(Position() + d * (info.range * ratio), seconds).SetEase(Ease::Linear).OnComplete([this] {

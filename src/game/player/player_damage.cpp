@@ -21,17 +21,15 @@ void Player::OnUpdateHp(float, bool isPlus) {
   }
   if (MainModel::health <= 0) {
     if (m_aimAnim) m_aimAnim->object().SetActive(false);
-    if (m_magnet) m_magnet->SetActive(false);
+    m_magnet->SetActive(false);
     SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_BALL_DEAD, kSoundNear, false, Position());
     m_controller->LockDie();
     Run(IDead());
     return;
   }
   if (isPlus) {
-    if (m_effectBuffHp) {
-      m_effectBuffHp->SetActive(false);
-      m_effectBuffHp->SetActive(true);
-    }
+    m_effectBuffHp->SetActive(false);
+    m_effectBuffHp->SetActive(true);
     return;
   }
   PlayHurtCry();
@@ -81,11 +79,9 @@ Routine Player::IDead() {
   m_animator->SetBool(StateParam::IS_DEAD, true);
   co_await Seconds(kDeathWait);
   m_spine->visible = false;
-  if (m_effectDead) {
-    // The effect takes itself away once it has played out, and only then does the hero go on to the revive.
-    Ref<Object> effect = &::Spawn(*m_effectDead, object().Parent(), Position());
-    co_await Until([&effect] { return !effect; });
-  }
+  // The effect takes itself away once it has played out, and only then does the hero go on to the revive.
+  Ref<Object> effect = &::Spawn(*m_effectDead, object().Parent(), Position());
+  co_await Until([&effect] { return !effect; });
   OnDead();
 }
 
@@ -103,7 +99,7 @@ void Player::OnResetSavePoint(std::optional<Vec2> position) {
   m_animator->SetBool(StateParam::IS_DEAD, false);
   object().SetLocalRotation(0);
   if (position) SetPosition({position->x, position->y - kRespawnDrop});
-  if (m_magnet) m_magnet->SetActive(m_animator->GetBool(StateParam::IS_MAGNET));
+  m_magnet->SetActive(m_animator->GetBool(StateParam::IS_MAGNET));
   Run(IRevive());
   Spawn(m_effectRevival, object().Parent(), Position());
 }

@@ -48,20 +48,20 @@ void Player::OnUpdateAmmoWeapon(int weapon, int ammo) {
 
 void Player::OnReloadAmmo() {
   if (MainModel::IsHelicopter()) return;
-  if (m_reload) m_reload->SetActive(true);
+  m_reload->SetActive(true);
   m_animator->SetBool(StateParam::IS_RELOAD, true);
   SoundManager::PlaySound3D(GameConstant::AUDIO_RELOAD_BULLET, kSoundFar, false, Position());
 }
 
 void Player::OnReaload(bool reload) {
   if (MainModel::IsHelicopter()) return;
-  if (m_reload) m_reload->SetActive(reload);
+  m_reload->SetActive(reload);
   m_animator->SetBool(StateParam::IS_RELOAD, reload);
 }
 
 void Player::OnReloadIcon(bool reload) {
   if (MainModel::IsHelicopter()) return;
-  if (m_reload) m_reload->SetActive(reload);
+  m_reload->SetActive(reload);
 }
 
 void Player::OnAnimStart(TrackEntry& entry) {
@@ -101,9 +101,9 @@ Object* Player::CurrentBulletEffect() const {
 void Player::CreateBullet(const WeaponInfo& weapon) {
   const Vec2 aim = MainModel::IsHelicopter() ? m_targetMouse : m_target();
   const Vec2 toAim = aim - m_rootCenterBone.WorldPosition();
-  const float angle = toAim.Length() < kTiny ? 0 : toAim.Angle();
+  const float angle = toAim.Length() < kEpsilon ? 0 : toAim.Angle();
   const int rays = weapon.rays;
-  if (rays <= 0 || !m_bulletSample) return;
+  if (rays <= 0) return;
   const float step = rays >= 2 ? weapon.angle / static_cast<float>(rays - 1) : 0;
   Object* look = ConfigLoader::instance ? ConfigLoader::instance->games.GetWeaponTemplate(CurrentWeapon()) : nullptr;
   PlayerBullet* last = nullptr;
@@ -149,10 +149,10 @@ void Player::OnChangeCharacter(int skin, int weapon) {
   SetLook(skin, "gun_" + std::to_string(weapon));
   if (const auto info = Weapon(weapon)) {
     GameController::ChangeAmmoWeapon(info->id, info->totalAmmo);
-    if (m_reload) m_reload->SetActive(false);
+    m_reload->SetActive(false);
     m_animator->SetBool(StateParam::IS_RELOAD, false);
     if (MainModel::currentAmmoWeapon.Get(info->id) == 0) {
-      if (m_reload) m_reload->SetActive(true);
+      m_reload->SetActive(true);
       m_animator->SetBool(StateParam::IS_RELOAD, true);
     }
   }

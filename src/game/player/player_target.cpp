@@ -31,7 +31,7 @@ void PlayerTarget::OnTriggerStay(Collider&) { CheckMonster(); }
 void PlayerTarget::CheckMonster() {
   m_arrayCollider2D = Physics::OverlapCircleAll(Position(), m_radius, m_checkLayer);
   if (m_arrayCollider2D.size() > LL_MAX_SIZE) m_arrayCollider2D.resize(LL_MAX_SIZE);
-  if (m_arrayCollider2D.empty() || !player) return;
+  if (m_arrayCollider2D.empty()) return;
   const Vec2 from = player->Position();
   ObjectBase* best = nullptr;
   float bestDistance = M_MAX_DISTANCE;
@@ -69,7 +69,6 @@ bool PlayerTarget::CanSee(ObjectBase& candidate) const {
 }
 
 void PlayerTarget::OnUpdate() {
-  if (!player) return;
   if (player->isDead()) {
     if (m_target) Clear();
     return;
@@ -91,12 +90,11 @@ void PlayerTarget::OnTriggerExit(Collider& other) {
 
 void PlayerTarget::Clear() {
   m_target = nullptr;
-  if (player) player->UpdateTarget(nullptr);
+  player->UpdateTarget(nullptr);
 }
 
 void PlayerReloadBullet::OnEnable() {
   m_blinkReloadTweener.Kill();
-  if (!m_reload) return;
   m_reload->color = kWhite;
   m_blinkReloadTweener = Animate(m_reload).Tint(kDim, kBlink).SetLoops(-1, LoopType::Yoyo);
 }

@@ -154,7 +154,9 @@ TEST_F(BossParts, ARowOfSpikesOutlivesItsBossAndHurtsNoOne) {
 TEST_F(BossParts, SpikesAimAtTheHeroWhereItIsWhenItHasNeverStoodOnGround) {
   // A hero in the air from the start, with a movement controller that says so.
   Make(R"({"layer": "player", "tag": "Player", "position": [-7, 6], "Rigidbody": {"type": "Kinematic"},
-      "BoxCollider": {"size": [0.8, 2], "offset": [0, 1]}, "CharacterController2D": {}, "BossTestPlayer": {}})");
+      "BoxCollider": {"size": [0.8, 2], "offset": [0, 1]}, "Animator": {"parameters": {"SpeedX": 0, "SpeedY": 0, "IsGrounded": false, "IsPush": false, "Jump": "trigger"},
+      "layers": []},
+      "CharacterController2D": {"m_collider": ".", "m_rigidbody2D": ".", "m_animator": "."}, "BossTestPlayer": {}})");
   auto& boss = Boss<ObjectBoss3>("boss-3");
   EXPECT_TRUE(boss.playerPositions().empty());
   EXPECT_THAT(boss.OldestPlace(), IsNear({-7, 6}, 0.05f));

@@ -37,11 +37,11 @@ class BossFramework : public BossTest {
   /// fields to its `ObjectBoss`.
   ObjectBoss& Boss(std::string_view extra = "") {
     Object& boss = Make(fmt::format(R"({{"position": [5, 0], "layer": "enemy", "FrameworkTestBoss": {{"health": 100,
-        "spine": "skeleton", "virtualCamera": "camera", "effectStun": "stun-effect", "effectDead": "dead-effect",
-        "keyExecute": "boss-down"{}}},
+        "spine": "skeleton", "center": "skeleton", "m_effectBlood": "hit", "m_effectDamage": "hit",
+        "virtualCamera": "camera", "effectStun": "stun-effect", "effectDead": "dead-effect", "keyExecute": "boss-down"{}}},
         "children": {{"skeleton": {{"SkeletonAnimation": {{"rig": "test-boss-frame", "clip": "idle"}}}},
                       "camera": {{"active": false}}, "stun-effect": {{"active": false}},
-                      "dead-effect": {{"active": false}}}}}})",
+                      "dead-effect": {{"active": false}}, "hit": {{"active": false}}}}}})",
                                     extra));
     RunFrames(1);
     return *boss.Get<ObjectBoss>();

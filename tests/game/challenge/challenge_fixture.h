@@ -16,10 +16,16 @@ class StandInEnemyForChallengeTests : public ObjectBase {
   }
 };
 
+/// What a stand-in enemy's object holds: the parts every damageable enemy has, on a bare rig.
+inline const std::string kStandInEnemy = R"("StandInEnemyForChallengeTests": {"center": ".", "spine": "skeleton",
+      "m_effectBlood": "hit", "m_effectDamage": "hit"},
+    "children": {"skeleton": {"SkeletonAnimation": {"rig": "test-stand-in"}}, "hit": {"active": false}})";
+
 /// An arena in play: the challenge mode, its counters as the screen sets them, and a record of the hub's signals.
 class ChallengeTest : public LevelTest {
  protected:
   ChallengeTest() {
+    Content::Add("rig/test-stand-in", "bone root\nclip hit length=0.2\n  rotate root 0=0 0.2=5\n");
     MainModel::modePlaying = ModeType::Challenge;
     MainModel::waveChallenge = 1;
     MainModel::countRiviveChallenge = 0;

@@ -13,8 +13,10 @@ using testing::IsEmpty;
 class ArenaScreen : public ChallengeTest {
  protected:
   ArenaScreen() {
-    screen = Make(R"({"ChallengeScene": {"m_keyTarget": "key-point"}, "children": {"key-point": {"active": false}}})")
-                 .Get<ChallengeScene>();
+    screen =
+        Make(WithScreenParts(
+                 R"({"ChallengeScene": {"m_keyTarget": "key-point"}, "children": {"key-point": {"active": false}}})"))
+            .Get<ChallengeScene>();
     RunFrames(1);
     ChallengeController::onActiveGachaEvent.Subscribe(recorder, [this](bool show, const std::any& weapons) {
       if (show) gachas.push_back(std::any_cast<std::vector<int>>(&weapons) != nullptr);
@@ -74,9 +76,10 @@ TEST_F(ArenaScreen, ABonusGachaDueAfterTheArenaIsLeftNeverComes) {
 // The wave panel comes in low and small as the arena's goal appears, swells while the view opens, then rises to its
 // place and settles once play runs.
 TEST_F(ChallengeTest, TheWavePanelSwellsBelowItsPlaceThenRisesIntoIt) {
-  auto* screen = Make(R"({"ChallengeScene": {"m_point": "point"}, "children": {"point": {"active": false,
-      "Rect": {"anchors": [0.5, 1], "pivot": [0.5, 1], "anchored": [0, -30], "size": [230, 66]}}}})")
-                     .Get<ChallengeScene>();
+  auto* screen =
+      Make(WithScreenParts(R"({"ChallengeScene": {"m_point": "point"}, "children": {"point": {"active": false,
+      "Rect": {"anchors": [0.5, 1], "pivot": [0.5, 1], "anchored": [0, -30], "size": [230, 66]}}}})"))
+          .Get<ChallengeScene>();
   RunFrames(1);
   Object& panel = *screen->object().Find("point");
   Rect& rect = *panel.Get<Rect>();
@@ -123,7 +126,7 @@ class CoinRevive : public ChallengeTest {
                     "children": {"time": {"Rect": {}, "Label": {}}, "coin": {"Rect": {}, "Label": {}}}})")
                 .Get<PanelRiviveChallenge>();
     // The arena's screen starts the level and answers the pauses.
-    Make(R"({"ChallengeScene": {}})");
+    Make(WithScreenParts(R"({"ChallengeScene": {}})"));
     RunFrames(1);
     ChallengeController::onBonusGachaRiviveEvent.Subscribe(recorder, [this] { ++bonuses; });
   }
@@ -166,8 +169,9 @@ namespace {
 
 // The boss booster panel listens to the hub's boss offers while the arena screen lives, and no longer after it.
 TEST_F(ChallengeTest, TheArenaScreenSetsUpTheBossBoosterPanelAndClearsItWhenItGoes) {
-  Object& screen = Make(R"({"ChallengeScene": {"m_keyTarget": "key-point", "m_panelBoostItems": "boost"},
-      "children": {"key-point": {"active": false}, "boost": {"active": false, "PanelBoostItems": {}}}})");
+  Object& screen =
+      Make(WithScreenParts(R"({"ChallengeScene": {"m_keyTarget": "key-point", "m_panelBoostItems": "boost"},
+      "children": {"key-point": {"active": false}, "boost": {"active": false, "PanelBoostItems": {}}}})"));
   RunFrames(1);
   EXPECT_TRUE(GameController::activeBoostItemEvent.HasSubscribers());
   EXPECT_TRUE(GameController::useBoostItemEvent.HasSubscribers());

@@ -19,12 +19,12 @@ class Waves : public ChallengeTest {
   WaveChallenge& AddWave(int wave, int count, bool last = false) {
     std::string members;
     for (int i = 1; i <= count; ++i) {
-      members +=
-          (i > 1 ? "," : "") + std::string(R"("e)") + std::to_string(i) + R"(": {"StandInEnemyForChallengeTests": {}})";
+      members += (i > 1 ? "," : "") + std::string(R"("e)") + std::to_string(i) + R"(": {)" + kStandInEnemy + "}";
     }
     Object& object = Make(R"({"WaveChallenge": {"m_wave": )" + std::to_string(wave) + R"(, "m_isEndWave": )" +
-                          (last ? "true" : "false") + R"(, "m_keyDoorHome": "exit", "m_outDoorNextWave": "way"},
-                          "children": {"way": {"position": [20, 1]}, )" +
+                          (last ? "true" : "false") + R"(, "m_keyDoorHome": "exit", "m_outDoorNextWave": "way",
+                          "m_virtualCamera": "camera"},
+                          "children": {"way": {"position": [20, 1]}, "camera": {"active": false}, )" +
                           members + "}}");
     return *object.Get<WaveChallenge>();
   }
@@ -89,7 +89,7 @@ TEST_F(Waves, ClonesJoinTheirOwnersWaveOnce) {
   WaveChallenge& wave = AddWave(2, 1);
   WaveChallenge& other = AddWave(3, 1);
   RunFrames(1);
-  Object& clone = Make(R"({"StandInEnemyForChallengeTests": {}})", &wave.object());
+  Object& clone = Make("{" + kStandInEnemy + "}", &wave.object());
   ChallengeController::AddMonsterToWave(wave.object().Find("e1"), {&clone, &clone});
   EXPECT_EQ(wave.Left(), 2u);
   EXPECT_EQ(other.Left(), 1u);
@@ -97,8 +97,10 @@ TEST_F(Waves, ClonesJoinTheirOwnersWaveOnce) {
 
 TEST_F(Waves, MembersNamedOnTheMapAreMovedBeneathTheirWave) {
   Object& level = Make(R"({"children": {
-    "loose": {"position": [7, 2], "StandInEnemyForChallengeTests": {}},
-    "wave": {"WaveChallenge": {"m_wave": 1, "m_members": ["loose"]}}}})");
+    "loose": {"position": [7, 2], )" +
+                       kStandInEnemy + R"(},
+    "wave": {"WaveChallenge": {"m_wave": 1, "m_members": ["loose"], "m_virtualCamera": "camera"},
+             "children": {"camera": {"active": false}}}}})");
   Object& loose = *level.Find("loose");
   Object& object = *level.Find("wave");
   RunFrames(1);
@@ -116,9 +118,12 @@ TEST_F(Waves, AStageLeavesOutTheHarderEnemiesAndToughensTheRest) {
   for (const Case& c : {Case{-1, 1, 100}, Case{0, 2, 150}, Case{1, 2, 200}}) {
     MainModel::starChallengeLevels.Clear();
     if (c.stored >= 0) MainModel::starChallengeLevels.Set(MainModel::challengeLevel, c.stored);
-    Object& object = Make(R"({"WaveChallenge": {"m_wave": 1}, "children": {
-      "easy": {"StandInEnemyForChallengeTests": {}, "ChallengeStage": {"healthScale": [1, 1.5, 2]}},
-      "medium": {"StandInEnemyForChallengeTests": {}, "ChallengeStage": {"from": 1}}}})");
+    Object& object = Make(R"({"WaveChallenge": {"m_wave": 1, "m_virtualCamera": "camera"}, "children": {
+      "camera": {"active": false},
+      "easy": {"ChallengeStage": {"healthScale": [1, 1.5, 2]}, )" +
+                          kStandInEnemy + R"(},
+      "medium": {"ChallengeStage": {"from": 1}, )" +
+                          kStandInEnemy + R"(}}})");
     RunFrames(1);
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(object.Get<WaveChallenge>()->Left(), c.members);

@@ -71,7 +71,7 @@ class ObjectBaseTest : public testing::Test {
       "scale": {}, "CountingTarget": {{"health": {}, "center": "center", "spine": "body", {} "ignoreHit": false}},
       "children": {{
         "center": {{"position": [0, 1]}},
-        "body": {{"SkeletonAnimation": {{"rig": "base-test", "clip": "idle", "loop": true}}, "HurtFlashEffect": {{}}}},
+        "body": {{"SkeletonAnimation": {{"rig": "base-test", "clip": "idle", "loop": true}}, "HurtFlashEffect": {{"m_spine": "."}}}},
         "bar": {{"active": false, "children": {{
           "hp": {{"SpriteRenderer": {{"drawMode": "Sliced", "size": [0.78125, 0.1]}}}},
           "hp-progress-white": {{"SpriteRenderer": {{"drawMode": "Sliced", "size": [0.78125, 0.1]}}}}

@@ -28,7 +28,7 @@ class Screen : public LevelTest {
   GamePlayScene& Open(bool withPlayer = true) {
     if (withPlayer) player = &Make(R"({"tag": "Player", "position": [4, 2]})");
     GameController::levelLoadedEvent.Subscribe(recorder, [this] { heard.push_back("loaded"); });
-    GamePlayScene& screen = *Make(kScreen).Require<GamePlayScene>();
+    GamePlayScene& screen = *Make(WithScreenParts(kScreen)).Require<GamePlayScene>();
     RunFrames(1);
     return screen;
   }

@@ -19,7 +19,8 @@ class DamageNumbers : public GameTest {
   }
 
   Object& Hit(Vec2 at, int damage) {
-    Object& number = Make(R"({"DamageEffect": {}, "TextRenderer": {"text": "-0", "font": "title", "size": 0.45}})");
+    Object& number = Make(R"({"DamageEffect": {"m_textDamage": "."},
+                                "TextRenderer": {"text": "-0", "font": "title", "size": 0.45}})");
     number.SetPosition(at);
     number.Get<DamageEffect>()->Init(damage, &number);
     m_numbers.emplace_back(&number);

@@ -26,7 +26,7 @@ class Revive : public LevelTest {
     ads = &*Make(R"({"AdsManager": {}})").Require<AdsManager>();
     SystemController::InitAds();
     EXPECT_TRUE(RunUntil([this] { return ads->IsReady(); }));
-    Make(R"({"GamePlayScene": {}})");
+    Make(WithScreenParts(R"({"GamePlayScene": {}})"));
     RunFrames(1);
     panel = &*Make(R"({"Rect": {}, "PanelRivive": {"m_textTime": "time"},
                        "children": {"time": {"Rect": {}, "Label": {}}}})")

@@ -11,9 +11,9 @@ Object& Carrier(std::string_view addOns, Vec2 scale = {1, 1}) {
   return Make(fmt::format(R"({{"layer": "enemy", "position": [5, 0], "scale": [{}, {}],
       "Rigidbody": {{"type": "Kinematic"}}, "BoxCollider": {{"size": [1, 1], "offset": [0, 0.5]}},
       "ObjectMonsterMoveFlat": {{"m_speed": 0, "m_rigidbody": ".", "m_collider": ".", "m_body": "body",
-        "healthProgress": "bar/hp-progress", "center": "center", "spine": "skeleton"}},
+        "healthProgress": "bar/hp-progress", "center": "center", "spine": "skeleton", {}}},
       {}, "children": {{{}}}}})",
-                          scale.x, scale.y, addOns, kBarChildren),
+                          scale.x, scale.y, kHitEffects, addOns, kBarChildren),
               &Make(R"({"position": [0, 0]})"));
 }
 

@@ -24,15 +24,20 @@ class MonsterTestDrop : public Component {
   int dropped = 0;
 };
 
-/// The parts every damageable monster needs: a bar with its trailing white part and a centre.
+/// The parts every damageable monster needs: a bar with its trailing white part, a centre and the hit effects.
 inline constexpr const char* kBarChildren = R"(
       "bar": {"position": [0, 1.5], "active": false, "children": {
         "hp-progress-white": {"SpriteRenderer": {"drawMode": "Sliced", "size": [0.78125, 0.1]}},
         "hp-progress": {"SpriteRenderer": {"drawMode": "Sliced", "size": [0.78125, 0.1]}}}},
       "center": {"position": [0, 0.5]},
+      "blood": {"active": false},
+      "number": {"active": false},
       "skeleton": {"SkeletonAnimation": {"rig": "test-monster", "clip": "walk"}},
       "drop": {"MonsterTestDrop": {}},
       "body": {"layer": "enemy", "BoxCollider": {"size": [1, 1], "offset": [0, 0.5], "trigger": true}})";
+
+/// The fields that name the hit effects of `kBarChildren`.
+inline constexpr const char* kHitEffects = R"("m_effectBlood": "blood", "m_effectDamage": "number")";
 
 /// A level with ground and a hero at full health; counts the kills the challenge hub hears.
 class MonsterTest : public GameTest {

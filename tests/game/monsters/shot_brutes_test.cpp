@@ -14,9 +14,10 @@ Object& Kettle(Vec2 at) {
       "Rigidbody": {{"mass": 2, "gravityScale": 5.5, "linearDamping": 2.5, "angularDamping": 0.5}},
       "CircleCollider": {{"radius": {}, "friction": 0.8}},
       "ObjectMonsterFollow": {{"m_playerLayer": ["player"], "m_collider": ".", "m_rigidbody": ".", "m_body": "body",
-        "m_force": 36, "health": {}, "healthProgress": "bar/hp-progress", "center": "center", "spine": "skeleton"}},
-      "children": {{{}}}}})",
-                          at.x, at.y, kRadius, kHealth, kBarChildren));
+        "m_force": 36, "health": {}, "healthProgress": "bar/hp-progress", "center": "center", "spine": "skeleton",
+        "m_effectDead": "boom", {}}},
+      "children": {{{}, "boom": {{"active": false}}}}}})",
+                          at.x, at.y, kRadius, kHealth, kHitEffects, kBarChildren));
 }
 
 /// A pistol shot fired from `from` along `direction`.

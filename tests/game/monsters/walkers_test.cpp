@@ -38,11 +38,11 @@ Object& Walker(Vec2 at, float speed, std::string_view direction = "Right", std::
       "BoxCollider": {{"size": [1, 1], "offset": [0, 0.5], "friction": 0}},
       "{}": {{"m_speed": {}, "m_direction": "{}", "m_wallLayer": ["ground", "wall"], {}
         "m_rigidbody": ".", "m_collider": ".", "m_body": "body", "m_dropCoinMonster": "drop", "coin": 4,
-        "health": 30, "healthProgress": "bar/hp-progress", "center": "center", "m_effectDead": "boom", "spine": "skeleton"}},
+        "health": 30, "healthProgress": "bar/hp-progress", "center": "center", "m_effectDead": "boom", "spine": "skeleton", {}}},
       "children": {{{},
         "boom": {{"active": false, "children": {{"smoke": {{}}}}}}}}}})",
                           at.x, at.y, kind, speed, direction,
-                          kind == kSummoningWalker ? R"("m_maximumSummon": 1,)" : "", kBarChildren));
+                          kind == kSummoningWalker ? R"("m_maximumSummon": 1,)" : "", kHitEffects, kBarChildren));
 }
 
 using Walkers = MonsterTest;
@@ -178,9 +178,10 @@ Object& Brute(Vec2 at) {
   return Make(fmt::format(R"({{"layer": "enemy", "position": [{}, {}],
       "Rigidbody": {{"mass": 1, "gravityScale": 5}}, "CircleCollider": {{"radius": 0.5, "offset": [0, 0.5]}},
       "ObjectMonsterFollow": {{"m_playerLayer": ["player"], "m_collider": ".", "m_rigidbody": ".", "m_body": "body",
-        "m_timeWaitToHit": 1, "m_force": 20, "healthProgress": "bar/hp-progress", "center": "center"}},
-      "children": {{{}}}}})",
-                          at.x, at.y, kBarChildren));
+        "m_timeWaitToHit": 1, "m_force": 20, "healthProgress": "bar/hp-progress", "center": "center",
+        "spine": "skeleton", "m_effectDead": "boom", {}}},
+      "children": {{{}, "boom": {{"active": false}}}}}})",
+                          at.x, at.y, kHitEffects, kBarChildren));
 }
 
 TEST_F(Walkers, BrutesRollAtAPlayerLevelWithThemAndHitAgainWhileTouching) {
@@ -196,6 +197,15 @@ TEST_F(Walkers, BrutesRollAtAPlayerLevelWithThemAndHitAgainWhileTouching) {
   EXPECT_EQ(MainModel::health, 40);
 }
 
+/// A block of spikes of 1 x 1, inside its object's braces; `fields` go to its `ObjectMonsterStatic`.
+std::string Spikes(std::string_view fields) {
+  return fmt::format(R"("layer": "enemy", "BoxCollider": {{"size": [1, 1], "trigger": true}},
+      "ObjectMonsterStatic": {{{}, "center": "center", "spine": "skeleton", "m_effectDead": "boom", {}}},
+      "children": {{"center": {{"position": [0, 0.5]}}, "skeleton": {{"SkeletonAnimation": {{"rig": "test-monster"}}}},
+        "blood": {{"active": false}}, "number": {{"active": false}}, "boom": {{"active": false}}}})",
+                     fields, kHitEffects);
+}
+
 TEST_F(Walkers, StaticMonstersGiveOutAfterTheirCountOfTouches) {
   struct Case {
     int hitTimes;
@@ -204,9 +214,7 @@ TEST_F(Walkers, StaticMonstersGiveOutAfterTheirCountOfTouches) {
   for (const Case c : {Case{3, 3}, Case{0, 1}, Case{-1, 0}}) {
     SCOPED_TRACE(c.hitTimes);
     MainModel::health = MainModel::S_MAX_HEALTH;
-    Object& spikes = Make(fmt::format(R"({{"layer": "enemy", "BoxCollider": {{"size": [1, 1], "trigger": true}},
-        "ObjectMonsterStatic": {{"m_ballHitTimes": {}}}}})",
-                                      c.hitTimes));
+    Object& spikes = Make("{" + Spikes(fmt::format(R"("m_ballHitTimes": {})", c.hitTimes)) + "}");
     const Ref<Object> alive = &spikes;
     int touches = 0;
     for (; touches < 4 && alive; ++touches) {
@@ -222,8 +230,7 @@ TEST_F(Walkers, StaticMonstersGiveOutAfterTheirCountOfTouches) {
 }
 
 TEST_F(Walkers, StaticMonstersWornOutByTouchesAreDeadWhenTheirWaveHears) {
-  Object& spikes = Make(R"({"layer": "enemy", "BoxCollider": {"size": [1, 1], "trigger": true},
-      "ObjectMonsterStatic": {"m_ballHitTimes": 1, "health": 30}})");
+  Object& spikes = Make("{" + Spikes(R"("m_ballHitTimes": 1, "health": 30)") + "}");
   const auto& monster = *spikes.Get<ObjectMonsterStatic>();
   Tracked listener;
   std::optional<bool> deadWhenHeard;
@@ -240,8 +247,8 @@ TEST_F(Walkers, EachDeathPopsACopyOfTheSharedCoinPopup) {
   Content::Add("template/test-coin-popup", R"({"MonsterTestCoinPopup": {}})");
   for (int death = 1; death <= 2; ++death) {
     // In a level a monster hangs under the level's root; the popup floats there.
-    Make(R"({"children": {"spikes": {"layer": "enemy", "BoxCollider": {"size": [1, 1], "trigger": true},
-        "ObjectMonsterStatic": {"m_ballHitTimes": 1, "coin": 3, "coinEffect": "@test-coin-popup"}}}})");
+    Make(R"({"children": {"spikes": {)" +
+         Spikes(R"("m_ballHitTimes": 1, "coin": 3, "coinEffect": "@test-coin-popup")") + "}}}");
     Object& hero = Hero({0, -1});
     RunFrames(2);
     hero.DestroyNow();

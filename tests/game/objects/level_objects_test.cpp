@@ -70,9 +70,12 @@ TEST_F(LevelObjectsTest, AMonsterBurstsOneCoinAFrameOnlyOnce) {
 
 TEST_F(LevelObjectsTest, APlateStaysDownUntilTheLastBodyLeavesAndADoorToggles) {
   Hero();
-  Place(R"({"layer": "zone", "BoxCollider": {"size": [2, 1], "trigger": true}, "ObjectSwitchPress": {"m_key": ""}})");
-  Object& door = Place(R"({"ObjectDoor": {"m_key": "", "m_door": "panel", "m_time": 0.2},
-    "children": {"panel": {"layer": "ground", "BoxCollider": {"size": [1, 4]}}}})");
+  Content::Add("rig/test-plate", "bone root\nclip down length=0.2\nclip up length=0.2\n");
+  Place(R"({"layer": "zone", "BoxCollider": {"size": [2, 1], "trigger": true},
+    "ObjectSwitchPress": {"m_key": "", "m_button": "plate"},
+    "children": {"plate": {"SkeletonAnimation": {"rig": "test-plate"}}}})");
+  Object& door = Place(R"({"ObjectDoor": {"m_key": "", "m_door": "panel", "m_collider": "panel", "m_sprite": "panel",
+    "m_time": 0.2}, "children": {"panel": {"layer": "ground", "BoxCollider": {"size": [1, 4]}, "SpriteRenderer": {}}}})");
   Object& box = Place(R"({"tag": "object-box", "layer": "player", "position": [-40, 0],
     "Rigidbody": {"type": "Kinematic"}, "BoxCollider": {"size": [0.5, 0.5]}})");
   MoveHero({0, 0});
@@ -124,7 +127,9 @@ TEST_F(LevelObjectsTest, AKeyIsPocketedThenFliesToItsGateAndRaisesItsName) {
 }
 
 TEST_F(LevelObjectsTest, TheLitExitFinishesBeforeItCompletesTheLevel) {
-  Place(R"({"layer": "zone", "BoxCollider": {"size": [1, 2], "trigger": true}, "ObjectHomeLight": {}})");
+  Place(R"({"layer": "zone", "BoxCollider": {"size": [1, 2], "trigger": true},
+    "ObjectHomeLight": {"m_hitBox": ".", "m_textStar": "count", "m_starIcon": "star", "m_ballIcon": "ball"},
+    "children": {"count": {"TextRenderer": {}}, "star": {}, "ball": {}}})");
   MainModel::levelResult = LevelResult{};
   MainModel::levelResult->isReplay = true;  // so the completion records nothing and leaves the scene alone
   std::vector<std::string> calls;

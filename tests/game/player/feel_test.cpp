@@ -137,7 +137,8 @@ TEST_F(HeroTest, StandsStillOnASlope) {
 
 // A hidden passage's bricks stop the hero's shots and sight until he steps inside, and again once he leaves.
 TEST_F(HeroTest, AHiddenPassageOpensToShotsOnlyWithTheHeroInside) {
-  Object& passage = Make(R"({"position": [6, 0], "layer": "ground", "ObjectTileHidden": {},
+  Object& passage =
+      Make(R"({"position": [6, 0], "layer": "ground", "ObjectTileHidden": {"m_tile": "."}, "TileLayer": {},
       "BoxCollider": {"size": [4, 3], "offset": [0, 1.5], "trigger": true},
       "children": {"bricks": {"tag": "ground-hidden", "layer": "ground",
                               "BoxCollider": {"size": [4, 1], "offset": [0, 3.5]}}}})");

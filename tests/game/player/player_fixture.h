@@ -22,7 +22,8 @@ class HeroTest : public GameTest {
     const int width = kCells / pieces;
     for (int piece = 0; piece < pieces; ++piece) Make(Ground(kLeft + piece * width, width));
     StartCampaignLevel();
-    m_pad = &Make(R"({"InputController": {}})").Add<InputController>();
+    m_pad =
+        Make(R"({"InputController": {"m_buttonShoot": "shoot"}, "children": {"shoot": {}}})").Get<InputController>();
     m_player = &SpawnPackedHero({0, 0.05f}).object();
     m_pad->Resume();
     RunFrames(30);

@@ -106,7 +106,10 @@ TEST_F(PlayerTest, DiesWhenTheHealthRunsOutAndRespawnsBelowTheSavePoint) {
 TEST_F(PlayerTest, AnEnemyIsOnlyAimedAtWhenAShotFromTheGunCouldReachIt) {
   // Its centre is high above its feet: a roof's edge can hide it from the gun while its feet look clear.
   Object& enemy = Make(R"({"position": [6, 2], "layer": "enemy", "BoxCollider": {"size": [1, 6], "offset": [0, 3]},
-                           "ObjectBase": {"health": 50, "center": "centre"}, "children": {"centre": {"position": [0, 3]}}})");
+                           "ObjectBase": {"health": 50, "center": "centre", "spine": "skeleton", "m_effectBlood": "@effect-hit",
+                                          "m_effectDamage": "@effect-damage"},
+                           "children": {"centre": {"position": [0, 3]},
+                                        "skeleton": {"SkeletonAnimation": {"rig": "monster-beetle"}}}})");
   Object& edge =
       Make(R"({"position": [4.5, 4], "layer": "ground", "tag": "ground", "BoxCollider": {"size": [0.6, 1]}})");
   PlayerTarget& targeting = *m_player->GetInChildren<PlayerTarget>();

@@ -19,7 +19,7 @@ void BulletDummy::Init(Vec2 direction, float range, Object* bullet, Object* effe
   // Its circle keeps the trigger setting of its template.
   if (bullet) PlayerBullet::Dress(*this, *bullet, false);
   object().SetLocalScale(weapon.bulletSize);
-  const Vec2 d = direction.Length() < kEpsilon ? Vec2{} : direction.Normalized();
+  const Vec2 d = direction.Normalized();
   const float seconds = weapon.moveSpeed > 0 ? range / weapon.moveSpeed : 0;
   m_move = Animate().Move(Position() + d * range, seconds).SetEase(Ease::Linear).OnComplete([this] {
     // A blast shows its effect where the shot stops; a shot with nothing to show there just goes.

@@ -41,7 +41,7 @@ class CutSceneUI : public Component {
   }
 
   void OnBoardCancel() {
-    if (m_board) m_board->SetActive(false);
+    m_board->SetActive(false);
     m_countdown.Stop();
     CutSceneController::DoBoardResult(false);
   }
@@ -51,28 +51,27 @@ class CutSceneUI : public Component {
 
   void OnCreate() override {
     CutSceneController::boardEvent.Subscribe(this, &CutSceneUI::OnBoard);
-    if (m_board) m_board->SetActive(false);
+    m_board->SetActive(false);
   }
 
   void OnBoard(const std::string& message, const std::string& textOk, const std::string& textCancel, bool showAds,
                int timeWait, bool /*hasToPause*/) {
     m_countdown.Stop();
     m_showAds = showAds;
-    if (m_board) m_board->SetActive(true);
-    if (m_timeProgress && m_timeProgress->object().Parent()) m_timeProgress->object().Parent()->SetActive(timeWait > 0);
-    if (m_iconAds) m_iconAds->SetActive(showAds);
-    if (m_messageBox) m_messageBox->SetActive(!message.empty());
-    if (m_buttonCancel) m_buttonCancel->SetActive(!textCancel.empty());
-    if (m_textMessage) m_textMessage->SetText(message);
-    if (m_textOk) m_textOk->SetText(textOk);
-    if (m_textCancel) m_textCancel->SetText(textCancel);
+    m_board->SetActive(true);
+    if (m_timeProgress->object().Parent()) m_timeProgress->object().Parent()->SetActive(timeWait > 0);
+    m_iconAds->SetActive(showAds);
+    m_messageBox->SetActive(!message.empty());
+    m_buttonCancel->SetActive(!textCancel.empty());
+    m_textMessage->SetText(message);
+    m_textOk->SetText(textOk);
+    m_textCancel->SetText(textCancel);
     Attention(showAds);
     Rebuild();
     if (timeWait > 0) m_countdown = Run(ICountdown(static_cast<float>(timeWait)));
   }
 
   void Attention(bool on) {
-    if (!m_buttonOk) return;
     ClipPlayer* clip = m_buttonOk->GetInChildren<ClipPlayer>();
     if (!clip) return;
     if (on) {
@@ -85,26 +84,26 @@ class CutSceneUI : public Component {
 
   /// Fits the board to the new texts on this frame: the buttons first, then what holds them.
   void Rebuild() {
-    for (Object* part : {m_buttonOk.Get(), m_buttonCancel.Get(), m_buttonOk ? m_buttonOk->Parent() : nullptr,
-                         m_messageBox.Get(), m_board.Get()}) {
+    for (Object* part :
+         {m_buttonOk.Get(), m_buttonCancel.Get(), m_buttonOk->Parent(), m_messageBox.Get(), m_board.Get()}) {
       if (LayoutGroup* layout = part ? part->Get<LayoutGroup>() : nullptr) layout->Arrange();
     }
   }
 
   Routine ICountdown(float seconds) {
     float elapsed = 0;
-    if (m_timeProgress) m_timeProgress->fillAmount = 1;
+    m_timeProgress->fillAmount = 1;
     while (elapsed < seconds) {
       co_await NextFrame();
       elapsed += Clock::Delta();
-      if (m_timeProgress) m_timeProgress->fillAmount = std::max(0.0f, (seconds - elapsed) / seconds);
+      m_timeProgress->fillAmount = std::max(0.0f, (seconds - elapsed) / seconds);
     }
     OnBoardCancel();
   }
 
   void CloseWith(bool isOk) {
     m_countdown.Stop();
-    if (m_board) m_board->SetActive(false);
+    m_board->SetActive(false);
     CutSceneController::DoBoardResult(isOk);
   }
 

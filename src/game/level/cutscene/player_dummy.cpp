@@ -63,7 +63,6 @@ class PlayerDummy : public Component {
 
   Routine IDress() {
     co_await Frames(kDressFrames);
-    if (!m_spine) co_return;
     if (m_sync) {
       GameExtension::SetMixSkin(*m_spine, std::to_string(MainModel::currentSkin()), MainModel::GetCurrentWeapon());
     } else {
@@ -77,16 +76,16 @@ class PlayerDummy : public Component {
   void OnUpdate() override {
     if (m_aim && !m_isAimStart) {
       m_isAimStart = true;
-      if (m_aimTarget) m_aimTarget->SetActive(true);
+      m_aimTarget->SetActive(true);
       Log::Info("[DEBUG] - Fight!!!");
     } else if (!m_aim && m_isAimStart) {
       m_isAimStart = false;
-      if (m_aimTarget) m_aimTarget->SetActive(false);
+      m_aimTarget->SetActive(false);
       StopFightAim();
       Log::Info("[DEBUG] - Stop Aim!!!");
     }
     if (m_isAimStart && m_aim) Fight();
-    if (m_spine && m_aimBone && m_aimTarget && m_aim) AimTarget(m_aimTarget->Position());
+    if (m_aimBone && m_aim) AimTarget(m_aimTarget->Position());
   }
 
   void AimTarget(Vec2 point) {
@@ -101,7 +100,7 @@ class PlayerDummy : public Component {
   }
 
   void Fight() {
-    if (m_fighting || !m_spine || !ConfigLoader::instance) return;
+    if (m_fighting || !ConfigLoader::instance) return;
     const auto weapon = ConfigLoader::instance->games.GetWeapon(Weapon());
     if (!weapon || weapon->fireSpeed <= 0) return;
     m_fighting = true;
@@ -114,7 +113,7 @@ class PlayerDummy : public Component {
       });
       entry->onComplete.Subscribe(this, [this] {
         m_fighting = false;
-        if (m_spine) m_spine->SetEmptyAnimation(kFireTrack, kMixOut);
+        m_spine->SetEmptyAnimation(kFireTrack, kMixOut);
       });
       entry->timeScale = entry->Clip() ? entry->Clip()->length * info.fireSpeed : 1;
     }
@@ -123,20 +122,17 @@ class PlayerDummy : public Component {
   }
 
   // The hero's rig aims by its bones, not by a clip: letting go of the aim is letting go of the fire track.
-  void StopFightAim() {
-    if (m_spine) m_spine->AddEmptyAnimation(kFireTrack, kAimRelease, kEmptyDelay);
-  }
+  void StopFightAim() { m_spine->AddEmptyAnimation(kFireTrack, kAimRelease, kEmptyDelay); }
 
   Vec2 GetGunHead(Vec2 direction) const {
     const Vec2 root = m_rootAimBone ? m_rootAimBone.WorldPosition() : Position();
-    return direction.Length() < kEpsilon ? root : root + direction.Normalized();
+    return root + direction.Normalized();
   }
 
   void CreateBullet(const WeaponInfo& weapon) {
-    if (!m_aimTarget || !m_bulletSample) return;
     const Vec2 root = m_rootAimBone ? m_rootAimBone.WorldPosition() : Position();
     const Vec2 toward = m_aimTarget->Position() - root;
-    const Vec2 u = toward.Length() < kEpsilon ? Vec2{} : toward.Normalized();
+    const Vec2 u = toward.Normalized();
     const float base = std::atan2(u.y, u.x) * kDegrees;
     const int rays = std::max(1, weapon.rays);
     const float step = rays > 1 ? weapon.angle / static_cast<float>(rays - 1) : 0;

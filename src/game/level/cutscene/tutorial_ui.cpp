@@ -16,30 +16,20 @@ class TutorialUI : public Component {
   }
 
   void OnShow() {
-    if (m_buttonClose) m_buttonClose->SetActive(false);
-    if (m_panel) m_panel->SetActive(true);
-    if (m_content) {
-      KillTweens(*m_content);
-      m_content->SetLocalScale(0);
-      Animate(m_content).Scale(1, kScaleSeconds).SetEase(Ease::OutBack);
-    }
+    m_buttonClose->SetActive(false);
+    m_panel->SetActive(true);
+    KillTweens(*m_content);
+    m_content->SetLocalScale(0);
+    Animate(m_content).Scale(1, kScaleSeconds).SetEase(Ease::OutBack);
     // Every opening runs its own timer; the first to end shows the button.
-    After(m_timeDelay, [this] {
-      if (m_buttonClose) m_buttonClose->SetActive(true);
-    });
+    After(m_timeDelay, [this] { m_buttonClose->SetActive(true); });
   }
 
   void CloseOnclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
-    if (m_buttonClose) m_buttonClose->SetActive(false);
-    if (!m_content) {
-      if (m_panel) m_panel->SetActive(false);
-      return;
-    }
+    m_buttonClose->SetActive(false);
     KillTweens(*m_content);
-    Animate(m_content).Scale(0, kScaleSeconds).SetEase(Ease::InBack).OnComplete([this] {
-      if (m_panel) m_panel->SetActive(false);
-    });
+    Animate(m_content).Scale(0, kScaleSeconds).SetEase(Ease::InBack).OnComplete([this] { m_panel->SetActive(false); });
   }
 
  private:

@@ -154,7 +154,7 @@ void PanelSpin::CloseOnclick() {
   StopTurn();
   if (m_soundSpin) m_soundSpin->Destroy();
   if (!m_spining && m_buttonSpinActive) PlayButtons(kButtonDown);
-  if (m_animation && m_animation->Has(kClose)) {
+  if (m_animation->Has(kClose)) {
     PlayClip(m_animation, kClose);
   } else {
     Close();

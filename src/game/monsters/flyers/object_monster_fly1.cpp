@@ -46,15 +46,13 @@ void ObjectMonsterFly1::OnTriggerEnter(Collider& other) {
   } else if (hit.HasTag(GameConstant::TAG_GROUND)) {
     if (!m_dead || m_landed) return;
     m_landed = true;
-    if (m_rigidbody) m_rigidbody->SetSimulated(false);
-    if (!m_spine) return;
+    m_rigidbody->SetSimulated(false);
     m_spine->Tracks().onComplete.Subscribe(this, &ObjectMonsterFly1::OnDead);
     m_spine->SetAnimation(0, kDeadClip, false);
   }
 }
 
 void ObjectMonsterFly1::InitEffectBlood() {
-  if (!m_effectBlood) return;
   Object& blood = Spawn(*m_effectBlood, object().Parent(), Position());
   blood.Destroy(kBloodLife);
 }
@@ -63,8 +61,7 @@ void ObjectMonsterFly1::Dead(int direction) {
   MonsterDeath::PlayCry(Position(), MonsterDeath::kQuietDistance);
   m_dead = true;
   KillTweens(object());
-  if (m_body) m_body->SetActive(false);
-  if (!m_rigidbody) return;
+  m_body->SetActive(false);
   m_rigidbody->SetType(BodyType::Dynamic);
   m_rigidbody->SetGravityScale(kFallGravity);
   m_rigidbody->SetMass(kFallMass);
@@ -74,7 +71,7 @@ void ObjectMonsterFly1::Dead(int direction) {
 void ObjectMonsterFly1::OnDead(TrackEntry& entry) {
   if (entry.Name() != kDeadClip) return;
   MonsterDeath::PlayExplosion(Position(), MonsterDeath::kNearExplodeDistance);
-  const Vec2 at = m_body ? m_body->Position() : Position();
+  const Vec2 at = m_body->Position();
   MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, {1, 1});
   object().Destroy();
 }

@@ -42,28 +42,24 @@ void ObjectMonsterFly2::OnCreate() {
 
 void ObjectMonsterFly2::OnEnable() {
   // Re-arm the children, so contacts that began while it was away are seen again.
-  if (m_rangeFollow) {
-    m_attack = m_stopMove = false;
-    m_rangeFollow->SetActive(false);
-    m_rangeFollow->SetActive(true);
-  }
-  if (m_body) {
-    m_body->SetActive(false);
-    m_body->SetActive(true);
-  }
+  m_attack = m_stopMove = false;
+  m_rangeFollow->SetActive(false);
+  m_rangeFollow->SetActive(true);
+  m_body->SetActive(false);
+  m_body->SetActive(true);
 }
 
 void ObjectMonsterFly2::OnStart() {
   // Shot down while its spawner still held it switched off: it stays where it fell.
   if (isDead()) return;
   m_flight.Start(*this, m_path, m_moveTime);
-  if (spine) spine->Tracks().onEvent.Subscribe(this, &ObjectMonsterFly2::OnEventAttack);
+  spine->Tracks().onEvent.Subscribe(this, &ObjectMonsterFly2::OnEventAttack);
 }
 
 void ObjectMonsterFly2::OnDestroy() {
   ObjectBase::OnDestroy();
   StopRoutines();
-  if (spine) spine->Tracks().onEvent.Unsubscribe(this);
+  spine->Tracks().onEvent.Unsubscribe(this);
   KillTweens(object());
 }
 
@@ -101,7 +97,7 @@ Routine ObjectMonsterFly2::IFollow(Ref<Object> target, std::function<void()> onR
     }
     moved = false;
     if (!hurting && !m_attack && !m_stopMove) {
-      if (direction.Length() >= kShortest) {
+      if (direction.Length() >= kEpsilon) {
         SetPosition(Position() + direction.Normalized() * m_speedFollowPlayer * Clock::Delta());
       }
       moved = true;
@@ -124,9 +120,7 @@ void ObjectMonsterFly2::OnAttackTriggerExit(Collider* other) {
 Routine ObjectMonsterFly2::Attack(float duration) {
   co_await Seconds(duration);
   float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> bite = spine->SetAnimation(0, ANIM_ATTACK, false)) length = bite->EndTime();
-  }
+  if (Ref<TrackEntry> bite = spine->SetAnimation(0, ANIM_ATTACK, false)) length = bite->EndTime();
   m_routineAttack = Run(IWaitCompleted(length));
 }
 
@@ -137,7 +131,7 @@ Routine ObjectMonsterFly2::IWaitCompleted(float duration) {
     m_routineAttack = Run(Attack(kBiteDelay));
     co_return;
   }
-  if (spine) spine->SetAnimation(0, ANIM_FLY, true);
+  spine->SetAnimation(0, ANIM_FLY, true);
   m_stopMove = false;
 }
 
@@ -147,14 +141,12 @@ void ObjectMonsterFly2::OnEventAttack(TrackEntry& /*entry*/, const RigEvent& eve
   if (m_attack) GameController::UpdateHealth(-m_healthReduce);
 }
 
-void ObjectMonsterFly2::AdjustRange() {
-  if (m_colliderRange) m_colliderRange->SetRadius(m_range);
-}
+void ObjectMonsterFly2::AdjustRange() { m_colliderRange->SetRadius(m_range); }
 
 void ObjectMonsterFly2::Dead() {
   ObjectBase::Dead();
   MonsterDeath::PlayCry(Position(), MonsterDeath::kCryDistance);
-  if (m_dropCoinMonster) m_dropCoinMonster->Send("Drop", coin);
+  m_dropCoinMonster->Send("Drop", coin);
   const float length = FlyerDeath::StopAndPlayDead(*this, m_flight, m_rigidbody.Get(), m_body.Get(), m_effectDead.Get(),
                                                    m_scaleEffectDead);
   Run(MonsterDeath::IExplode(Position(), length / 3));
@@ -174,7 +166,7 @@ void ObjectMonsterFly2::DoResumeSpeed() {
 }
 
 void ObjectMonsterFly2Body::OnTriggerEnter(Collider& other) {
-  if (_monster && !_monster->isDead() && PlayerContact::IsPlayerCharacter(other)) {
+  if (!_monster->isDead() && PlayerContact::IsPlayerCharacter(other)) {
     GameController::UpdateHealth(-_monster->healthReduce());
   }
 }
@@ -182,7 +174,7 @@ void ObjectMonsterFly2Body::OnTriggerEnter(Collider& other) {
 void ObjectMonsterFly2Range::OnCreate() { m_collider = Get<Collider>(); }
 
 void ObjectMonsterFly2Range::OnTriggerEnter(Collider& other) {
-  if (!_monster || !FlyerTarget::IsLivePlayer(other)) return;
+  if (!FlyerTarget::IsLivePlayer(other)) return;
   Object* player = FlyerTarget::Character(other);
   if (!player) return;
   if (m_collider) m_collider->SetEnabled(false);

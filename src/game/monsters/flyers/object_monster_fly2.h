@@ -51,7 +51,6 @@ class ObjectMonsterFly2 : public ObjectBase {
   static constexpr float kHitSlowdown = 0.5f;
   static constexpr float kBiteDelay = 0.05f;  // seconds between entering reach and the bite
   static constexpr Vec2 kHover{1, 2};         // units beside and above the player
-  static constexpr float kShortest = 0.00001f;
 
   void OnEnable() override;
   void OnStart() override;

@@ -59,7 +59,7 @@ void ShootingPathFlyer::Dead() {
   ObjectBase::Dead();
   MonsterDeath::PlayCry(Position(), MonsterDeath::kCryDistance);
   StopRoutines();
-  if (m_dropCoinMonster) m_dropCoinMonster->Send("Drop", coin);
+  m_dropCoinMonster->Send("Drop", coin);
   DropExtra();
   m_dead = true;
   const float length =

@@ -91,7 +91,7 @@ Routine GunFlyer::IFollow(Ref<Object> target, std::function<void()> onRestart) {
   while (!isDead() && target && FlyerTarget::IsAlive() && !m_stop) {
     const Vec2 direction = target->Position() + kAim - Position();
     if (!m_ignoreFlip) m_flight.FaceToward(object(), direction.x);
-    if (direction.Length() >= kShortest) {
+    if (direction.Length() >= kEpsilon) {
       SetPosition(Position() + direction.Normalized() * m_baseSpeed * Clock::Delta());
     }
     co_await NextFrame();
@@ -113,15 +113,13 @@ void GunFlyer::OnKillMonster() {
 
 void GunFlyer::OnStopMonster() {
   m_stop = true;
-  if (m_colliderRange) m_colliderRange->SetEnabled(false);
+  m_colliderRange->SetEnabled(false);
   StopItems();
   StopRoutines();
-  if (spine) spine->SetAnimation(0, ANIM_FLY, true);
+  spine->SetAnimation(0, ANIM_FLY, true);
 }
 
-void GunFlyer::AdjustRange() {
-  if (m_colliderRange) m_colliderRange->SetRadius(m_range);
-}
+void GunFlyer::AdjustRange() { m_colliderRange->SetRadius(m_range); }
 
 void GunFlyer::Dead() {
   MonsterDeath::PlayCry(Position(), m_stop ? 0 : MAX_VOLUME);
@@ -132,11 +130,11 @@ void GunFlyer::Dead() {
 }
 
 void GunFlyerBody::OnTriggerEnter(Collider& other) {
-  if (m_monster && PlayerContact::IsPlayer(other)) GameController::UpdateHealth(-m_monster->HealthReduce());
+  if (PlayerContact::IsPlayer(other)) GameController::UpdateHealth(-m_monster->HealthReduce());
 }
 
 void GunFlyerRange::OnTriggerStay(Collider& other) {
-  if (!m_monster || !m_isInRange || !FlyerTarget::IsLivePlayer(other)) return;
+  if (!m_isInRange || !FlyerTarget::IsLivePlayer(other)) return;
   Object* player = FlyerTarget::Character(other);
   if (!player) return;
   m_isInRange = false;
@@ -146,7 +144,7 @@ void GunFlyerRange::OnTriggerStay(Collider& other) {
 }
 
 void GunFlyerRange::OnTriggerExit(Collider& other) {
-  if (!m_monster || m_isInRange || !PlayerContact::IsPlayer(other)) return;
+  if (m_isInRange || !PlayerContact::IsPlayer(other)) return;
   m_isInRange = true;
   m_monster->m_baseSpeed = m_monster->m_speedFollowPlayer;
 }

@@ -61,7 +61,6 @@ class GunFlyer : public ObjectBase {
  private:
   static constexpr int kStartFrames = 2;
   static constexpr Vec2 kAim{0, 1};  // units above the player's feet
-  static constexpr float kShortest = 0.00001f;
 
   void OnStart() override;
   void OnEnable() override;

@@ -84,7 +84,7 @@ Routine ObjectMonsterFlyBomb::IFollowPlayer(Ref<Object> target, std::function<vo
     }
     moved = false;
     if (!hurting) {
-      if (direction.Length() >= kShortest) {
+      if (direction.Length() >= kEpsilon) {
         SetPosition(Position() + direction.Normalized() * m_baseSpeed * Clock::Delta());
       }
       moved = true;
@@ -97,7 +97,7 @@ Routine ObjectMonsterFlyBomb::IFollowRider(Ref<Object> target, std::function<voi
   while (!isDead() && target && FlyerTarget::IsAlive() && !m_stop) {
     const Vec2 direction = target->Position() + kAimRider - Position();
     if (!m_ignoreFlip) m_flight.FaceToward(object(), direction.x);
-    if (direction.Length() >= kShortest) {
+    if (direction.Length() >= kEpsilon) {
       SetPosition(Position() + direction.Normalized() * m_baseSpeed * Clock::Delta());
     }
     co_await NextFrame();
@@ -110,17 +110,13 @@ Routine ObjectMonsterFlyBomb::ISuicideBombing() {
   if (isDead() || m_stop) co_return;
   SoundManager::PlaySound3D(kFuseSound, kFuseHearing, false, Position());
   float fuse = 0;
-  if (spine) {
-    if (Ref<TrackEntry> hit = spine->SetAnimation(0, ANIM_HIT, false)) fuse = hit->EndTime();
-  }
+  if (Ref<TrackEntry> hit = spine->SetAnimation(0, ANIM_HIT, false)) fuse = hit->EndTime();
   co_await Seconds(fuse);
   if (isDead() || m_stop) co_return;
   m_stop = true;
   StopItems();
-  if (m_bombExplosion) {
-    m_bombExplosion->object().SetActive(true);
-    m_bombExplosion->Init(m_healthReduce);
-  }
+  m_bombExplosion->object().SetActive(true);
+  m_bombExplosion->Init(m_healthReduce);
   object().Destroy(kBlastLinger);
 }
 
@@ -136,26 +132,22 @@ void ObjectMonsterFlyBomb::OnKillMonster() {
 
 void ObjectMonsterFlyBomb::OnStopMonster() {
   m_stop = true;
-  if (m_colliderRangeBomb) m_colliderRangeBomb->SetEnabled(false);
-  if (m_colliderRangeFollow) m_colliderRangeFollow->SetEnabled(false);
+  m_colliderRangeBomb->SetEnabled(false);
+  m_colliderRangeFollow->SetEnabled(false);
   StopItems();
   StopRoutines();
-  if (spine) spine->SetAnimation(0, ANIM_FLY, true);
+  spine->SetAnimation(0, ANIM_FLY, true);
 }
 
-void ObjectMonsterFlyBomb::AdjustRangeFollow() {
-  if (m_colliderRangeFollow) m_colliderRangeFollow->SetRadius(m_rangeFollow);
-}
+void ObjectMonsterFlyBomb::AdjustRangeFollow() { m_colliderRangeFollow->SetRadius(m_rangeFollow); }
 
-void ObjectMonsterFlyBomb::AdjustRangeBomb() {
-  if (m_colliderRangeBomb) m_colliderRangeBomb->SetRadius(m_rangeBomb);
-}
+void ObjectMonsterFlyBomb::AdjustRangeBomb() { m_colliderRangeBomb->SetRadius(m_rangeBomb); }
 
 void ObjectMonsterFlyBomb::Dead() {
   MonsterDeath::PlayCry(Position(), m_stop ? 0 : MAX_VOLUME);
   KillTweens(object());
-  if (m_rigidbody) m_rigidbody->SetSimulated(false);
-  if (m_body) m_body->SetActive(false);
+  m_rigidbody->SetSimulated(false);
+  m_body->SetActive(false);
   FlyerDeath::InitEffectDead(*this, m_effectDead.Get(), m_scaleEffectDead);
   const float length = FlyerDeath::PlayDead(*this);
   Run(FlyerDeath::IExplode(Position(), length / 3, m_stop ? FlyerDeath::kStoppedBlast : MAX_VOLUME));
@@ -175,7 +167,7 @@ void ObjectMonsterFlyBombRange::Restart() const {
 
 bool ObjectMonsterFlyBombRange::DetectMoto(Collider& other) {
   Object* rider = FlyerTarget::Character(other);
-  if (!m_monster || !rider || !IsRider(*rider) || !FlyerTarget::IsAlive()) return false;
+  if (!rider || !IsRider(*rider) || !FlyerTarget::IsAlive()) return false;
   if (m_collider) m_collider->SetEnabled(false);
   m_monster->Follow(*rider, [this] { Restart(); });
   return true;
@@ -183,27 +175,25 @@ bool ObjectMonsterFlyBombRange::DetectMoto(Collider& other) {
 
 bool ObjectMonsterFlyBombRange::DetectHelicopter(Collider& other) {
   Object* player = FlyerTarget::Character(other);
-  if (!m_monster || !player || IsRider(*player) || !FlyerTarget::IsAlive()) return false;
+  if (!player || IsRider(*player) || !FlyerTarget::IsAlive()) return false;
   if (m_collider) m_collider->SetEnabled(false);
   m_monster->Follow(*player, [this] { Restart(); });
   return true;
 }
 
 void ObjectMonsterFlyBombBody::Touch(const Collider& other) {
-  if (m_isVision || !m_monster || !PlayerContact::IsPlayer(other)) return;
+  if (m_isVision || !PlayerContact::IsPlayer(other)) return;
   m_isVision = true;
   m_monster->ActiveSuicideBombing();
 }
 
 void ObjectMonsterFlyBombExplosion::Init(int damage) {
   m_damage = damage;
-  if (m_effectExplosion) {
-    // Beside the bomb rather than under it, so the picture plays on after the bomb is gone.
-    Object* bomb = object().Parent();
-    Object& picture = Spawn(*m_effectExplosion, bomb ? bomb->Parent() : nullptr, Position());
-    picture.SetLocalScale({kPictureScale, kPictureScale});
-    picture.SetRotation(0);
-  }
+  // Beside the bomb rather than under it, so the picture plays on after the bomb is gone.
+  Object* bomb = object().Parent();
+  Object& picture = Spawn(*m_effectExplosion, bomb ? bomb->Parent() : nullptr, Position());
+  picture.SetLocalScale({kPictureScale, kPictureScale});
+  picture.SetRotation(0);
   MonsterDeath::PlayExplosion(Position(), kBlastHearing);
   object().Destroy(kLife);
 }

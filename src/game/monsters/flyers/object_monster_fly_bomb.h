@@ -45,9 +45,8 @@ class ObjectMonsterFlyBomb : public ObjectBase {
   void OnDestroy() override;
 
  private:
-  static constexpr Vec2 kAimPlayer{0, 1};  // units from the player's feet
-  static constexpr Vec2 kAimRider{4, 1};   // units ahead of and above the rider
-  static constexpr float kShortest = 0.00001f;
+  static constexpr Vec2 kAimPlayer{0, 1};      // units from the player's feet
+  static constexpr Vec2 kAimRider{4, 1};       // units ahead of and above the rider
   static constexpr float kBlastLinger = 0.5f;  // seconds the flyer outlives its blast's start
 
   void OnStart() override;

@@ -12,10 +12,7 @@ void ObjectMonsterFlyBullet::OnStart() {
   HelicopterController::onKillBulletEvent.Subscribe(this, &ObjectMonsterFlyBullet::OnKillBullet);
 }
 
-void ObjectMonsterFlyBullet::OnDestroy() {
-  MonsterShot::OnDestroy();
-  HelicopterController::onKillBulletEvent.Unsubscribe(this);
-}
+void ObjectMonsterFlyBullet::OnDestroy() { HelicopterController::onKillBulletEvent.Unsubscribe(this); }
 
 void ObjectMonsterFlyBullet::Init(int damage, float bulletSpeed, int direction, bool soundDefault) {
   Launch(damage, bulletSpeed, direction, soundDefault);

@@ -74,7 +74,7 @@ void ObjectMonsterFlyHugBomb::OnStopMonster() {
   m_stop = true;
   object().Send("Stop", true);
   StopRoutines();
-  if (spine) spine->SetAnimation(0, ANIM_FLY, true);
+  spine->SetAnimation(0, ANIM_FLY, true);
 }
 
 void ObjectMonsterFlyHugBomb::Dead() {

@@ -26,18 +26,10 @@ void ObjectMonsterFire::Describe(Fields& f) {
 
 void ObjectMonsterFire::OnEnable() { Run(IDelayStart()); }
 
-void ObjectMonsterFire::OnDestroy() {
-  ObjectBase::OnDestroy();
-  if (spine) {
-    spine->Tracks().onComplete.Unsubscribe(this);
-    spine->Tracks().onEvent.Unsubscribe(this);
-  }
-}
-
 Routine ObjectMonsterFire::IDelayStart() {
   co_await Frames(kStartFrames);
   // Once for the monster's life: a monster enabled again must not spit two fireballs an attack.
-  if (spine && !m_subscribed) {
+  if (!m_subscribed) {
     m_subscribed = true;
     spine->Tracks().onComplete.Subscribe(this, &ObjectMonsterFire::OnAnimComplete);
     spine->Tracks().onEvent.Subscribe(this, &ObjectMonsterFire::OnAnimEvent);
@@ -48,10 +40,10 @@ Routine ObjectMonsterFire::IDelayStart() {
 Routine ObjectMonsterFire::ScheduleShoot() {
   lockHurt = false;
   if (m_dead) co_return;
-  if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
+  spine->SetAnimation(0, ANIM_IDLE, true);
   co_await Seconds(m_timeShoot);
   lockHurt = true;
-  if (spine) spine->SetAnimation(0, ANIM_ATTACK, false);
+  spine->SetAnimation(0, ANIM_ATTACK, false);
 }
 
 void ObjectMonsterFire::OnAnimEvent(TrackEntry& entry, const RigEvent& event) {
@@ -63,7 +55,6 @@ void ObjectMonsterFire::OnAnimComplete(TrackEntry& entry) {
 }
 
 void ObjectMonsterFire::Shoot() {
-  if (!m_bullet) return;
   Object& shot = Instantiate(*m_bullet, object().Parent());
   shot.SetActive(true);
   if (auto* fireball = shot.Get<ObjectMonsterFireBullet>()) {

@@ -25,7 +25,6 @@ class ObjectMonsterFire : public ObjectBase {
 
  protected:
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   static constexpr int kStartFrames = 2;

@@ -39,24 +39,16 @@ void ObjectMonsterMoveFlatShooter::OnCreate() {
   m_baseSpeed = m_speedRun;
   m_isMoveWithRange = m_path.size() > 1;
   coin = m_coin;
-  if (m_rangeFollow) m_rangeFollow->SetActive(false);
-  if (m_rangeShoot) m_rangeShoot->SetActive(false);
+  m_rangeFollow->SetActive(false);
+  m_rangeShoot->SetActive(false);
 }
 
 void ObjectMonsterMoveFlatShooter::OnEnable() { Run(IDelayStart()); }
 
 void ObjectMonsterMoveFlatShooter::OnDisable() {
   // Enabled again, it starts afresh: blind until its start has run.
-  if (m_rangeFollow) m_rangeFollow->SetActive(false);
-  if (m_rangeShoot) m_rangeShoot->SetActive(false);
-}
-
-void ObjectMonsterMoveFlatShooter::OnDestroy() {
-  ObjectBase::OnDestroy();
-  if (spine) {
-    spine->Tracks().onComplete.Unsubscribe(this);
-    spine->Tracks().onEvent.Unsubscribe(this);
-  }
+  m_rangeFollow->SetActive(false);
+  m_rangeShoot->SetActive(false);
 }
 
 Routine ObjectMonsterMoveFlatShooter::IDelayStart() {
@@ -65,15 +57,15 @@ Routine ObjectMonsterMoveFlatShooter::IDelayStart() {
   m_targetObject = nullptr;
   m_bodyState = std::abs(m_speedWalk) < kStill ? BodyState::Idle : BodyState::Walk;
   // Once for the monster's life: enabling it again must not hear each clip twice.
-  if (spine && !m_subscribed) {
+  if (!m_subscribed) {
     m_subscribed = true;
     spine->Tracks().onComplete.Subscribe(this, &ObjectMonsterMoveFlatShooter::OnAnimComplete);
     spine->Tracks().onEvent.Subscribe(this, &ObjectMonsterMoveFlatShooter::OnAnimEvent);
   }
   m_sight.Find(spine.Get(), {"tt_3_1", "tp_3_1"});
-  if (spine) spine->SetAnimation(0, m_bodyState == BodyState::Walk ? ANIM_WALK : ANIM_IDLE, true);
-  if (m_rangeShoot) m_rangeShoot->SetActive(true);
-  if (m_rangeFollow) m_rangeFollow->SetActive(true);
+  spine->SetAnimation(0, m_bodyState == BodyState::Walk ? ANIM_WALK : ANIM_IDLE, true);
+  m_rangeShoot->SetActive(true);
+  m_rangeFollow->SetActive(true);
 }
 
 void ObjectMonsterMoveFlatShooter::OnPhysicsStep() {
@@ -119,7 +111,7 @@ void ObjectMonsterMoveFlatShooter::BackToWalk() {
   const bool walks = std::abs(m_speedWalk) >= kStill;
   m_bodyState = walks ? BodyState::Walk : BodyState::Idle;
   m_eyeState = EyeState::Known;
-  if (spine) spine->SetAnimation(0, walks ? ANIM_WALK : ANIM_IDLE, true);
+  spine->SetAnimation(0, walks ? ANIM_WALK : ANIM_IDLE, true);
 }
 
 void ObjectMonsterMoveFlatShooter::OnFollowTriggerStay2D(Collider* other) {
@@ -129,10 +121,10 @@ void ObjectMonsterMoveFlatShooter::OnFollowTriggerStay2D(Collider* other) {
   m_eyeState = EyeState::Seen;
   CheckTargetDirection(other->object());
   if (std::abs(m_speedRun) >= kStill) {
-    if (spine) spine->SetAnimation(0, ANIM_RUN, true);
+    spine->SetAnimation(0, ANIM_RUN, true);
   } else {
     m_bodyState = BodyState::Idle;
-    if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
+    spine->SetAnimation(0, ANIM_IDLE, true);
   }
 }
 
@@ -149,7 +141,7 @@ void ObjectMonsterMoveFlatShooter::OnShootTriggerEnter2D(Collider* other) {
   m_eyeState = EyeState::Ready;
   FreezeX();
   m_targetObject = &other->object();
-  if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
+  spine->SetAnimation(0, ANIM_IDLE, true);
   Fight();
 }
 
@@ -178,7 +170,7 @@ Routine ObjectMonsterMoveFlatShooter::IWaitShoot(float duration) {
 }
 
 void ObjectMonsterMoveFlatShooter::Shoot() {
-  if (!m_sight.HasGunHeads() || !m_bullet) return;
+  if (!m_sight.HasGunHeads()) return;
   for (std::size_t muzzle = 0; muzzle < m_sight.Muzzles(); ++muzzle) {
     if (!m_targetObject) return;
     const Vec2 head = m_sight.GunHead(muzzle);
@@ -204,10 +196,8 @@ void ObjectMonsterMoveFlatShooter::DoResumeSpeed() {
 Routine ObjectMonsterMoveFlatShooter::IHurt() {
   if (!hurting) DOSlowSpeed();
   hurting = true;
-  if (spine) {
-    if (Ref<TrackEntry> hit = spine->SetAnimation(2, ANIM_HIT, false)) co_await Seconds(hit->EndTime());
-    spine->SetEmptyAnimation(2, kHitMix);
-  }
+  if (Ref<TrackEntry> hit = spine->SetAnimation(2, ANIM_HIT, false)) co_await Seconds(hit->EndTime());
+  spine->SetEmptyAnimation(2, kHitMix);
   if (isDead()) co_return;
   if (hurting) DoResumeSpeed();
   hurting = false;
@@ -217,10 +207,8 @@ void ObjectMonsterMoveFlatShooter::Dead() {
   ObjectBase::Dead();
   m_bodyState = BodyState::Dead;
   // The aim and the hit reaction stop with it, so "dead" plays alone.
-  if (spine) {
-    spine->SetEmptyAnimation(1, 0);
-    spine->SetEmptyAnimation(2, 0);
-  }
+  spine->SetEmptyAnimation(1, 0);
+  spine->SetEmptyAnimation(2, 0);
   MonsterDeath::Walker(*this, {.collider = m_collider.Get(),
                                .rigidbody = m_rigidbody.Get(),
                                .body = m_body.Get(),

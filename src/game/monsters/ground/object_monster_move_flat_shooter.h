@@ -58,7 +58,6 @@ class ObjectMonsterMoveFlatShooter : public ObjectBase {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   static constexpr float kSwapDelay = 0.5f;  // seconds between two turns at a path limit

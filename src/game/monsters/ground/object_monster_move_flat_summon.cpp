@@ -56,7 +56,7 @@ void ObjectMonsterMoveFlatSummon::SummonBabyMonster(Vec2 position) {
   GameController::InitSummonMonster(m_maximumSummon, &object());
   m_isSummon = true;
   m_timeSummon = now;
-  if (m_ghost) m_ghost->SetOn(true);
+  m_ghost->SetOn(true);
   ++m_countSummon;
   Run(IWaitSummon(position));
   Shrink();
@@ -64,12 +64,12 @@ void ObjectMonsterMoveFlatSummon::SummonBabyMonster(Vec2 position) {
 }
 
 Routine ObjectMonsterMoveFlatSummon::IWaitSummon(Vec2 spawn) {
-  if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
+  spine->SetAnimation(0, ANIM_IDLE, true);
   m_lastAnim = ANIM_IDLE;
   co_await Seconds(kPoseBeforeCall);
   GameController::SummonMonster(spawn);
   co_await Seconds(kPoseAfterCall);
-  if (spine) spine->SetAnimation(0, ANIM_RUN, true);
+  spine->SetAnimation(0, ANIM_RUN, true);
   m_lastAnim = ANIM_RUN;
   m_isSummon = false;
 }
@@ -90,7 +90,7 @@ void ObjectMonsterMoveFlatSummon::Shrink() {
       .Append(Animate().Scale(last, kShrinkStep).SetDelay(kShrinkPause).SetEase(Ease::Linear))
       .OnComplete([this, last] {
         m_baseScale = last;
-        if (m_ghost) m_ghost->SetOn(false);
+        m_ghost->SetOn(false);
       });
 }
 
@@ -100,8 +100,8 @@ Routine ObjectMonsterMoveFlatSummon::IDelayLockSummon(float duration) {
 }
 
 void ObjectMonsterMoveFlatSummon::InitRange(bool active) {
-  if (m_range) m_range->SetActive(active);
-  if (m_ghost) m_ghost->SetOn(active);
+  m_range->SetActive(active);
+  m_ghost->SetOn(active);
 }
 
 void ObjectMonsterMoveFlatSummon::InitSummon() {
@@ -120,7 +120,7 @@ Routine ObjectMonsterMoveFlatSummonRange::IWaitFindTarget(float duration) {
 }
 
 void ObjectMonsterMoveFlatSummonRange::OnTriggerStay(Collider& other) {
-  if (m_lock || !m_monster || m_monster->lockSummon || !PlayerContact::IsPlayer(other)) return;
+  if (m_lock || m_monster->lockSummon || !PlayerContact::IsPlayer(other)) return;
   m_monster->lockSummon = true;
   m_monster->SummonBabyMonster(ObjectMonsterMoveFlatSummon::BehindPlayer(other.object()));
 }

@@ -60,25 +60,11 @@ Routine ObjectMonsterShooter::IDelayStart() {
     MotoController::onKillMonsterEvent.Subscribe(this, &ObjectMonsterShooter::OnKillMonster);
     HelicopterController::onStopAllMonsterEvent.Subscribe(this, &ObjectMonsterShooter::OnStopMonster);
     MotoController::onStopAllMonsterEvent.Subscribe(this, &ObjectMonsterShooter::OnStopMonster);
-    if (spine) {
-      spine->Tracks().onComplete.Subscribe(this, &ObjectMonsterShooter::OnAnimComplete);
-      spine->Tracks().onEvent.Subscribe(this, &ObjectMonsterShooter::OnAnimEvent);
-    }
+    spine->Tracks().onComplete.Subscribe(this, &ObjectMonsterShooter::OnAnimComplete);
+    spine->Tracks().onEvent.Subscribe(this, &ObjectMonsterShooter::OnAnimEvent);
   }
   m_sight.Find(spine.Get(), MuzzleBones());
-  if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
-}
-
-void ObjectMonsterShooter::OnDestroy() {
-  ObjectBase::OnDestroy();
-  HelicopterController::onKillMonsterEvent.Unsubscribe(this);
-  MotoController::onKillMonsterEvent.Unsubscribe(this);
-  HelicopterController::onStopAllMonsterEvent.Unsubscribe(this);
-  MotoController::onStopAllMonsterEvent.Unsubscribe(this);
-  if (spine) {
-    spine->Tracks().onComplete.Unsubscribe(this);
-    spine->Tracks().onEvent.Unsubscribe(this);
-  }
+  spine->SetAnimation(0, ANIM_IDLE, true);
 }
 
 void ObjectMonsterShooter::OnPhysicsStep() {
@@ -105,7 +91,7 @@ void ObjectMonsterShooter::OnShootTriggerEnter2D(Collider* other) {
   m_bodyState = BodyState::Fire;
   m_eyeState = EyeState::Ready;
   m_targetObject = &other->object();
-  if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
+  spine->SetAnimation(0, ANIM_IDLE, true);
   Fight();
 }
 
@@ -115,7 +101,7 @@ void ObjectMonsterShooter::OnShootTriggerExit2D(Collider* /*other*/) {
   m_eyeState = EyeState::Known;
   m_targetObject = nullptr;
   m_corShoot.Stop();
-  if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
+  spine->SetAnimation(0, ANIM_IDLE, true);
 }
 
 void ObjectMonsterShooter::Fight() {
@@ -138,7 +124,7 @@ Routine ObjectMonsterShooter::IWaitShoot(float duration) {
 }
 
 void ObjectMonsterShooter::Shoot() {
-  if (!Alive() || !m_targetObject || !m_sight.HasGunHeads() || !m_bullet) return;
+  if (!Alive() || !m_targetObject || !m_sight.HasGunHeads()) return;
   const Vec2 lead = MainModel::IsHelicopter() ? kHelicopterLead : Vec2{};
   for (std::size_t muzzle = 0; muzzle < m_sight.Muzzles() && m_targetObject; ++muzzle) {
     const Vec2 head = m_sight.GunHead(muzzle);
@@ -152,10 +138,8 @@ Routine ObjectMonsterShooter::IHurt() {
   if (!Alive()) co_return;
   if (!hurting) DOSlowSpeed();
   hurting = true;
-  if (spine) {
-    if (Ref<TrackEntry> hit = spine->SetAnimation(2, ANIM_HIT, false)) co_await Seconds(hit->EndTime());
-    spine->SetEmptyAnimation(2, kHitMix);
-  }
+  if (Ref<TrackEntry> hit = spine->SetAnimation(2, ANIM_HIT, false)) co_await Seconds(hit->EndTime());
+  spine->SetEmptyAnimation(2, kHitMix);
   if (!Alive()) co_return;
   if (hurting) DoResumeSpeed();
   hurting = false;
@@ -174,14 +158,14 @@ void ObjectMonsterShooter::OnKillMonster() {
 void ObjectMonsterShooter::OnStopMonster() {
   if (CurrentHp() <= 0) return;
   m_stop = true;
-  if (m_colliderRange) m_colliderRange->SetEnabled(false);
+  m_colliderRange->SetEnabled(false);
   object().Send("Stop", true);
   StopRoutines();
-  if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
+  spine->SetAnimation(0, ANIM_IDLE, true);
 }
 
 void ObjectMonsterShooter::InitEffectDead() {
-  const Vec2 at = center ? center->Position() : Position();
+  const Vec2 at = center->Position();
   MonsterDeath::PlaceEffect(m_effectDead.Get(), object(), at, Vec2{1, 1} * m_scaleEffectDead * object().LocalScale().x);
 }
 
@@ -189,14 +173,12 @@ void ObjectMonsterShooter::Dead() {
   // Its kills do not count towards a challenge wave: the death hooks of the base are left out on purpose.
   m_bodyState = BodyState::Dead;
   MonsterDeath::PlayCry(Position(), m_stop ? kStoppedCry : MAX_VOLUME);
-  if (m_collider) m_collider->SetEnabled(false);
+  m_collider->SetEnabled(false);
   if (m_rigidbody) m_rigidbody->SetSimulated(false);
-  if (m_body) m_body->SetActive(false);
+  m_body->SetActive(false);
   InitEffectDead();
   float length = 0;
-  if (spine) {
-    if (Ref<TrackEntry> dead = spine->SetAnimation(0, ANIM_DEAD, false)) length = dead->EndTime();
-  }
+  if (Ref<TrackEntry> dead = spine->SetAnimation(0, ANIM_DEAD, false)) length = dead->EndTime();
   Run(OnDead(length / 3));
   object().Destroy(length / 3 + MonsterDeath::kDestroyMargin);
 }
@@ -207,5 +189,5 @@ Routine ObjectMonsterShooter::OnDead(float time) {
 }
 
 void ObjectMonsterShooterBody::OnTriggerEnter(Collider& other) {
-  if (m_monster && PlayerContact::IsPlayer(other)) GameController::UpdateHealth(-m_monster->HealthReduce());
+  if (PlayerContact::IsPlayer(other)) GameController::UpdateHealth(-m_monster->HealthReduce());
 }

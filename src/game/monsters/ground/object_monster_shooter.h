@@ -52,7 +52,6 @@ class ObjectMonsterShooter : public ObjectBase {
  protected:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
   /// The muzzle bones, fired in this order at each attack event.
   virtual std::vector<std::string_view> MuzzleBones() const = 0;

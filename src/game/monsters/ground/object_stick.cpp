@@ -47,7 +47,7 @@ void ObjectStick::OnCreate() {
   m_baseSpeed = m_moveSpeed;
   // Heard from its creation: a spawner shows a fighter switched off, and one shot dead before it wakes must still
   // hear its death clip end.
-  if (spine) spine->Tracks().onComplete.Subscribe(this, &ObjectStick::OnAnimComplete);
+  spine->Tracks().onComplete.Subscribe(this, &ObjectStick::OnAnimComplete);
 }
 
 void ObjectStick::OnStart() {
@@ -59,7 +59,7 @@ void ObjectStick::OnStart() {
 
 void ObjectStick::OnDestroy() {
   ObjectBase::OnDestroy();
-  if (spine) spine->Tracks().onComplete.Unsubscribe(this);
+  spine->Tracks().onComplete.Unsubscribe(this);
 }
 
 void ObjectStick::Face(int direction) {
@@ -72,7 +72,7 @@ void ObjectStick::Idle() {
   if (m_state == State::Idle) return;
   m_state = State::Idle;
   const bool patrols = std::abs(m_rangeMoveAuto) > kStill;
-  if (spine) spine->SetAnimation(0, patrols ? WalkClip() : ANIM_IDLE, true);
+  spine->SetAnimation(0, patrols ? WalkClip() : ANIM_IDLE, true);
   m_rigidbody->Freeze(!patrols, false, true);
 }
 
@@ -98,7 +98,7 @@ void ObjectStick::Move(int direction) {
   m_rigidbody->SetVelocity({m_moveSpeed * static_cast<float>(direction), m_rigidbody->Velocity().y});
   if (m_state == State::Idle) {
     m_rigidbody->Freeze(false, false, true);
-    if (spine) spine->SetAnimation(0, ANIM_RUN, true);
+    spine->SetAnimation(0, ANIM_RUN, true);
   }
   m_state = State::Run;
 }
@@ -121,27 +121,21 @@ void ObjectStick::Dead() {
   ChallengeController::UpdateMonstersWave();
   if (object().Parent()) PopCoins(coin, *object().Parent());
   // The body is the fighter's own collider, so that shots find the fighter: it is switched off, not hidden.
-  if (m_body) {
-    if (&m_body->object() == &object()) {
-      m_body->SetEnabled(false);
-    } else {
-      m_body->object().SetActive(false);
-    }
+  if (&m_body->object() == &object()) {
+    m_body->SetEnabled(false);
+  } else {
+    m_body->object().SetActive(false);
   }
   m_rigidbody->SetSimulated(false);
   SoundManager::PlaySound3D(GameConstant::AUDIO_BALL_HURT_ENEMI, kHearing, false, Position());
   float length = 0;
-  if (spine) {
-    spine->SetEmptyAnimation(1, kTrackMix);
-    if (Ref<TrackEntry> dead = spine->SetAnimation(0, DeadClip(), false)) length = dead->EndTime();
-  }
+  spine->SetEmptyAnimation(1, kTrackMix);
+  if (Ref<TrackEntry> dead = spine->SetAnimation(0, DeadClip(), false)) length = dead->EndTime();
   AfterDeath(length);
 }
 
 Routine ObjectStick::IFade(float time) {
-  if (spine) {
-    if (auto* flash = spine->Get<HurtFlashEffect>()) flash->Fade(time);
-  }
+  if (auto* flash = spine->Get<HurtFlashEffect>()) flash->Fade(time);
   co_await Seconds(time);
   object().Destroy();
 }
@@ -155,17 +149,17 @@ void ObjectStick1::Describe(Fields& f) {
 
 void ObjectStick1::OnCreate() {
   ObjectStick::OnCreate();
-  if (spine) spine->Tracks().onEvent.Subscribe(this, &ObjectStick1::OnEvent);
+  spine->Tracks().onEvent.Subscribe(this, &ObjectStick1::OnEvent);
 }
 
 void ObjectStick1::OnStart() {
   ObjectStick::OnStart();
-  if (Alive() && m_boundingBoxFollower) m_boundingBoxFollower->SetEnabled(false);
+  if (Alive()) m_boundingBoxFollower->SetEnabled(false);
 }
 
 void ObjectStick1::OnDestroy() {
   ObjectStick::OnDestroy();
-  if (spine) spine->Tracks().onEvent.Unsubscribe(this);
+  spine->Tracks().onEvent.Unsubscribe(this);
 }
 
 void ObjectStick1::Attack(int direction) {
@@ -175,17 +169,15 @@ void ObjectStick1::Attack(int direction) {
   if (m_state == State::Attack) return;
   SoundManager::PlaySound3D(GameConstant::AUDIO_STAFF, kHearing, false, Position());
   m_state = State::Attack;
-  if (spine) {
-    spine->SetAnimation(0, ANIM_IDLE, true);
-    spine->SetAnimation(1, ANIM_ATTACK, false);
-  }
+  spine->SetAnimation(0, ANIM_IDLE, true);
+  spine->SetAnimation(1, ANIM_ATTACK, false);
   Plant();
   m_swing.Stop();
   m_swing = Run(ScheduleAttack());
 }
 
 Routine ObjectStick1::ScheduleAttack() {
-  if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
+  spine->SetAnimation(0, ANIM_IDLE, true);
   co_await Seconds(m_timeAttack);
   m_state = State::Idle;
   Attack(m_direction);
@@ -198,22 +190,22 @@ void ObjectStick1::LeaveAttack() {
 }
 
 void ObjectStick1::OnEvent(TrackEntry& entry, const RigEvent& event) {
-  if (entry.Name() == ANIM_ATTACK && event.name == EVENT_ATTACK && m_boundingBoxFollower) {
+  if (entry.Name() == ANIM_ATTACK && event.name == EVENT_ATTACK) {
     m_boundingBoxFollower->SetEnabled(true);
   }
 }
 
 void ObjectStick1::OnAnimComplete(TrackEntry& entry) {
   if (entry.Name() == ANIM_ATTACK && Alive()) {
-    if (spine) spine->SetEmptyAnimation(1, kTrackMix);
-    if (m_boundingBoxFollower) m_boundingBoxFollower->SetEnabled(false);
+    spine->SetEmptyAnimation(1, kTrackMix);
+    m_boundingBoxFollower->SetEnabled(false);
   } else if (entry.Name() == ANIM_HIT) {
     Idle();
   }
 }
 
 void ObjectStick1::AfterDeath(float length) {
-  if (m_boundingBoxFollower) m_boundingBoxFollower->SetEnabled(false);
+  m_boundingBoxFollower->SetEnabled(false);
   Run(IFade(length));
 }
 
@@ -246,34 +238,30 @@ void ObjectStick2::Attack(int direction, bool automatic) {
   if (m_state == State::Attack || !m_canAttack) return;
   if (m_bulletCount <= 0) m_bulletCount = m_multipleBullet;
   m_state = State::Attack;
-  if (spine) {
-    spine->SetAnimation(0, ANIM_IDLE, true);
-    spine->SetAnimation(1, ANIM_ATTACK, false);
-  }
+  spine->SetAnimation(0, ANIM_IDLE, true);
+  spine->SetAnimation(1, ANIM_ATTACK, false);
   Plant();
   Shoot();
 }
 
 void ObjectStick2::Shoot() {
-  const Vec2 at = m_shootPoint ? m_shootPoint->Position() : Position();
+  const Vec2 at = m_shootPoint->Position();
   SoundManager::PlaySound3D(m_multipleBullet > 1 ? GameConstant::AUDIO_AK47 : GameConstant::AUDIO_PISTOL, kHearing,
                             false, at);
   --m_bulletCount;
-  if (m_bullet) {
-    Object& shot = Instantiate(*m_bullet, object().Parent());
-    const Vec2 scale = shot.LocalScale();
-    shot.SetLocalScale({std::abs(scale.x), std::abs(scale.y)});
-    shot.SetActive(true);
-    if (auto* fireball = shot.Get<ObjectMonsterFireBullet>()) {
-      fireball->Init(m_healthReduce, m_bulletSpeed, ObjectMonsterFireBullet::kHorizontal, m_bulletName, false);
-    }
+  Object& shot = Instantiate(*m_bullet, object().Parent());
+  const Vec2 scale = shot.LocalScale();
+  shot.SetLocalScale({std::abs(scale.x), std::abs(scale.y)});
+  shot.SetActive(true);
+  if (auto* fireball = shot.Get<ObjectMonsterFireBullet>()) {
+    fireball->Init(m_healthReduce, m_bulletSpeed, ObjectMonsterFireBullet::kHorizontal, m_bulletName, false);
   }
   if (m_bulletCount <= 0) Run(ScheduleShoot());
 }
 
 Routine ObjectStick2::ScheduleShoot() {
   m_canAttack = false;
-  if (spine) spine->SetAnimation(0, ANIM_IDLE, true);
+  spine->SetAnimation(0, ANIM_IDLE, true);
   co_await Seconds(m_timeShoot);
   m_state = State::Idle;
   m_canAttack = true;
@@ -287,7 +275,7 @@ void ObjectStick2::LeaveAttack() {
 
 void ObjectStick2::OnAnimComplete(TrackEntry& entry) {
   if (entry.Name() == ANIM_ATTACK && Alive()) {
-    if (spine) spine->SetEmptyAnimation(1, kTrackMix);
+    spine->SetEmptyAnimation(1, kTrackMix);
     if (m_bulletCount > 0) {
       m_state = State::Idle;
       Attack(m_direction, true);
@@ -308,27 +296,27 @@ int SideOf(const Collider& other, Vec2 from) { return other.object().Position().
 }  // namespace
 
 void ObjectStickRange::OnTriggerStay(Collider& other) {
-  if (m_monster && m_monster->Alive() && PlayerContact::IsPlayerCharacter(other)) {
+  if (m_monster->Alive() && PlayerContact::IsPlayerCharacter(other)) {
     m_monster->Move(SideOf(other, Position()));
   }
 }
 
 void ObjectStickRange::OnTriggerExit(Collider& other) {
-  if (m_monster && m_monster->Alive() && PlayerContact::IsPlayerCharacter(other)) m_monster->Idle();
+  if (m_monster->Alive() && PlayerContact::IsPlayerCharacter(other)) m_monster->Idle();
 }
 
 void ObjectStickAttackRange::OnTriggerEnter(Collider& other) {
-  if (m_monster && m_monster->Alive() && PlayerContact::IsPlayerCharacter(other)) {
+  if (m_monster->Alive() && PlayerContact::IsPlayerCharacter(other)) {
     m_monster->EnterAttack(SideOf(other, m_monster->Position()));
   }
 }
 
 void ObjectStickAttackRange::OnTriggerExit(Collider& other) {
-  if (m_monster && m_monster->Alive() && PlayerContact::IsPlayerCharacter(other)) m_monster->LeaveAttack();
+  if (m_monster->Alive() && PlayerContact::IsPlayerCharacter(other)) m_monster->LeaveAttack();
 }
 
 void ObjectStick1Weapon::OnTriggerEnter(Collider& other) {
-  if (m_monster && m_monster->Alive() && PlayerContact::IsPlayerCharacter(other)) {
+  if (m_monster->Alive() && PlayerContact::IsPlayerCharacter(other)) {
     GameController::UpdateHealth(-m_monster->HealthReduce());
   }
 }

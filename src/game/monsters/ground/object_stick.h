@@ -70,10 +70,10 @@ class ObjectStick : public ObjectBase {
   void OnCollisionEnter(const Collision& collision) override;
 
   float m_rangeFollow = 5;
-  float m_rangeAttack = 2;
+  float m_rangeAttack = 2;  // kept in the template format; the game does not use it
   Ref<Object> m_effectDead;
-  Ref<Collider> m_boxFollow;
-  Ref<Collider> m_boxAttack;
+  Ref<Collider> m_boxFollow;  // kept in the template format; the game does not use it
+  Ref<Collider> m_boxAttack;  // kept in the template format; the game does not use it
   Vec2 m_baseScale;
   Vec2 m_basePos;
   bool m_movingRight = true;

@@ -35,10 +35,7 @@ void ShooterSight::Fight(Component& owner) const {
   });
 }
 
-Vec2 ShooterSight::Aim(Vec2 from, Vec2 to) {
-  const Vec2 d = to - from;
-  return d.Length() <= kEpsilon ? Vec2{} : d.Normalized();
-}
+Vec2 ShooterSight::Aim(Vec2 from, Vec2 to) { return (to - from).Normalized(); }
 
 Object& ShooterSight::Place(Object& bullet, Object& owner, Vec2 muzzle, Vec2 direction) {
   return Spawn(bullet, owner.Parent(), muzzle + direction * kMuzzleClearance);

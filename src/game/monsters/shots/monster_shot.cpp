@@ -11,13 +11,7 @@ void MonsterShot::Describe(Fields& f) {
       .Optional("_rigidBody", _rigidBody)("_force", _force);
 }
 
-void MonsterShot::OnStart() {
-  if (m_spine) m_spine->Tracks().onComplete.Subscribe(this, &MonsterShot::OnAnimComplete);
-}
-
-void MonsterShot::OnDestroy() {
-  if (m_spine) m_spine->Tracks().onComplete.Unsubscribe(this);
-}
+void MonsterShot::OnStart() { m_spine->Tracks().onComplete.Subscribe(this, &MonsterShot::OnAnimComplete); }
 
 void MonsterShot::Launch(int damage, float bulletSpeed, int direction, bool sound) {
   m_dead = false;
@@ -26,16 +20,14 @@ void MonsterShot::Launch(int damage, float bulletSpeed, int direction, bool soun
   m_damage = damage;
   m_bulletSpeed = bulletSpeed;
   m_direction = direction;
-  m_startPos = m_shootPoint ? m_shootPoint->Position() : Position();
+  m_startPos = m_shootPoint->Position();
   SetPosition(m_startPos);
   m_lastPos = m_startPos;
   m_baseScale = object().LocalScale();
   m_scale = {1, 1};
-  if (m_shootPoint) {
-    const Vec2 own = m_shootPoint->LocalScale();
-    const Vec2 shooter = m_shootPoint->Parent() ? m_shootPoint->Parent()->LocalScale() : Vec2{1, 1};
-    m_scale = {shooter.x * own.x, shooter.y * own.y};
-  }
+  const Vec2 own = m_shootPoint->LocalScale();
+  const Vec2 shooter = m_shootPoint->Parent() ? m_shootPoint->Parent()->LocalScale() : Vec2{1, 1};
+  m_scale = {shooter.x * own.x, shooter.y * own.y};
   if (sound) SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_ENEMI_SHOOT, m_hearing, false, Position());
   if (m_direction == kThrown && _rigidBody) {
     _rigidBody->SetType(BodyType::Dynamic);
@@ -66,7 +58,7 @@ void MonsterShot::StartDestroy() {
   SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_BULLET, m_hearing, false, Position());
   StopRoutines();
   m_dead = true;
-  if (m_spine) m_spine->visible = false;
+  m_spine->visible = false;
   Run(IStartExplosion());
   if (auto* collider = Get<Collider>()) {
     collider->SetTrigger(true);
@@ -76,7 +68,7 @@ void MonsterShot::StartDestroy() {
 }
 
 Routine MonsterShot::IStartExplosion() {
-  if (m_effectExplosion) m_effectExplosion->SetActive(true);
+  m_effectExplosion->SetActive(true);
   co_await Seconds(kBurstTime);
   object().Destroy();
 }

@@ -31,7 +31,6 @@ class MonsterShot : public Component {
   void Launch(int damage, float bulletSpeed, int direction, bool sound);
 
   void OnStart() override;
-  void OnDestroy() override;
 
   bool m_dead = false;
 

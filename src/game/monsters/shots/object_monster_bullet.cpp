@@ -15,7 +15,7 @@ void ObjectMonsterBullet::Init(int damage, Vec2 direction, float speed) {
   m_active = true;
   m_damage = damage;
   object().SetRotation(std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float>);
-  const Vec2 d = direction.Length() < kTiny ? Vec2{} : direction.Normalized();
+  const Vec2 d = direction.Normalized();
   Animate().Move(Position() + d * kReach, kReach / speed).SetEase(Ease::Linear).OnComplete([this] {
     object().Destroy();
   });
@@ -25,7 +25,7 @@ void ObjectMonsterBullet::OnTriggerEnter(Collider& other) {
   if (!m_active) return;
   if (!m_audio.empty()) SoundManager::PlaySound3D(m_audio, kHearing, false, Position());
   m_active = false;
-  if (m_effect) Spawn(*m_effect, object().Parent(), Position()).Destroy(kEffectLife);
+  Spawn(*m_effect, object().Parent(), Position()).Destroy(kEffectLife);
   if (other.object().HasTag(GameConstant::TAG_PLAYER)) GameController::UpdateHealth(-m_damage);
   KillTweens(object());
   object().Destroy();

@@ -19,7 +19,6 @@ class ObjectMonsterBullet : public Component {
   bool IsActive() const { return m_active; }
 
  private:
-  static constexpr float kTiny = 0.00001f;    // a shorter aim counts as none
   static constexpr float kEffectLife = 0.5f;  // seconds
   static constexpr float kHearing = 10;       // units
 

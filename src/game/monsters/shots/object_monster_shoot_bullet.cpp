@@ -41,7 +41,7 @@ void ObjectMonsterShootBullet::StartDestroy() {
   SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_BULLET, Hearing(), false, Position());
   StopRoutines();
   m_active = false;
-  if (m_spine) m_spine->SetActive(false);
+  m_spine->SetActive(false);
   Run(IStartExplosion());
   if (auto* collider = Get<Collider>()) {
     collider->SetTrigger(true);
@@ -50,7 +50,7 @@ void ObjectMonsterShootBullet::StartDestroy() {
 }
 
 Routine ObjectMonsterShootBullet::IStartExplosion() {
-  if (m_effect) m_effect->SetActive(true);
+  m_effect->SetActive(true);
   co_await Seconds(kBurstTime);
   object().Destroy();
 }
@@ -58,8 +58,6 @@ Routine ObjectMonsterShootBullet::IStartExplosion() {
 void ObjectMonsterShooterBullet::OnStart() {
   HelicopterController::onKillBulletEvent.Subscribe(this, &ObjectMonsterShooterBullet::OnKillBullet);
 }
-
-void ObjectMonsterShooterBullet::OnDestroy() { HelicopterController::onKillBulletEvent.Unsubscribe(this); }
 
 void ObjectMonsterShooterBullet::OnKillBullet() {
   if (!m_active) return;

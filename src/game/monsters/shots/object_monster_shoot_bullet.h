@@ -47,5 +47,4 @@ class ObjectMonsterShooterBullet : public ObjectMonsterShootBullet {
   static constexpr float kFarHearing = 100;
 
   void OnStart() override;
-  void OnDestroy() override;
 };

@@ -58,7 +58,6 @@ class MovingPlatformByKey : public Component {
 
  private:
   static constexpr float kArrived = 0.1f;  // units from a node
-  static constexpr float kTiny = 0.00001f;
   // The platform covers only a tenth of `speed` each second: levels are tuned to that pace.
   static constexpr float kStepShare = 0.1f;
 
@@ -103,8 +102,7 @@ class MovingPlatformByKey : public Component {
         m_started = false;
       }
     }
-    Vec2 direction = target - position;
-    direction = direction.Length() > kTiny ? direction.Normalized() : Vec2{};
+    const Vec2 direction = (target - position).Normalized();
     m_velocity = direction * speed * dt * m_slowSpeedRatio;
     // Placed before the step rather than pushed through it, so that a rider the platform holds as a child moves
     // with it once, not once by the push and again as its child.

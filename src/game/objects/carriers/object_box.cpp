@@ -14,7 +14,7 @@ void ObjectBoxChild::Describe(Fields& f) {
 void ObjectBoxChild::OnStart() {
   parent = object().Parent();
   m_scale = object().LocalScale();
-  if (m_box && m_box->IsPush()) {
+  if (m_box->IsPush()) {
     UnFreeze();
   } else {
     Freeze();
@@ -24,28 +24,23 @@ void ObjectBoxChild::OnStart() {
 void ObjectBoxChild::Reset() {
   object().SetParent(parent.Get());
   object().SetLocalScale(m_scale);
-  if (!m_rigidbody) return;
   m_rigidbody->SetInterpolates(true);
-  if (m_box && m_box->IsPush()) {
+  if (m_box->IsPush()) {
     UnFreeze();
   } else {
     Freeze();
   }
 }
 
-void ObjectBoxChild::Freeze() {
-  if (m_rigidbody) m_rigidbody->Freeze(true, true, true);
-}
+void ObjectBoxChild::Freeze() { m_rigidbody->Freeze(true, true, true); }
 
-void ObjectBoxChild::UnFreeze() {
-  if (m_rigidbody) m_rigidbody->Freeze(false, false, true);
-}
+void ObjectBoxChild::UnFreeze() { m_rigidbody->Freeze(false, false, true); }
 
 void ObjectBoxChild::OnTriggerEnter(Collider& other) {
   Player* player = Carrying::Rider(other);
   if (!player || !Carrying::Board(*player, object())) return;
   m_player = player;
-  if (m_box && m_box->IsPush()) BindPush();
+  if (m_box->IsPush()) BindPush();
 }
 
 void ObjectBoxChild::OnTriggerExit(Collider& other) {

@@ -15,14 +15,13 @@ class ObjectCar : public Component {
 
   /// Lays the markers and the drawn rail out between the two points; run when the map is loaded.
   void UpdateLine() {
-    if (m_startPointObj) m_startPointObj->SetLocalPosition(m_startPoint);
-    if (m_endPointObj) m_endPointObj->SetLocalPosition(m_endPoint);
-    if (!m_line) return;
+    m_startPointObj->SetLocalPosition(m_startPoint);
+    m_endPointObj->SetLocalPosition(m_endPoint);
     const Vec2 along = m_endPoint - m_startPoint;
     const float length = along.Length();
     m_line->object().SetLocalPosition(m_startPoint);
     m_line->size = {length, m_line->size.y};
-    m_line->object().SetLocalRotation(length > kTiny ? along.Angle() : 0);
+    m_line->object().SetLocalRotation(length > kEpsilon ? along.Angle() : 0);
   }
   /// Two world points as the rail's ends.
   void UpdatePos(Vec2 startPos, Vec2 endPos) {
@@ -32,15 +31,13 @@ class ObjectCar : public Component {
     UpdateLine();
   }
   void InitPoint() {
-    if (m_startPointObj) m_startPoint = m_startPointObj->LocalPosition();
-    if (m_endPointObj) m_endPoint = m_endPointObj->LocalPosition();
+    m_startPoint = m_startPointObj->LocalPosition();
+    m_endPoint = m_endPointObj->LocalPosition();
   }
-  Vec2 GetStartPoint() const { return m_startPointObj ? m_startPointObj->Position() : Position(); }
-  Vec2 GetEndPoint() const { return m_endPointObj ? m_endPointObj->Position() : Position(); }
+  Vec2 GetStartPoint() const { return m_startPointObj->Position(); }
+  Vec2 GetEndPoint() const { return m_endPointObj->Position(); }
 
  private:
-  static constexpr float kTiny = 0.00001f;
-
   void OnCreate() override { UpdateLine(); }
 
   Vec2 m_startPoint;

@@ -26,7 +26,7 @@ class ObjectCarTruckle : public Component {
     InputController::rightAction.Unsubscribe(this, &ObjectCarTruckle::OnMoveRight);
   }
   void CheckTarget() {
-    const float length = m_line ? m_line->size.x : 0;
+    const float length = m_line->size.x;
     if (m_target.x < m_startPos.x) m_target = m_startPos;
     if (m_target.x > m_startPos.x + length - kEndMargin) m_target = m_startPos + Vec2{length - kEndMargin, 0};
   }

@@ -96,11 +96,7 @@ class ObjectCloudTop : public Component {
   Ref<ObjectCloud> cloud;
 
  private:
-  void OnTriggerStay(Collider& other) override {
-    if (cloud) cloud->TriggerStay(other.object());
-  }
-  void OnTriggerExit(Collider& other) override {
-    if (cloud) cloud->TriggerExit(other.object());
-  }
+  void OnTriggerStay(Collider& other) override { cloud->TriggerStay(other.object()); }
+  void OnTriggerExit(Collider& other) override { cloud->TriggerExit(other.object()); }
 };
 REGISTER_COMPONENT(ObjectCloudTop);

@@ -47,21 +47,19 @@ class ObjectElevator : public Component {
 
   /// The gear at the top of the shaft and the cable hanging from it to the floor's lowest place.
   void FitShaft() {
-    if (m_gear) m_gear->SetLocalPosition({m_gear->LocalPosition().x, m_height});
-    if (m_cable) {
-      m_cable->object().SetLocalPosition({m_cable->object().LocalPosition().x, MIN_Y});
-      m_cable->size = {m_cable->size.x, m_height - MIN_Y};
-    }
+    m_gear->SetLocalPosition({m_gear->LocalPosition().x, m_height});
+    m_cable->object().SetLocalPosition({m_cable->object().LocalPosition().x, MIN_Y});
+    m_cable->size = {m_cable->size.x, m_height - MIN_Y};
   }
 
   void OnDestroy() override {
-    if (m_floor) KillTweens(*m_floor);
-    if (m_gear) KillTweens(*m_gear);
+    KillTweens(*m_floor);
+    KillTweens(*m_gear);
     StopSound();
   }
 
   void OnUpdate() override {
-    if (m_sound && m_floor) m_sound->SetPosition(m_floor->Position());
+    if (m_sound) m_sound->SetPosition(m_floor->Position());
   }
 
   void OnTrigger(const std::string& key, bool state) {
@@ -75,11 +73,10 @@ class ObjectElevator : public Component {
   }
 
   void Travel(bool down) {
-    if (!m_floor) return;
     if (!m_sound)
       m_sound = SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_ELEVATOR, kHearing, true, m_floor->Position());
     KillTweens(*m_floor);
-    if (m_gear) KillTweens(*m_gear);
+    KillTweens(*m_gear);
     const float distance = GetDistanceMove();
     const float speed = distance / m_time;
     const float y = m_floor->LocalPosition().y;
@@ -89,14 +86,12 @@ class ObjectElevator : public Component {
     const float seconds = std::max(0.0f, m_time - std::abs(y - from) / speed);
     Animate(m_floor).MoveLocalY(goal, seconds).SetEase(Ease::Linear).OnComplete([this] {
       StopSound();
-      if (m_gear) KillTweens(*m_gear);
+      KillTweens(*m_gear);
     });
-    if (m_gear) {
-      Animate(m_gear)
-          .RotateBy(down ? kGearTurn : -kGearTurn, m_time / kGearTurnsPerTravel)
-          .SetEase(Ease::Linear)
-          .SetLoops(Tween::kForever, LoopType::Incremental);
-    }
+    Animate(m_gear)
+        .RotateBy(down ? kGearTurn : -kGearTurn, m_time / kGearTurnsPerTravel)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kForever, LoopType::Incremental);
   }
 
   void StopSound() {

@@ -11,11 +11,9 @@ class ObjectFan : public Component {
 
   /// Fits the column, its wind and its lift to `m_height`; run when the map is loaded.
   void UpdateHeight() {
-    if (m_collider) {
-      m_collider->SetSize({m_collider->Size().x, m_height});
-      m_collider->SetOffset({0, m_height * kHalf});
-    }
-    if (m_wind) m_wind->SetLocalScale({m_wind->LocalScale().x, m_height * kWindPerUnit + kWindBase});
+    m_collider->SetSize({m_collider->Size().x, m_height});
+    m_collider->SetOffset({0, m_height * kHalf});
+    m_wind->SetLocalScale({m_wind->LocalScale().x, m_height * kWindPerUnit + kWindBase});
     m_surfaceLevel = m_height + 1;
   }
 

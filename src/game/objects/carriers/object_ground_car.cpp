@@ -45,7 +45,6 @@ class ObjectGroundCar : public Component {
   }
 
   void OnCreate() override {
-    if (!m_rigidbody) m_rigidbody = Get<Rigidbody>();
     InputController::leftAction.Subscribe(this, &ObjectGroundCar::OnMoveLeft);
     InputController::rightAction.Subscribe(this, &ObjectGroundCar::OnMoveRight);
     InputController::releaseMove.Subscribe(this, &ObjectGroundCar::OnStopMove);
@@ -102,7 +101,7 @@ class ObjectGroundCar : public Component {
     if (!m_player) return;
     CharacterController2D* controller = m_player->controller();
     if (direction == Front() && m_activeRight) {
-      if (!m_moving && m_spine) m_spine->SetAnimation(0, "active", true);
+      if (!m_moving) m_spine->SetAnimation(0, "active", true);
       if (!m_motor) m_motor = SoundManager::PlaySound3D(kMotor, kHearing, true, Position());
       m_moving = true;
       m_moveDirection = direction;
@@ -123,14 +122,13 @@ class ObjectGroundCar : public Component {
 
   void OnStopMove() {
     if (!m_player) return;
-    if (m_moving && m_spine) m_spine->SetAnimation(0, "idle", true);
+    if (m_moving) m_spine->SetAnimation(0, "idle", true);
     m_moving = false;
     StopMotor();
     m_player->controller()->ClearInputMove();
   }
 
   void OnPhysicsStep() override {
-    if (!m_rigidbody) return;
     LimitTilt();
     Vec2 velocity = m_rigidbody->Velocity();
     if (WallAhead()) {
@@ -167,7 +165,6 @@ class ObjectGroundCar : public Component {
   }
 
   bool WallAhead() const {
-    if (!m_collider) return false;
     const Bounds bounds = m_collider->GetBounds();
     // The x axis carries the mirroring, so it points to the front.
     const Vec2 direction = object().World().xAxis.Normalized();

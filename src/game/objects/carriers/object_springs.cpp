@@ -24,7 +24,7 @@ class ObjectSprings : public Component {
     m_triggerEvent.Raise(true);
     player->controller()->AddSpringForce(object().World().yAxis.Normalized() * m_force);
     SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_SPRINGS, kHearing, false, Position());
-    if (m_animator) m_animator->SetAnimation(0, "animation", false);
+    m_animator->SetAnimation(0, "animation", false);
   }
 
   void OnTriggerExit(Collider& other) override {

@@ -15,9 +15,7 @@ class ObjectTileHidden : public Component, public HiddenPassage {
  private:
   static constexpr float kFade = 1;  // seconds
 
-  void OnCreate() override {
-    if (!m_tile) m_tile = Get<TileLayer>();
-  }
+  void OnCreate() override {}
 
   void OnTriggerEnter(Collider& other) override {
     if (!IsHero(other)) return;
@@ -37,7 +35,6 @@ class ObjectTileHidden : public Component, public HiddenPassage {
 
   void FadeTo(float alpha) {
     m_tweener.Kill();
-    if (!m_tile) return;
     m_tweener = TweenValue(m_tile->color.a, alpha, kFade, [this](float value) { m_tile->color = {1, 1, 1, value}; });
   }
 

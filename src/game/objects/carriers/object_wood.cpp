@@ -10,8 +10,8 @@ class ObjectWood : public Component {
   }
 
   void UpdateDrawSize() {
-    if (m_spriteRenderer) m_spriteRenderer->size = {m_width, m_height};
-    if (m_boxCollider) m_boxCollider->SetSize({m_width, m_height});
+    m_spriteRenderer->size = {m_width, m_height};
+    m_boxCollider->SetSize({m_width, m_height});
   }
 
  private:
@@ -35,11 +35,9 @@ class ObjectTileGround : public Component {
   }
 
   void UpdateTileGround() {
-    if (m_spriteRenderer) m_spriteRenderer->size = {m_width, m_height};
-    if (m_boxCollider) {
-      m_boxCollider->SetSize({m_width, m_height - kTopMargin});
-      m_boxCollider->SetOffset({0, -kTopMargin / 2});
-    }
+    m_spriteRenderer->size = {m_width, m_height};
+    m_boxCollider->SetSize({m_width, m_height - kTopMargin});
+    m_boxCollider->SetOffset({0, -kTopMargin / 2});
   }
 
  private:

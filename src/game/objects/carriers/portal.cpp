@@ -12,7 +12,6 @@ namespace Portal {
 
 namespace {
 
-constexpr float kTiny = 0.00001f;
 constexpr float kGrow = 0.1f;  // seconds
 constexpr float kHalf = 0.5f;
 constexpr float kHearing = 8;  // units
@@ -30,8 +29,7 @@ bool IsTraveller(const Object& object) {
 
 Vec2 ExitDirection(const Object* startShowPoint, const Object* showPoint) {
   if (!startShowPoint || !showPoint) return {};
-  const Vec2 along = showPoint->Position() - startShowPoint->Position();
-  return along.Length() < kTiny ? Vec2{} : along.Normalized();
+  return (showPoint->Position() - startShowPoint->Position()).Normalized();
 }
 
 void Emerge(Component& portal, Object& traveller, const Object& showPoint, Vec2 direction, Vec2 velocity, float delay,

@@ -58,7 +58,7 @@ class PortalPair : public Component {
   static inline Event<std::string, Self*, Object*, Vec2> m_trigger;
 
   void Receive(const std::string& key, Self* sender, Object* traveller, Vec2 velocity) {
-    if (sender == this || key != m_privateKey || !traveller || !m_showPoint) return;
+    if (sender == this || key != m_privateKey || !traveller) return;
     if (Portal::Contains(m_growingObj, traveller) || Portal::Contains(m_ignoreObj, traveller)) return;
     Arrive(*traveller, sender, velocity);
   }
@@ -92,8 +92,6 @@ class PortalZone : public Component {
   void Describe(Fields& f) override { f.Required("m_teleport", m_teleport); }
 
  private:
-  void OnTriggerExit(Collider& other) override {
-    if (m_teleport) m_teleport->RemoveIgnore(&other.object());
-  }
+  void OnTriggerExit(Collider& other) override { m_teleport->RemoveIgnore(&other.object()); }
   Ref<Port> m_teleport;
 };

@@ -15,7 +15,6 @@ class AdsStand : public Component {
  protected:
   /// Shows the screen's picture and starts its loop.
   void DressBackground() {
-    if (!m_background) return;
     GameExtension::SetSkin(*m_background, std::string(kScreenSkin));
     m_background->SetAnimation(0, kScreenClip, true);
   }

@@ -22,7 +22,7 @@ class ObjectAds : public AdsStand {
   /// Shows the icon of its kind and its label.
   void UpdateSprite() {
     const auto index = static_cast<std::size_t>(m_spriteType);
-    if (m_sprite && index < m_sprites.size()) m_sprite->sprite = m_sprites[index];
+    if (index < m_sprites.size()) m_sprite->sprite = m_sprites[index];
     UpdateLabel();
   }
 
@@ -37,7 +37,6 @@ class ObjectAds : public AdsStand {
   }
 
   void UpdateLabel() {
-    if (!m_text) return;
     const int shown = m_spriteType == Type::Coin ? m_quantity * kShownPerUnit : m_quantity;
     m_text->text = m_quantity > 0 ? "+" + std::to_string(shown) : "";
   }

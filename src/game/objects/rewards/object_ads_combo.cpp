@@ -18,8 +18,8 @@ class ObjectAdsCombo : public AdsStand {
 
   void OnStart() override {
     DressBackground();
-    if (m_spine) GameExtension::SetMixSkin(*m_spine, std::to_string(m_skin), "gun_" + std::to_string(m_weapon));
-    if (m_text && ConfigLoader::instance) {
+    GameExtension::SetMixSkin(*m_spine, std::to_string(m_skin), "gun_" + std::to_string(m_weapon));
+    if (ConfigLoader::instance) {
       if (const auto weapon = ConfigLoader::instance->games.GetWeapon(m_weapon)) {
         m_text->text = "DPS: " + std::to_string(weapon->damage * kShownDamage);
       }

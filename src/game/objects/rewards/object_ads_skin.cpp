@@ -14,7 +14,7 @@ class ObjectAdsSkin : public AdsStand {
  private:
   void OnStart() override {
     DressBackground();
-    if (m_spine) GameExtension::SetSkin(*m_spine, std::to_string(m_skin));
+    GameExtension::SetSkin(*m_spine, std::to_string(m_skin));
   }
 
   bool Give() override {

@@ -18,8 +18,8 @@ class ObjectAdsTeam : public AdsStand {
     if (!ConfigLoader::instance) return;
     const TeamInfo* team = ConfigLoader::instance->games.GetTeam(static_cast<int>(type));
     if (!team) return;
-    if (spine1) GameExtension::SetMixSkin(*spine1, std::to_string(team->skin1), "gun_" + std::to_string(team->weapon1));
-    if (spine2) GameExtension::SetMixSkin(*spine2, std::to_string(team->skin2), "gun_" + std::to_string(team->weapon2));
+    GameExtension::SetMixSkin(*spine1, std::to_string(team->skin1), "gun_" + std::to_string(team->weapon1));
+    GameExtension::SetMixSkin(*spine2, std::to_string(team->skin2), "gun_" + std::to_string(team->weapon2));
   }
 
   bool Give() override {

@@ -21,13 +21,11 @@ class ObjectAdsWeapon : public AdsStand {
 
   void OnStart() override {
     DressBackground();
-    if (m_spine) GameExtension::SetSkin(*m_spine, "gun_" + std::to_string(m_skin));
-    if (m_demoWeapon) {
-      m_demoWeapon->UpdateSkin(m_skin);
-      m_demoWeapon->ShowDemoWeapon(m_showDemo);
-      m_demoWeapon->object().SetActive(m_showDemo);
-    }
-    if (m_text && ConfigLoader::instance) {
+    GameExtension::SetSkin(*m_spine, "gun_" + std::to_string(m_skin));
+    m_demoWeapon->UpdateSkin(m_skin);
+    m_demoWeapon->ShowDemoWeapon(m_showDemo);
+    m_demoWeapon->object().SetActive(m_showDemo);
+    if (ConfigLoader::instance) {
       if (const auto weapon = ConfigLoader::instance->games.GetWeapon(m_skin)) {
         m_text->text = "DPS: " + std::to_string(weapon->damage * kShownDamage);
       }

@@ -31,12 +31,10 @@ class ObjectChest : public ObjectBase {
     if (m_opened) return;
     if (m_audioOpen) SoundManager::PlaySound3D(m_audioOpen, kHearing, false, Position());
     m_opened = true;
-    if (spine) {
-      if (Ref<TrackEntry> open = spine->SetAnimation(0, kOpenClip, false)) {
-        open->onComplete.Subscribe(this, [this](TrackEntry&) { OnOpened(); });
-      }
+    if (Ref<TrackEntry> open = spine->SetAnimation(0, kOpenClip, false)) {
+      open->onComplete.Subscribe(this, [this](TrackEntry&) { OnOpened(); });
     }
-    if (m_boxCollider) m_boxCollider->SetEnabled(false);
+    m_boxCollider->SetEnabled(false);
     Run(IReward());
   }
 
@@ -52,7 +50,6 @@ class ObjectChest : public ObjectBase {
   static constexpr float kShardPush = 30;
   static constexpr float kShardAutoCollect = 2;  // seconds
   static constexpr float kSkinPop = 0.25f;
-  static constexpr float kTiny = 0.00001f;
 
   void OnCreate() override {
     health = m_health;
@@ -72,8 +69,8 @@ class ObjectChest : public ObjectBase {
       return;
     }
     m_isTrigger = true;
-    if (m_rigidbody2D) m_rigidbody2D->SetType(BodyType::Static);
-    if (m_boxCollider) m_boxCollider->SetTrigger(true);
+    m_rigidbody2D->SetType(BodyType::Static);
+    m_boxCollider->SetTrigger(true);
   }
 
   void OnTriggerEnter(Collider& other) override {
@@ -101,13 +98,12 @@ class ObjectChest : public ObjectBase {
   }
 
   void ThrowShards() {
-    if (!m_objectShard) return;
     for (int i = 0; i < m_quantity; ++i) {
       const Vec2 u = InsideUnitCircle();
       const Vec2 offset{u.x, std::abs(u.y)};
       Object& shard = Instantiate(*m_objectShard, object().Parent(), Position() + offset);
       shard.SetActive(true);
-      if (auto* body = shard.Get<Rigidbody>(); body && offset.Length() >= kTiny) {
+      if (auto* body = shard.Get<Rigidbody>(); body && offset.Length() >= kEpsilon) {
         body->AddForce(offset.Normalized() * kShardPush);
       }
       shard.Send("SetTime", kShardAutoCollect);
@@ -137,12 +133,11 @@ class ObjectChest : public ObjectBase {
   }
 
   void OnOpened() {
-    if (m_typeChest != TypeChest::Skin || !m_objectSkin) return;
+    if (m_typeChest != TypeChest::Skin) return;
     const Vec2 scale = m_objectSkin->LocalScale();
     m_objectSkin->SetLocalScale(0);
     m_objectSkin->SetActive(true);
     After(NextFrame(), [this, scale] {
-      if (!m_objectSkin) return;
       if (auto* look = m_objectSkin->Get<SkeletonAnimation>()) GameExtension::SetSkin(*look, std::to_string(m_skin));
       Animate(m_objectSkin).Scale(scale, kSkinPop);
     });

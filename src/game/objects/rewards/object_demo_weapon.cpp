@@ -21,12 +21,10 @@ void ObjectDemoWeapon::Describe(Fields& f) {
 
 void ObjectDemoWeapon::UpdateSkin(int skin) {
   m_skin = skin;
-  if (m_spine) GameExtension::SetSkin(*m_spine, "gun_" + std::to_string(skin));
+  GameExtension::SetSkin(*m_spine, "gun_" + std::to_string(skin));
 }
 
-void ObjectDemoWeapon::ShowDemoWeapon(bool show) {
-  if (m_boxCollider) m_boxCollider->SetEnabled(show);
-}
+void ObjectDemoWeapon::ShowDemoWeapon(bool show) { m_boxCollider->SetEnabled(show); }
 
 void ObjectDemoWeapon::OnStart() {
   m_layerEffect = Scene::FindTagged(GameConstant::TAG_EFFECT_INGAME);
@@ -38,9 +36,9 @@ void ObjectDemoWeapon::OnDisplay() {
   m_shooter = {};
   m_demoBullet = {};
   m_tweener = {};
-  if (m_spine) m_spine->tint = m_clearColor;
-  if (m_flyCam) m_flyCam->color = m_clearColor;
-  if (m_boxGun) m_boxGun->color = m_clearColor;
+  m_spine->tint = m_clearColor;
+  m_flyCam->color = m_clearColor;
+  m_boxGun->color = m_clearColor;
   m_config = ConfigLoader::instance ? ConfigLoader::instance->games.GetWeapon(m_skin) : std::nullopt;
 }
 
@@ -59,21 +57,17 @@ void ObjectDemoWeapon::OnTriggerExit(Collider& /*other*/) {
 
 void ObjectDemoWeapon::ShowDemoBullet(bool show, std::function<void()> callback) {
   m_demoBullet.Stop();
-  if (m_flyCam) KillTweens(*m_flyCam);
-  if (m_boxGun) KillTweens(*m_boxGun);
+  KillTweens(*m_flyCam);
+  KillTweens(*m_boxGun);
   m_tweener.Kill();
   m_demoBullet = Run(IFade(show ? 1.f : 0.f, m_duration, std::move(callback)));
 }
 
 Routine ObjectDemoWeapon::IFade(float alpha, float time, std::function<void()> callback) {
-  if (m_spine) {
-    const float from = m_spine->tint.a;
-    m_tweener = TweenValue(from, alpha, time, [this](float a) {
-      if (m_spine) m_spine->tint.a = a;
-    });
-  }
-  if (m_flyCam) Animate(m_flyCam).Fade(alpha, time).SetEase(Ease::Linear);
-  if (m_boxGun) Animate(m_boxGun).Fade(alpha, time).SetEase(Ease::Linear);
+  const float from = m_spine->tint.a;
+  m_tweener = TweenValue(from, alpha, time, [this](float a) { m_spine->tint.a = a; });
+  Animate(m_flyCam).Fade(alpha, time).SetEase(Ease::Linear);
+  Animate(m_boxGun).Fade(alpha, time).SetEase(Ease::Linear);
   co_await Seconds(time + kAfterFade);
   if (callback) callback();
 }
@@ -81,7 +75,7 @@ Routine ObjectDemoWeapon::IFade(float alpha, float time, std::function<void()> c
 Routine ObjectDemoWeapon::IShoot(WeaponInfo weapon) {
   Object* bullet = ConfigLoader::instance ? ConfigLoader::instance->games.GetWeaponTemplate(weapon.id) : nullptr;
   while (true) {
-    const Vec2 origin = m_gunHead ? m_gunHead->Position() : Position();
+    const Vec2 origin = m_gunHead->Position();
     const float step = weapon.rays >= 2 ? weapon.angle / static_cast<float>(weapon.rays - 1) : 0;
     for (int i = 0; i < weapon.rays; ++i) {
       const float angle = weapon.rays >= 2 ? step * static_cast<float>(weapon.rays - 1 - i) - weapon.angle / 2 : 0;

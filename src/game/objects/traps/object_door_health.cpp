@@ -28,10 +28,10 @@ class ObjectDoorHealth : public Component {
       if (m_audio) SoundManager::PlaySound3D(m_audio, kHearing, false, Position());
       _curHealth = 0;
       _isBroken = true;
-      if (_spine) _spine->SetAnimation(0, kBreakClip, false);
+      _spine->SetAnimation(0, kBreakClip, false);
     } else {
       SoundManager::PlaySound3D(GameConstant::AUDIO_SLASH_BLOOD, kHearing, false, Position());
-      if (_spine) _spine->SetAnimation(0, kHitClip, false);
+      _spine->SetAnimation(0, kHitClip, false);
     }
     _hpTimer.Stop();
     _hpTimer = Run(IHideHp());
@@ -39,9 +39,7 @@ class ObjectDoorHealth : public Component {
   }
 
   /// Turns the solid collider off: the way is open.
-  void Dead() {
-    if (_collider) _collider->SetEnabled(false);
-  }
+  void Dead() { _collider->SetEnabled(false); }
 
   bool IsBroken() const { return _isBroken; }
   int CurrentHealth() const { return _curHealth; }
@@ -58,7 +56,7 @@ class ObjectDoorHealth : public Component {
   void OnStart() override {
     _isBroken = false;
     _curHealth = _health;
-    if (_spine) _spine->Tracks().onComplete.Subscribe(this, &ObjectDoorHealth::OnComplete);
+    _spine->Tracks().onComplete.Subscribe(this, &ObjectDoorHealth::OnComplete);
     UpdateHealthProgress();
   }
   void OnDestroy() override { _hpTweener.Kill(); }
@@ -71,7 +69,7 @@ class ObjectDoorHealth : public Component {
     }
   }
 
-  Object* Bar() const { return _healthProgress ? _healthProgress->object().Parent() : nullptr; }
+  Object* Bar() const { return _healthProgress->object().Parent(); }
 
   Routine IHideHp() {
     Object* bar = Bar();
@@ -82,10 +80,6 @@ class ObjectDoorHealth : public Component {
   }
 
   void UpdateHealthProgress() {
-    if (!_healthProgress) {
-      if (_isBroken) Dead();
-      return;
-    }
     const Vec2 size = _healthProgress->size;
     const float to = MAX_WIDTH_PROGRESS * static_cast<float>(_curHealth) / static_cast<float>(_health);
     _healthProgress->size = {to, size.y};
@@ -93,7 +87,7 @@ class ObjectDoorHealth : public Component {
     _hpTweener.Kill();
     _hpTweener = TweenValue(size.x, to, kTrailTime,
                             [this, height = size.y](float width) {
-                              if (_healthBlack) _healthBlack->size = {width, height};
+                              _healthBlack->size = {width, height};
                             })
                      .SetDelay(kTrailDelay)
                      .OnComplete([this] {

@@ -14,15 +14,13 @@ void ObjectFlax::Describe(Fields& f) {
 
 void ObjectFlax::ResizeWidth() {
   const float half = m_width / 2;
-  if (m_left && m_right) {
-    const float height = m_left->Size().y;
-    m_left->SetSize({half, height});
-    m_right->SetSize({half, height});
-    const float y = m_left->object().LocalPosition().y;
-    m_left->object().SetLocalPosition({-half / 2, y});
-    m_right->object().SetLocalPosition({half / 2, y});
-  }
-  if (m_item) m_item->size = {m_width, m_item->size.y};
+  const float height = m_left->Size().y;
+  m_left->SetSize({half, height});
+  m_right->SetSize({half, height});
+  const float y = m_left->object().LocalPosition().y;
+  m_left->object().SetLocalPosition({-half / 2, y});
+  m_right->object().SetLocalPosition({half / 2, y});
+  m_item->size = {m_width, m_item->size.y};
 }
 
 void ObjectFlax::UpdateForce() {

@@ -16,7 +16,6 @@ void ObjectFlaxFall::Describe(Fields& f) {
 
 void ObjectFlaxFall::OnStart() {
   m_fall = false;
-  if (!m_bodyBox) return;
   // The watched strip reaches from the spike down to the ground under it, however high it hangs.
   const Vec2 down = object().World().Vector({0, -1}).Normalized();
   const RaycastHit hit = Physics::Raycast(Position(), down, Physics::kUnlimited, m_layerGround);
@@ -28,10 +27,9 @@ void ObjectFlaxFall::OnStart() {
 
 void ObjectFlaxFall::OnTriggerEnter(Collider& other) {
   if (m_fall || !IsPlayerPart(other, false)) return;
-  if (m_bodyBox) m_bodyBox->SetEnabled(false);
+  m_bodyBox->SetEnabled(false);
   m_fall = true;
   After(m_timeDelay, [this] {
-    if (!m_bodyRigid) return;
     SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_FLAX_FALL, kHearing, false, m_bodyRigid->Position());
     m_bodyRigid->SetType(BodyType::Dynamic);
   });
@@ -47,12 +45,12 @@ class ObjectFlaxFallChild : public Component {
   static constexpr float kHearing = 10;
 
   void OnTriggerEnter(Collider& other) override {
-    if (m_stop || !m_flax || !m_flax->IsFall()) return;
+    if (m_stop || !m_flax->IsFall()) return;
     m_stop = true;
     if (IsPlayerPart(other, false)) HurtPlayer(m_flax->GetDamage());
     SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_FLAX_DESTROY, kHearing, false, Position());
     Object& trap = m_flax->object();
-    if (m_effectDead) Spawn(*m_effectDead, trap.Parent(), Position());
+    Spawn(*m_effectDead, trap.Parent(), Position());
     trap.Destroy();
   }
 

@@ -23,7 +23,7 @@ class ObjectFlaxFall : public Component {
   float m_timeDelay = 0;
   Ref<Rigidbody> m_bodyRigid;
   Ref<BoxCollider> m_bodyBox;
-  Ref<SpriteRenderer> m_bodyRender;
+  Ref<SpriteRenderer> m_bodyRender;  // kept in the template format; the game does not use it
   LayerMask m_layerGround;
   bool m_fall = false;
 };

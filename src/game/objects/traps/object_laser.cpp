@@ -30,17 +30,15 @@ void ObjectLaser::OnCreate() { GameController::triggerEvent.Subscribe(this, &Obj
 void ObjectLaser::OnStart() {
   m_currentState = State::On;
   m_listEff.clear();
-  const Vec2 centre = m_startPoint ? m_startPoint->Position() : Position();
+  const Vec2 centre = m_startPoint->Position();
   for (std::size_t i = 0; i < m_lines.size() && i < m_endPoints.size(); ++i) {
     if (!m_lines[i] || !m_endPoints[i]) continue;
     Object& line = m_lines[i]->object();
     line.SetRotation((m_endPoints[i]->Position() - centre).Angle());
     line.SetPosition(m_endPoints[i]->Position());
     Ref<ParticleSystem> spark;
-    if (m_fx) {
-      spark = &Instantiate(*m_fx, &object());
-      spark->object().SetActive(true);
-    }
+    spark = &Instantiate(*m_fx, &object());
+    spark->object().SetActive(true);
     m_listEff.push_back(spark);
   }
   UpdateSwitchState();
@@ -78,7 +76,7 @@ void ObjectLaser::CastBeam(std::size_t beam) {
   const Ref<Object>& muzzle = m_endPoints[beam];
   if (!line || !muzzle) return;
   ParticleSystem* spark = beam < m_listEff.size() ? m_listEff[beam].Get() : nullptr;
-  const Vec2 centre = m_startPoint ? m_startPoint->Position() : Position();
+  const Vec2 centre = m_startPoint->Position();
   const RaycastHit hit = Physics::Raycast(centre, muzzle->Position() - centre, Physics::kUnlimited, m_layerMask);
   if (!hit.collider) {
     line->size = {kUnblockedLength, line->size.y};

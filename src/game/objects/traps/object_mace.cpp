@@ -23,17 +23,13 @@ void ObjectMace::Describe(Fields& f) {
 
 void ObjectMace::OnStart() {
   if (auto* zone = Get<BoxCollider>()) m_range = zone->Size().x;
-  if (m_line) m_chainRest = m_line->size.y;
-  if (m_body) {
-    m_startPos = m_body->Position();
-    const Vec2 down = m_body->World().Vector({0, -1}).Normalized();
-    const RaycastHit hit = Physics::Raycast(m_startPos, down, Physics::kUnlimited, m_layer);
-    m_endPos = hit.collider ? hit.point : m_startPos;
-  }
+  m_chainRest = m_line->size.y;
+  m_startPos = m_body->Position();
+  const Vec2 down = m_body->World().Vector({0, -1}).Normalized();
+  const RaycastHit hit = Physics::Raycast(m_startPos, down, Physics::kUnlimited, m_layer);
+  m_endPos = hit.collider ? hit.point : m_startPos;
   m_stop = true;
-  After(NextFrame(), [this] {
-    if (m_spine) m_spine->SetAnimation(0, kIdleClip, true);
-  });
+  After(NextFrame(), [this] { m_spine->SetAnimation(0, kIdleClip, true); });
 }
 
 void ObjectMace::OnDestroy() {
@@ -53,9 +49,9 @@ void ObjectMace::OnTriggerExit(Collider& other) {
 
 Routine ObjectMace::IDropCycle() {
   m_stop = false;
-  if (m_spine) m_spine->SetAnimation(0, kShakeClip, true);
+  m_spine->SetAnimation(0, kShakeClip, true);
   co_await Seconds(m_timeWaitStart);
-  if (m_spine) m_spine->SetAnimation(0, kIdleClip, true);
+  m_spine->SetAnimation(0, kIdleClip, true);
   Drop();
   StartChainSound();
 }
@@ -65,16 +61,13 @@ void ObjectMace::Drop() {
     m_tween.PlayForward();
     return;
   }
-  if (!m_body) return;
   // Made once and kept: it plays backwards for the rise, along the same curve.
   m_tween = Animate(m_body)
                 .Move(m_endPos, m_timeMove)
                 .SetEase(Ease::InQuint)
                 .KeepAlive()
                 .OnUpdate([this] {
-                  if (m_line && m_body) {
-                    m_line->size = {m_line->size.x, (m_body->Position() - m_startPos).Length() + m_chainRest};
-                  }
+                  m_line->size = {m_line->size.x, (m_body->Position() - m_startPos).Length() + m_chainRest};
                 })
                 .OnComplete([this] { Smash(); })
                 .OnRewind([this] { Rest(); });
@@ -85,7 +78,7 @@ void ObjectMace::Smash() {
   Run(IWaitEnd());
   StopChainSound();
   if (Object* thud = SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_MACE, m_range, false, Position())) {
-    if (m_body) thud->SetPosition(m_body->Position());
+    thud->SetPosition(m_body->Position());
   }
 }
 
@@ -121,7 +114,7 @@ class ObjectMaceChild : public Component {
 
  private:
   void OnTriggerEnter(Collider& other) override {
-    if (m_parent && IsPlayerPart(other, false)) HurtPlayer(m_parent->GetDamage());
+    if (IsPlayerPart(other, false)) HurtPlayer(m_parent->GetDamage());
   }
 
   Ref<ObjectMace> m_parent;

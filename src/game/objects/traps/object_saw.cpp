@@ -21,7 +21,6 @@ class ObjectSaw : public Component {
 
  private:
   void OnStart() override {
-    if (!m_saw) return;
     if (m_audioSaw) {
       m_sound = SoundManager::PlaySound3D(m_audioSaw, m_distance, true, m_saw->Position());
       if (m_sound) {
@@ -66,7 +65,7 @@ class ObjectSawChild : public Component {
 
  private:
   void OnTriggerEnter(Collider& other) override {
-    if (m_object && IsPlayerPart(other, true)) HurtPlayer(m_object->GetDamage());
+    if (IsPlayerPart(other, true)) HurtPlayer(m_object->GetDamage());
   }
 
   Ref<ObjectSaw> m_object;

@@ -35,9 +35,7 @@ void ObjectSpawnMonster::Init() {
   }
 }
 
-void ObjectSpawnMonster::AdjustRange() {
-  if (_collider) _collider->SetRadius(_radius);
-}
+void ObjectSpawnMonster::AdjustRange() { _collider->SetRadius(_radius); }
 
 void ObjectSpawnMonster::UpdateMonster(int index, Object* go) {
   if (index < 0 || index >= static_cast<int>(_monsters.size())) return;
@@ -67,10 +65,8 @@ Routine ObjectSpawnMonster::ISpawn() {
 Routine ObjectSpawnMonster::ICreate(MonsterSpawned monster) {
   if (!monster.objectMonster) co_return;
   Ref<ObjectBase> base = monster.objectMonster->Get<ObjectBase>();
-  if (m_effectSpawn) {
-    const Vec2 at = base && base->center ? base->center->Position() : monster.objectMonster->Position();
-    Spawn(*m_effectSpawn, object().Parent(), at).SetLocalScale(monster.effectSize);
-  }
+  const Vec2 at = base && base->center ? base->center->Position() : monster.objectMonster->Position();
+  Spawn(*m_effectSpawn, object().Parent(), at).SetLocalScale(monster.effectSize);
   co_await Seconds(kEffectLead);
   if (!monster.objectMonster) co_return;
   Object* grown = base && base->spine ? &base->spine->object() : monster.objectMonster.Get();

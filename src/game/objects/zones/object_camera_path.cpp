@@ -16,14 +16,13 @@ class ObjectCameraPath : public Component {
   static constexpr std::string_view kCameraFollow = "camera-follow";
 
   void OnStart() override {
-    if (!m_virtualCamera) return;
     if (Object* follow = Scene::FindTagged(kCameraFollow)) m_virtualCamera->SetFollow(follow);
   }
   void OnTriggerEnter(Collider& other) override {
-    if (m_virtualCamera && other.object().HasTag(GameConstant::TAG_PLAYER)) m_virtualCamera->object().SetActive(true);
+    if (other.object().HasTag(GameConstant::TAG_PLAYER)) m_virtualCamera->object().SetActive(true);
   }
   void OnTriggerExit(Collider& other) override {
-    if (m_virtualCamera && other.object().HasTag(GameConstant::TAG_PLAYER)) m_virtualCamera->object().SetActive(false);
+    if (other.object().HasTag(GameConstant::TAG_PLAYER)) m_virtualCamera->object().SetActive(false);
   }
 
   Ref<VirtualCamera> m_virtualCamera;

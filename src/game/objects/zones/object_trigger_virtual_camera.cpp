@@ -35,13 +35,12 @@ class ObjectTriggerVirtualCamera : public Component {
 
   void MoveToPointCamera() {
     ResetTarget();
-    if (!m_target) return;
     GameController::UpdateTargetVirtualCamera(m_target);
     --m_loopCount;
     m_target->SetPosition(object().Position());
     m_tweener = Animate(m_target).Move(m_positionCamera, m_timeMove).SetEase(Ease::Linear).OnComplete([this] {
       if (m_audioClip) SoundManager::PlaySound(m_audioClip, m_loop);
-      if (m_objectVirtualCamera) m_objectVirtualCamera->SetActive(true);
+      m_objectVirtualCamera->SetActive(true);
       if (m_isRevertCameraMain || m_activeState == StateActive::Counter) {
         m_revertRoutine = Run(IWaitRevertCameraMain());
       }
@@ -50,9 +49,9 @@ class ObjectTriggerVirtualCamera : public Component {
 
   void ResetTarget() {
     m_tweener.Kill();
-    if (m_target) m_target->SetPosition(object().Position());
+    m_target->SetPosition(object().Position());
     m_revertRoutine.Stop();
-    if (m_objectVirtualCamera) m_objectVirtualCamera->SetActive(false);
+    m_objectVirtualCamera->SetActive(false);
   }
 
  private:
@@ -68,11 +67,9 @@ class ObjectTriggerVirtualCamera : public Component {
     m_player = FindPlayer();
     m_movingCamera = false;
     m_loopCount = m_activeState == StateActive::Counter ? m_loopCounter : -1;
-    if (m_boxCollider2D) m_boxCollider2D->SetEnabled(m_virtualState == VirtualState::Area);
-    if (m_objectVirtualCamera) {
-      m_objectVirtualCamera->SetPosition(m_positionCamera);
-      m_objectVirtualCamera->SetActive(false);
-    }
+    m_boxCollider2D->SetEnabled(m_virtualState == VirtualState::Area);
+    m_objectVirtualCamera->SetPosition(m_positionCamera);
+    m_objectVirtualCamera->SetActive(false);
   }
 
   Routine IWaitRevertCameraMain() {

@@ -13,19 +13,16 @@ class ObjectWarningTime : public Component {
  private:
   static constexpr float kGrowShare = 0.25f;
 
-  void OnStart() override {
-    if (m_objectWarning) m_objectWarning->SetActive(false);
-  }
+  void OnStart() override { m_objectWarning->SetActive(false); }
 
   void OnTriggerEnter(Collider& other) override {
     if (m_opened || !other.object().HasTag(GameConstant::TAG_PLAYER)) return;
     m_opened = true;
-    if (m_boxCollider) m_boxCollider->SetEnabled(false);
+    m_boxCollider->SetEnabled(false);
     Run(IWaitWarning(m_time));
   }
 
   Routine IWaitWarning(float duration) {
-    if (!m_objectWarning) co_return;
     m_objectWarning->SetActive(true);
     m_objectWarning->SetLocalScale(0);
     Animate(m_objectWarning).Scale(1, duration * kGrowShare).SetEase(Ease::Linear);
@@ -35,9 +32,7 @@ class ObjectWarningTime : public Component {
     m_objectWarning->SetActive(false);
   }
 
-  void OnDestroy() override {
-    if (m_objectWarning) KillTweens(*m_objectWarning);
-  }
+  void OnDestroy() override { KillTweens(*m_objectWarning); }
 
   float m_time = 3;  // seconds
   Ref<Collider> m_boxCollider;

@@ -31,7 +31,7 @@ void ChangePlayer::OnWin(bool isFinish) {
 void ChangePlayer::OnDisable() {
   StopRoutines();
   canSwap = true;
-  if (countdownImage) countdownImage->fillAmount = 0;
+  countdownImage->fillAmount = 0;
 }
 
 bool& ChangePlayer::SlotFlag() const {
@@ -59,7 +59,7 @@ void ChangePlayer::Init(int team) {
 
 void ChangePlayer::ShowAvatar(int skin) {
   const GameConfigObject* games = Games();
-  if (avatar && games) avatar->SetSprite(games->GetPlayerAvatar(skin));
+  if (games) avatar->SetSprite(games->GetPlayerAvatar(skin));
 }
 
 bool ChangePlayer::IsDefault() const {
@@ -80,7 +80,7 @@ void ChangePlayer::SwapOnClick() {
   currentWeapon = weapon;
   ShowAvatar(skin);
   canSwap = false;
-  if (countdownImage) countdownImage->fillAmount = 1;
+  countdownImage->fillAmount = 1;
   Run(ICountdown());
 }
 
@@ -89,7 +89,7 @@ Routine ChangePlayer::ICountdown() {
   while (remaining > 0) {
     co_await EndOfFrame();
     remaining -= Clock::Delta();
-    if (countdownImage) countdownImage->fillAmount = std::max(0.0f, remaining / countdown);
+    countdownImage->fillAmount = std::max(0.0f, remaining / countdown);
   }
   canSwap = true;
 }

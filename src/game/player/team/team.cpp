@@ -44,13 +44,13 @@ void Team::OnCreate() {
 }
 
 void Team::OnStart() {
-  if (hand) hand->SetActive(false);
+  hand->SetActive(false);
   if (MainModel::mapLevel == 0) object().SetActive(false);
 }
 
 void Team::OnUpdate() {
-  if (Input::Pressed(kKeyFirst) && MainModel::buttonSwap1 && p1) p1->SwapOnClick();
-  if (Input::Pressed(kKeySecond) && MainModel::buttonSwap2 && p2) p2->SwapOnClick();
+  if (Input::Pressed(kKeyFirst) && MainModel::buttonSwap1) p1->SwapOnClick();
+  if (Input::Pressed(kKeySecond) && MainModel::buttonSwap2) p2->SwapOnClick();
 }
 
 void Team::BringBackOwnCharacter() {
@@ -99,10 +99,10 @@ void Team::OnCutScene(bool /*isFull*/, float /*duration*/, bool finish) {
 void Team::ShowHand() {
   // One prompt at a time: the hand waits for the swap lesson, so the opening scene leaves the pad's own hand alone,
   // and once the player has swapped a later cut scene does not bring it back.
-  if (MainModel::mapLevel == 0 && hand && m_lessonGiven && !m_swapped) hand->SetActive(true);
+  if (MainModel::mapLevel == 0 && m_lessonGiven && !m_swapped) hand->SetActive(true);
 }
 
 void Team::UpdateHandTutorial() {
   m_swapped = true;
-  if (hand) hand->SetActive(false);
+  hand->SetActive(false);
 }

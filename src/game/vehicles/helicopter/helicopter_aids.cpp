@@ -19,7 +19,7 @@ void ObjectLineLaserGun::OnCreate() {
 }
 
 void ObjectLineLaserGun::UpdateDistance() {
-  if (m_line) m_line->size = {m_distance, m_line->size.y};
+  m_line->size = {m_distance, m_line->size.y};
   object().SetLocalScale({static_cast<float>(m_direction), 1});
 }
 
@@ -42,14 +42,12 @@ void HandTutorialUI::Describe(Fields& f) {
 
 void HandTutorialUI::OnCreate() {
   // Every tap on the screen lands on it.
-  if (m_boxCollider) {
-    m_boxCollider->anchors = {{0, 0}, {1, 1}};
-    m_boxCollider->SetSizeDelta({});
-  }
+  m_boxCollider->anchors = {{0, 0}, {1, 1}};
+  m_boxCollider->SetSizeDelta({});
 }
 
 void HandTutorialUI::MoveHandTutorial() {
-  if (!m_handRect || m_path.empty()) return;
+  if (m_path.empty()) return;
   KillTweens(m_handRect.Get());
   m_handRect->SetAnchoredPosition(m_path.front());
   Animate(m_handRect)
@@ -58,8 +56,6 @@ void HandTutorialUI::MoveHandTutorial() {
       .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
-void HandTutorialUI::OnDisable() {
-  if (m_handRect) KillTweens(m_handRect.Get());
-}
+void HandTutorialUI::OnDisable() { KillTweens(m_handRect.Get()); }
 
 void HandTutorialUI::OnPointerDown(const PointerEvent&) { HelicopterController::HandTutorialUI(false); }

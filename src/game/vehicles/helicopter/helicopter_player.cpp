@@ -57,16 +57,14 @@ void HelicopterPlayer::OnCreate() {
   m_hitTimer = {};
   m_dead = false;
   // The landing point stays where the level put it while the helicopter flies.
-  if (m_helicopterFinish) m_helicopterFinish->SetParent(object().Parent());
+  m_helicopterFinish->SetParent(object().Parent());
   const float pathY = m_path.empty() ? Position().y : m_path.front().y;
-  m_finishPoint = {m_helicopterFinish ? m_helicopterFinish->Position().x : Position().x, pathY};
-  if (m_healthProgress) {
-    if (Object* bar = m_healthProgress->object().Parent()) {
-      if (Object* trail = bar->Find(kTrailBar)) m_healthBlack = trail->Get<SpriteRenderer>();
-    }
-    MainModel::health = MainModel::S_MAX_HEALTH;
-    UpdateHealthBar();
+  m_finishPoint = {m_helicopterFinish->Position().x, pathY};
+  if (Object* bar = m_healthProgress->object().Parent()) {
+    if (Object* trail = bar->Find(kTrailBar)) m_healthBlack = trail->Get<SpriteRenderer>();
   }
+  MainModel::health = MainModel::S_MAX_HEALTH;
+  UpdateHealthBar();
   if (Object* sound =
           SoundManager::PlaySound3D(GameConstant::AUDIO_HELICOPTER_TAKE_OFF, kTakeOffRange, true, Position())) {
     sound->SetParent(&object());
@@ -86,17 +84,15 @@ void HelicopterPlayer::OnStart() {
   HelicopterController::Init();
   Run(IStartIdle());
   Object& hero = m_player->object();
-  if (m_localPlayerFinish) hero.SetLocalPosition({m_localPlayerFinish->LocalPosition().x, hero.LocalPosition().y});
+  hero.SetLocalPosition({m_localPlayerFinish->LocalPosition().x, hero.LocalPosition().y});
   StartApproach();
 }
 
 Routine HelicopterPlayer::IStartIdle() {
   co_await Frames(kStartFrames);
-  if (m_skeleton) {
-    m_skeleton->Tracks().onComplete.Subscribe(this, &HelicopterPlayer::OnAnimComplete);
-    m_state = State::IdleClose;
-    m_skeleton->SetAnimation(0, ANIM_IDLE_CLOSE, true);
-  }
+  m_skeleton->Tracks().onComplete.Subscribe(this, &HelicopterPlayer::OnAnimComplete);
+  m_state = State::IdleClose;
+  m_skeleton->SetAnimation(0, ANIM_IDLE_CLOSE, true);
 }
 
 void HelicopterPlayer::StartApproach() {
@@ -109,7 +105,7 @@ void HelicopterPlayer::StartApproach() {
                         Board();
                       })
                       .OnComplete([this] {
-                        if (!m_cameraFollow || !m_player) return;
+                        if (!m_player) return;
                         const Vec2 local = m_cameraFollow->LocalPosition();
                         m_cameraFollow->SetLocalPosition({local.x, m_player->object().LocalPosition().y});
                         m_cameraFollow->SetActive(true);
@@ -117,7 +113,7 @@ void HelicopterPlayer::StartApproach() {
 }
 
 void HelicopterPlayer::Board() {
-  if (!m_player || !m_localPlayerBegin) return;
+  if (!m_player) return;
   Player* player = m_player.Get();
   Animate(player->object())
       .MoveLocalX(m_localPlayerBegin->LocalPosition().x, kBoardSeconds)
@@ -138,7 +134,7 @@ void HelicopterPlayer::OnInitUI() { HelicopterController::UpdateTimeUI(PathLengt
 
 void HelicopterPlayer::OnBegin() {
   m_state = State::Open;
-  if (m_skeleton) m_skeleton->SetAnimation(0, ANIM_OPEN, false);
+  m_skeleton->SetAnimation(0, ANIM_OPEN, false);
   SoundManager::PlaySound3D(GameConstant::AUDIO_HELICOPTER_START_UP, kStartUpRange, false, Position());
 }
 
@@ -146,7 +142,7 @@ void HelicopterPlayer::OnAnimComplete(TrackEntry& entry) {
   const std::string_view name = entry.Name();
   if (name == ANIM_OPEN) {
     m_state = State::IdleOpen;
-    if (m_skeleton) m_skeleton->SetAnimation(0, ANIM_IDLE_OPEN, true);
+    m_skeleton->SetAnimation(0, ANIM_IDLE_OPEN, true);
     HelicopterController::Ready();
     // The hero's own answer to the ready event gives it back its jump: the gunner stays locked in its seat.
     if (m_player && !m_dead) {
@@ -155,7 +151,7 @@ void HelicopterPlayer::OnAnimComplete(TrackEntry& entry) {
     }
   } else if (name == ANIM_CLOSE) {
     m_state = State::IdleClose;
-    if (m_skeleton) m_skeleton->SetAnimation(0, ANIM_IDLE_CLOSE, true);
+    m_skeleton->SetAnimation(0, ANIM_IDLE_CLOSE, true);
   }
 }
 
@@ -170,9 +166,9 @@ void HelicopterPlayer::OnReady() {
 
 void HelicopterPlayer::Land() {
   m_state = State::Close;
-  if (m_healthProgress && m_healthProgress->object().Parent()) m_healthProgress->object().Parent()->SetActive(false);
-  if (m_skeleton) m_skeleton->SetAnimation(0, ANIM_CLOSE, false);
-  if (m_cameraFollow) m_cameraFollow->SetActive(false);
+  if (m_healthProgress->object().Parent()) m_healthProgress->object().Parent()->SetActive(false);
+  m_skeleton->SetAnimation(0, ANIM_CLOSE, false);
+  m_cameraFollow->SetActive(false);
   SetDoorOrder(m_doorFront);
   if (m_player) m_player->ActiveLineLaserGun(false);
   const float seconds = Distance(Position(), m_finishPoint) / speed;
@@ -182,7 +178,7 @@ void HelicopterPlayer::Land() {
 
 void HelicopterPlayer::OnFinish() {
   m_state = State::Finish;
-  if (m_skeleton) m_skeleton->SetAnimation(0, ANIM_FINISH, false);
+  m_skeleton->SetAnimation(0, ANIM_FINISH, false);
 }
 
 void HelicopterPlayer::OnHandTutorialUI(bool active) { m_moveTweener.SetTimeScale(active ? 0 : 1); }
@@ -194,12 +190,12 @@ void HelicopterPlayer::OnUpdateHealth(float /*remain*/, bool /*healed*/) {
     return;
   }
   PlayHit();
-  if (m_healthProgress) UpdateHealthBar();
-  if (m_smoke) m_smoke->SetActive(MainModel::GetRemainHealth() < kSmokeHealth);
+  UpdateHealthBar();
+  m_smoke->SetActive(MainModel::GetRemainHealth() < kSmokeHealth);
 }
 
 void HelicopterPlayer::PlayHit() {
-  if (m_state == State::Close || m_state == State::Dead || !m_skeleton) return;
+  if (m_state == State::Close || m_state == State::Dead) return;
   m_hitTimer.Stop();
   m_hitTimer = Run(IHit());
 }
@@ -207,7 +203,7 @@ void HelicopterPlayer::PlayHit() {
 Routine HelicopterPlayer::IHit() {
   Ref<TrackEntry> entry = m_skeleton->SetAnimation(kHitTrack, ANIM_HIT, false);
   co_await Seconds(entry ? entry->EndTime() : 0);
-  if (m_skeleton) m_skeleton->SetEmptyAnimation(kHitTrack, kHitMixOut);
+  m_skeleton->SetEmptyAnimation(kHitTrack, kHitMixOut);
 }
 
 void HelicopterPlayer::UpdateHealthBar() {
@@ -225,7 +221,7 @@ void HelicopterPlayer::UpdateHealthBar() {
                            })
                     .SetDelay(kTrailDelay)
                     .OnComplete([this] {
-                      if (m_state == State::Dead && m_healthProgress && m_healthProgress->object().Parent()) {
+                      if (m_state == State::Dead && m_healthProgress->object().Parent()) {
                         m_healthProgress->object().Parent()->SetActive(false);
                       }
                     });
@@ -236,7 +232,7 @@ void HelicopterPlayer::Crash() {
   m_dead = true;
   m_state = State::Dead;
   m_moveTweener.Pause();
-  if (m_healthProgress && m_healthProgress->object().Parent()) m_healthProgress->object().Parent()->SetActive(false);
+  if (m_healthProgress->object().Parent()) m_healthProgress->object().Parent()->SetActive(false);
   HelicopterController::StopAllMonster();
   HelicopterController::PauseTimePlay(true);
   GameController::StopPlayer(false);
@@ -261,16 +257,14 @@ Routine HelicopterPlayer::IDestroy() {
   for (const Ref<Object>& part : m_rendererHelicopter) {
     if (part) part->SetActive(false);
   }
-  if (m_smoke) m_smoke->SetActive(false);
+  m_smoke->SetActive(false);
   if (m_player) m_player->ActiveMeshPlayer(false);
   co_await Seconds(kCrashQuit);
   if (GameController::IsLeaving()) co_return;
   GameController::Quit(QuitGameReason::Fail);
 }
 
-void HelicopterPlayer::SetDoorOrder(int order) {
-  if (m_meshDoorHelicopter) m_meshDoorHelicopter->order = order;
-}
+void HelicopterPlayer::SetDoorOrder(int order) { m_meshDoorHelicopter->order = order; }
 
 void HelicopterPlayer::OnUpdate() {
   Tilt();
@@ -279,7 +273,7 @@ void HelicopterPlayer::OnUpdate() {
 
 void HelicopterPlayer::Tilt() {
   const float dt = Clock::Delta();
-  if (!m_skeleton || dt <= kEpsilon) return;
+  if (dt <= kEpsilon) return;
   // Nose down into the flight, back up when hovering; a wreck keeps the angle it had.
   const float vx = (Position().x - m_lastPosition.x) / dt;
   const float goal =
@@ -289,7 +283,6 @@ void HelicopterPlayer::Tilt() {
 }
 
 void HelicopterPlayer::OnDestroy() {
-  if (m_skeleton) m_skeleton->Tracks().onComplete.Unsubscribe(this);
   m_moveTweener.Kill();
   KillTweens(object());
 }

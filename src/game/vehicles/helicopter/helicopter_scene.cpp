@@ -67,13 +67,11 @@ void HelicopterScene::Subscribe() {
 void HelicopterScene::SceneOut(QuitGameReason reason) {
   // The clock and the tutorial hand go with the level; the view closes as on every mode screen.
   m_clock.Stop();
-  if (m_handTutorialUI) m_handTutorialUI->SetActive(false);
+  m_handTutorialUI->SetActive(false);
   ModeScreen::SceneOut(reason);
 }
 
-void HelicopterScene::SetClock(float seconds) {
-  if (m_textTimeCountDown) m_textTimeCountDown->SetText(TimeText(seconds));
-}
+void HelicopterScene::SetClock(float seconds) { m_textTimeCountDown->SetText(TimeText(seconds)); }
 
 void HelicopterScene::OnUpdateTimeHelicopter(float seconds) {
   m_timePlaying = seconds;
@@ -98,13 +96,13 @@ Routine HelicopterScene::ITimePlayingHelicopterCountDown(float time) {
     }
     if (remaining <= kRedSeconds && !red) {
       red = true;
-      if (m_textTimeCountDown) m_textTimeCountDown->color = kRed;
+      m_textTimeCountDown->color = kRed;
     }
     co_await NextFrame();
   }
 }
 
 void HelicopterScene::OnHandTutorialUI(bool active) {
-  if (m_handTutorialUI) m_handTutorialUI->SetActive(active);
+  m_handTutorialUI->SetActive(active);
   m_isPauseTime = active;
 }

@@ -2,18 +2,15 @@
 
 REGISTER_COMPONENT(AutoMoveMoto);
 
-void AutoMoveMoto::OnCreate() {
-  if (!m_rigidBody) m_rigidBody = Get<Rigidbody>();
-  StopMove();
-}
+void AutoMoveMoto::OnCreate() { StopMove(); }
 
 void AutoMoveMoto::StopMove() {
   m_stop = true;
-  if (m_rigidBody) m_rigidBody->SetVelocity({});
+  m_rigidBody->SetVelocity({});
 }
 
 void AutoMoveMoto::OnPhysicsStep() {
-  if (m_stop || !m_rigidBody) return;
+  if (m_stop) return;
   m_velocity = {m_velocityX, m_rigidBody->Velocity().y};
   m_rigidBody->SetVelocity(m_velocity);
 }

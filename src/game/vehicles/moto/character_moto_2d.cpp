@@ -30,7 +30,6 @@ void CharacterMoto2D::Describe(Fields& f) {
 }
 
 void CharacterMoto2D::OnCreate() {
-  if (!m_rigidbody2D) m_rigidbody2D = Get<Rigidbody>();
   m_maxCollider = static_cast<int>(m_colliders.size());
   m_offsetX = m_minOffsetX;
   m_lastY = Position().y;
@@ -54,13 +53,12 @@ void CharacterMoto2D::UnLockInput() {
 }
 
 void CharacterMoto2D::OnPhysicsStep() {
-  if (!m_rigidbody2D) return;
   const float y = Position().y;
   isFalling = y - m_lastY < 0;
   m_lastY = y;
   CheckGround();
   Drive(Clock::Delta());
-  if (m_animator) m_animator->SetFloat(StateParam::SPEED_Y, m_rigidbody2D->Velocity().y);
+  m_animator->SetFloat(StateParam::SPEED_Y, m_rigidbody2D->Velocity().y);
 }
 
 void CharacterMoto2D::CheckGround() {
@@ -98,10 +96,8 @@ void CharacterMoto2D::CheckGround() {
     if (!m_activeMoveInput) SetMaterial(m_friction1);
   }
   groundEvent.Raise(isGrounded);
-  if (m_animator) {
-    m_animator->SetBool(StateParam::IS_GROUNDED, isGrounded);
-    m_animator->SetBool(kLockWheelie, lockWheelie);
-  }
+  m_animator->SetBool(StateParam::IS_GROUNDED, isGrounded);
+  m_animator->SetBool(kLockWheelie, lockWheelie);
 }
 
 void CharacterMoto2D::SetLockWheelieNextFrame(bool value) {
@@ -143,10 +139,10 @@ void CharacterMoto2D::SetMaterial(float friction) {
 
 void CharacterMoto2D::OnJump(bool pressed) {
   if (m_stop || !pressed || !isGrounded || m_lockJump || lockWheelie) return;
-  if (m_animator && m_animator->GetBool(kIsWheelie)) return;
+  if (m_animator->GetBool(kIsWheelie)) return;
   m_lockJump = true;
   isGrounded = false;
-  if (m_animator) m_animator->SetTrigger(StateParam::JUMP);
+  m_animator->SetTrigger(StateParam::JUMP);
   Run(IJump(m_rigidbody2D->Velocity().x));
   After(kJumpLock, [this] { m_lockJump = false; });
 }
@@ -175,7 +171,7 @@ void CharacterMoto2D::OnRelease() {
 }
 
 void CharacterMoto2D::ActiveMove() {
-  if (!m_activeMoveInput && m_rigidbody2D) {
+  if (!m_activeMoveInput) {
     m_rigidbody2D->Freeze(false, false, true);
     SetMaterial(m_friction0);
   }
@@ -183,7 +179,6 @@ void CharacterMoto2D::ActiveMove() {
 }
 
 void CharacterMoto2D::OnStop(bool isFinish) {
-  if (!m_rigidbody2D) return;
   if (isFinish) {
     m_rigidbody2D->SetVelocity({0, m_rigidbody2D->Velocity().y});
     return;
@@ -196,7 +191,7 @@ void CharacterMoto2D::OnStop(bool isFinish) {
 
 void CharacterMoto2D::OnResume() {
   m_stop = false;
-  if (m_rigidbody2D) m_rigidbody2D->SetSimulated(true);
+  m_rigidbody2D->SetSimulated(true);
   m_activeLockX = true;
   m_lockJump = false;
   UnLockInput();
@@ -210,5 +205,5 @@ void CharacterMoto2D::FreezeX() {
 
 Routine CharacterMoto2D::IFreezeX() {
   while (!isGrounded) co_await NextFrame();
-  if (!m_activeMoveInput && m_rigidbody2D) m_rigidbody2D->Freeze(true, false, true);
+  if (!m_activeMoveInput) m_rigidbody2D->Freeze(true, false, true);
 }

@@ -59,7 +59,7 @@ void MotoScene::SceneOut(QuitGameReason reason) {
     m_bonusMaskPos = point;
     GameController::UpdatePositionMask(point);
   }
-  if (m_panelPause) m_panelPause->SetActive(false);
-  if (m_panelRivive) m_panelRivive->SetActive(false);
+  m_panelPause->SetActive(false);
+  m_panelRivive->SetActive(false);
   GameController::MaskSceneOut(reason);
 }

@@ -45,21 +45,17 @@ void PlayerMoto::Describe(Fields& f) {
 void PlayerMoto::OnCreate() {
   AnimationHandler::OnCreate();
   m_layerEffect = Scene::FindTagged(GameConstant::TAG_EFFECT_INGAME);
-  if (!m_characterMoto2D) m_characterMoto2D = Get<CharacterMoto2D>();
-  if (!m_autoMove) m_autoMove = Get<AutoMoveMoto>();
   GameController::updateHealthEvent.Subscribe(this, &PlayerMoto::OnUpdateHp);
   MotoController::onFinishEvent.Subscribe(this, &PlayerMoto::OnFinish);
   MotoController::onFailedEvent.Subscribe(this, &PlayerMoto::OnFailedMission);
-  if (m_characterMoto2D) {
-    m_characterMoto2D->driveEvent.Subscribe(this, &PlayerMoto::OnDrive);
-    m_characterMoto2D->jumpEvent.Subscribe(this, &PlayerMoto::OnJump);
-    m_characterMoto2D->groundEvent.Subscribe(this, &PlayerMoto::OnGround);
-  }
+  m_characterMoto2D->driveEvent.Subscribe(this, &PlayerMoto::OnDrive);
+  m_characterMoto2D->jumpEvent.Subscribe(this, &PlayerMoto::OnJump);
+  m_characterMoto2D->groundEvent.Subscribe(this, &PlayerMoto::OnGround);
   InputController::fightAction.Subscribe(this, &PlayerMoto::OnFight);
   InputController::wheelieAction.Subscribe(this, &PlayerMoto::OnWheelie);
   m_activeFight = m_fighting = m_dead = m_finished = false;
   m_activeSmoke = true;
-  if (m_attackJump) m_attackJump->SetActive(false);
+  m_attackJump->SetActive(false);
 }
 
 void PlayerMoto::OnStart() {
@@ -73,12 +69,11 @@ void PlayerMoto::OnStart() {
 }
 
 void PlayerMoto::SetLook() {
-  if (m_spine) m_spine->SetSkins({std::to_string(MainModel::currentSkin()), MainModel::GetCurrentWeapon()});
+  m_spine->SetSkins({std::to_string(MainModel::currentSkin()), MainModel::GetCurrentWeapon()});
 }
 
 Routine PlayerMoto::IFindRig() {
   co_await Frames(kRigFrames);
-  if (!m_spine) co_return;
   m_spine->Tracks().onStart.Subscribe(this, &PlayerMoto::OnAnimStart);
   if (TrackEntry* drive = m_spine->Current(kDriveTrack)) m_trackDrive = drive;
   m_rootCrossShoot = m_spine->FindBone("shot_point");
@@ -111,9 +106,7 @@ bool PlayerMoto::Immortal() const { return Clock::Now() - m_startImmortal < m_im
 
 int PlayerMoto::CurrentWeapon() const { return MainModel::currentWeapon(); }
 
-void PlayerMoto::Wheelie() {
-  if (m_animator) m_animator->SetTrigger(MotoParam::WHEELIE);
-}
+void PlayerMoto::Wheelie() { m_animator->SetTrigger(MotoParam::WHEELIE); }
 
 void PlayerMoto::OnGround(bool grounded) {
   // A touch-down after a real flight, not the flicker of a wheel over a seam.
@@ -122,7 +115,6 @@ void PlayerMoto::OnGround(bool grounded) {
   }
   if (!grounded && m_wasGrounded) m_airborneSince = Clock::Now();
   m_wasGrounded = grounded;
-  if (!m_effectSmoke || !m_characterMoto2D) return;
   if (grounded && !m_activeSmoke && !m_characterMoto2D->lockWheelie) {
     m_effectSmoke->Play();
     m_activeSmoke = true;
@@ -141,20 +133,18 @@ void PlayerMoto::OnUpdateHp(float /*remain*/, bool healed) {
     return;
   }
   if (healed) {
-    if (m_effectBuffHp) {
-      m_effectBuffHp->SetActive(false);
-      m_effectBuffHp->SetActive(true);
-    }
+    m_effectBuffHp->SetActive(false);
+    m_effectBuffHp->SetActive(true);
     return;
   }
   SoundManager::PlaySound3D(Random::Pick(m_soundsHurt), kHurtHearing, false, Position());
-  if (m_animator) m_animator->SetTrigger(MotoParam::HIT);
+  m_animator->SetTrigger(MotoParam::HIT);
 }
 
 void PlayerMoto::OnFinish() {
   if (m_dead || m_finished) return;
   m_finished = true;
-  if (m_animator) m_animator->SetBool(MotoParam::IS_FINISH, true);
+  m_animator->SetBool(MotoParam::IS_FINISH, true);
   Run(IFinish());
 }
 
@@ -169,7 +159,7 @@ Routine PlayerMoto::IFinish() {
 void PlayerMoto::OnFailedMission() {
   if (m_dead || m_finished) return;
   m_dead = true;
-  if (m_animator) m_animator->SetBool(MotoParam::IS_DEAD, true);
+  m_animator->SetBool(MotoParam::IS_DEAD, true);
   GameController::StopPlayer(false);
   GameController::FailLevel();
   Run(IDeath());
@@ -184,7 +174,7 @@ Routine PlayerMoto::IDeath() {
   for (const Ref<Object>& explosion : m_explosionDestroy) {
     if (explosion) explosion->SetActive(true);
   }
-  if (m_spine) m_spine->visible = false;
+  m_spine->visible = false;
   co_await Seconds(kCrashWait);
   // The player may have restarted or gone home from the pause menu meanwhile: then that way out holds.
   if (GameController::IsLeaving()) co_return;

@@ -128,7 +128,7 @@ class PlayerMoto : public AnimationHandler, public PlayerState {
 class PlayerMotoBody : public Component {
  public:
   void Describe(Fields& f) override { f.Required("m_playerMoto", m_playerMoto); }
-  bool isDead() const { return m_playerMoto && m_playerMoto->isDead(); }
+  bool isDead() const { return m_playerMoto->isDead(); }
 
  private:
   Ref<PlayerMoto> m_playerMoto;

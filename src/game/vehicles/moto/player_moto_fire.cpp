@@ -25,7 +25,6 @@ std::vector<float> PlayerMoto::RayAngles(float aim, int rays, float spread) {
 }
 
 void PlayerMoto::OnFight(bool firing) {
-  if (!m_animator) return;
   if (m_animator->GetBool(MotoParam::IS_DEAD) || m_animator->GetBool(MotoParam::IS_FINISH) ||
       m_animator->GetBool(MotoParam::IS_WHEELIE)) {
     return;
@@ -46,7 +45,7 @@ void PlayerMoto::Shoot(float wait) {
 
 Routine PlayerMoto::IShootWait(float wait) {
   co_await Seconds(wait);
-  if (!m_activeFight && m_animator) m_animator->SetBool(MotoParam::IS_FIRE, false);
+  if (!m_activeFight) m_animator->SetBool(MotoParam::IS_FIRE, false);
   m_fighting = false;
 }
 
@@ -59,7 +58,7 @@ Object* PlayerMoto::CurrentBulletEffect() const {
 }
 
 void PlayerMoto::Volley(const WeaponInfo& weapon) {
-  if (!m_bulletSample || !m_rootCrossShoot || !m_rootHandShoot) return;
+  if (!m_rootCrossShoot || !m_rootHandShoot) return;
   const Vec2 muzzle = m_rootCrossShoot.WorldPosition();
   const Vec2 hand = m_rootHandShoot.WorldPosition();
   const Vec2 toMuzzle{muzzle.x - hand.x, muzzle.y - (hand.y + kHandLift)};
@@ -86,11 +85,11 @@ void PlayerMoto::Volley(const WeaponInfo& weapon) {
 void PlayerMoto::OnWheelie(bool held) {
   m_wheelieHeld = held;
   UpdateAttack();
-  if (m_animator) m_animator->SetBool(MotoParam::IS_WHEELIE, held);
+  m_animator->SetBool(MotoParam::IS_WHEELIE, held);
 }
 
 void PlayerMoto::OnJump() {
-  if (!m_animator || m_animator->GetBool(MotoParam::IS_DEAD) || m_animator->GetBool(MotoParam::IS_FINISH)) return;
+  if (m_animator->GetBool(MotoParam::IS_DEAD) || m_animator->GetBool(MotoParam::IS_FINISH)) return;
   SoundManager::PlaySound3D(kJumpSound, kEngineHearing, false, Position());
   m_attackJumpTimer.Stop();
   m_attackJumpTimer = Run(IJumpAttack());
@@ -99,7 +98,7 @@ void PlayerMoto::OnJump() {
 Routine PlayerMoto::IJumpAttack() {
   m_jumpWindow = true;
   UpdateAttack();
-  while (m_characterMoto2D && !m_characterMoto2D->isFalling) co_await NextFrame();
+  while (!m_characterMoto2D->isFalling) co_await NextFrame();
   co_await Seconds(kJumpStrikeAfterFall);
   m_jumpWindow = false;
   UpdateAttack();
@@ -108,11 +107,10 @@ Routine PlayerMoto::IJumpAttack() {
 bool PlayerMoto::AttackActive() const { return m_wheelieHeld || m_jumpWindow; }
 
 void PlayerMoto::UpdateAttack() {
-  if (m_attackJump && m_attackJump->IsActiveSelf() != AttackActive()) m_attackJump->SetActive(AttackActive());
+  if (m_attackJump->IsActiveSelf() != AttackActive()) m_attackJump->SetActive(AttackActive());
 }
 
 void PlayerAttackJump::OnTriggerEnter(Collider& other) {
-  if (!m_playerMotor) return;
   ObjectBase* enemy = other.object().Get<ObjectBase>();
   if (enemy && !enemy->isDead()) enemy->Hurt(m_playerMotor->DamageJump());
 }

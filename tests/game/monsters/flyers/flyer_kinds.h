@@ -37,10 +37,10 @@ inline Object& Level() {
 
 /// The fields every damageable flyer here shares.
 inline constexpr const char* kCommon = R"("health": 30, "coin": 4, "healthProgress": "bar/hp-progress",
-      "center": "center", "spine": "skeleton", "m_effectDead": "boom")";
+      "center": "center", "spine": "skeleton", "m_effectDead": "boom", "m_effectBlood": "blood", "m_effectDamage": "number")";
 
-/// The children every flyer here has: bar, centre, skeleton, coin drop, an item, explosion, a muzzle and an inactive
-/// shot of the component `shot` aimed from it (none without), and a body.
+/// The children every flyer here has: bar, centre, hit effects, skeleton, coin drop, an item, explosion, a muzzle and
+/// an inactive shot of the component `shot` aimed from it (none without), and a body.
 inline std::string Parts(std::string_view body, std::string_view shot, std::string_view rig) {
   // A fireball meets the hero as a solid body; the vehicle-mode shot as a trigger.
   const std::string shotPart =
@@ -56,6 +56,8 @@ inline std::string Parts(std::string_view body, std::string_view shot, std::stri
         "hp-progress-white": {{"SpriteRenderer": {{"drawMode": "Sliced", "size": [0.78125, 0.1]}}}},
         "hp-progress": {{"SpriteRenderer": {{"drawMode": "Sliced", "size": [0.78125, 0.1]}}}}}}}},
       "center": {{}},
+      "blood": {{"active": false}},
+      "number": {{"active": false}},
       "skeleton": {{"SkeletonAnimation": {{"rig": "{}", "clip": "fly"}}}},
       "drop": {{"MonsterTestDrop": {{}}}},
       "item": {{"active": false}},
@@ -91,7 +93,8 @@ inline constexpr const char* kPlain = R"({"layer": "enemy"})";
 
 // clang-format off
 inline const Kind kBiter{.name = "Fly2", .component = "ObjectMonsterFly2",
-    .fields = R"("m_moveTime": 2, "m_body": "body", "m_rigidbody": ".", "m_dropCoinMonster": "drop")",
+    .fields = R"("m_moveTime": 2, "m_body": "body", "m_rigidbody": ".", "m_dropCoinMonster": "drop",
+        "m_rangeFollow": "sight")",
     .root = "", .body = R"({"layer": "enemy", "BoxCollider": {"size": [1, 1], "trigger": true},
         "ObjectMonsterFly2Body": {"_monster": ".."}})",
     .shot = "", .range = "ObjectMonsterFly2Range",
@@ -154,7 +157,7 @@ inline Object& Flyer(const Kind& kind, Vec2 at, const Options& options = {}) {
   std::string fields = options.path ? fmt::format(R"("m_path": [[{}, {}], [{}, {}]])", at.x, at.y, at.x + 4, at.y)
                                     : std::string(R"("m_path": [])");
   if (kind.shotDamage > 0) fields += fmt::format(R"(, "m_timeShoot": {})", options.timeShoot);
-  if (*kind.range) fields += fmt::format(R"(, "m_isFollowPlayer": {})", options.follow);
+  if (*kind.range) fields += fmt::format(R"(, "m_isFollowPlayer": {}, "m_colliderRange": "sight")", options.follow);
   if (!options.fields.empty()) fields += fmt::format(", {}", options.fields);
   std::string children(options.children);
   if (*kind.range) {

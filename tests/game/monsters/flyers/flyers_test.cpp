@@ -303,9 +303,9 @@ TEST_F(Flyers, TheSimpleFlyerFallsToAWeaponAndExplodesWhereItLands) {
   Object& flyer = Make(R"({"layer": "enemy", "position": [0, 5],
       "Rigidbody": {"type": "Kinematic"}, "BoxCollider": {"size": [1, 1], "trigger": true},
       "ObjectMonsterFly1": {"m_path": [[0, 5], [4, 5]], "m_moveTime": 2, "m_body": "body", "m_spine": "skeleton",
-        "m_effectDead": "boom", "m_rigidbody": "."},
+        "m_effectDead": "boom", "m_effectBlood": "blood", "m_rigidbody": "."},
       "children": {"body": {"position": [0, 0.2]}, "skeleton": {"SkeletonAnimation": {"rig": "test-flyer", "clip": "fly"}},
-        "boom": {"active": false}, "bolt": {"ObjectMonsterFly1Child": {}}}})",
+        "boom": {"active": false}, "blood": {"active": false}, "bolt": {"ObjectMonsterFly1Child": {}}}})",
                        &Level());
   const Ref<Object> alive = &flyer;
   EXPECT_EQ(flyer.Find("bolt")->Get<ObjectMonsterFly1Child>()->m_monster.Get(), flyer.Get<ObjectMonsterFly1>());

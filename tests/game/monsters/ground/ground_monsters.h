@@ -22,12 +22,15 @@ class GroundTestItems : public Component {
 
 namespace GroundMonsters {
 
-/// What every monster of these tests carries: a bar, a centre, the test rig, a coin drop and a coin popup, a blast.
+/// What every monster of these tests carries: a bar, a centre, hit effects, the test rig, a coin drop and a coin
+/// popup, a blast.
 inline std::string Parts() {
   return R"("bar": {"position": [0, 2], "active": false, "children": {
         "hp-progress-white": {"SpriteRenderer": {"drawMode": "Sliced", "size": [0.78125, 0.1]}},
         "hp-progress": {"SpriteRenderer": {"drawMode": "Sliced", "size": [0.78125, 0.1]}}}},
       "center": {"position": [0, 0.6]},
+      "blood": {"active": false},
+      "number": {"active": false},
       "skeleton": {"SkeletonAnimation": {"rig": "test-shooter", "clip": "idle"}},
       "drop": {"MonsterTestDrop": {}},
       "coins": {"GroundTestCoins": {}},
@@ -37,7 +40,7 @@ inline std::string Parts() {
 /// The fields every monster of these tests sets on its `ObjectBase`.
 inline constexpr const char* kBase =
     R"("health": 30, "coin": 4, "healthProgress": "bar/hp-progress", "center": "center",
-      "spine": "skeleton", "coinEffect": "coins", "m_effectDead": "boom")";
+      "spine": "skeleton", "coinEffect": "coins", "m_effectDead": "boom", "m_effectBlood": "blood", "m_effectDamage": "number")";
 
 /// A round range child that calls the owner's `enter` and `exit` handlers (and `stay`, when given).
 inline std::string Range(std::string_view name, float width, std::string_view enter, std::string_view exit,
@@ -140,9 +143,9 @@ inline Object& Summoner(Object& level, Vec2 at) {
       "BoxCollider": {{"size": [1, 1], "offset": [0, 0.5], "friction": 0}},
       "ObjectMonsterMoveFlatSummon": {{{}, "m_speed": 2, "m_maximumSummon": 2, "m_timeNextSummon": 1,
         "m_wallLayer": ["ground", "wall"], "m_rigidbody": ".", "m_collider": ".", "m_body": "body", "m_range": "range",
-        "m_dropCoinMonster": "drop"}},
+        "m_dropCoinMonster": "drop", "m_ghost": "ghost"}},
       "ObjectMonsterSummon": {{"m_quantity": 2}},
-      "children": {{{}, "body": {{}},
+      "children": {{{}, "body": {{}}, "ghost": {{"SkeletonGhost": {{"skeleton": "../skeleton"}}}},
         "range": {{"layer": "range", "BoxCollider": {{"size": [6, 3], "offset": [0, 1], "trigger": true}},
           "ObjectMonsterMoveFlatSummonRange": {{"m_monster": ".."}}}}}}}})",
                           at.x, at.y, kBase, Parts()),

@@ -18,7 +18,9 @@ TEST_F(ShotsAndTurrets, FireballsFlyAwayFromTheirShootersDrawnFacing) {
     SCOPED_TRACE(c.shooterScale);
     Object& shooter = Make(fmt::format(R"({{"scale": [{}, 1], "children": {{"muzzle": {{}},
         "fireball": {{"layer": "enemy-shot", "Rigidbody": {{"type": "Kinematic"}}, "CircleCollider": {{"radius": 0.2}},
-          "ObjectMonsterFireBullet": {{"m_shootPoint": "muzzle"}}}}}}}})",
+          "ObjectMonsterFireBullet": {{"m_shootPoint": "muzzle", "m_spine": "look", "m_effectExplosion": "burst"}},
+          "children": {{"look": {{"SkeletonAnimation": {{"rig": "test-shooter", "clip": "fx_enemi", "loop": false}}}},
+            "burst": {{"active": false}}}}}}}}}})",
                                        c.shooterScale));
     shooter.Find("muzzle")->SetPosition({10, 1});
     // Shooters put their shot under their own parent, unmirrored.
@@ -39,7 +41,9 @@ TEST_F(ShotsAndTurrets, OnlyTheHeavyFireballStopsOnWood) {
     Make(R"({"layer": "ground", "tag": "wood", "position": [-2, 0], "BoxCollider": {"size": [0.5, 3]}})");
     Object& holder = Make(fmt::format(R"({{"children": {{"muzzle": {{"position": [0, 0]}},
         "fireball": {{"layer": "enemy-shot", "Rigidbody": {{"type": "Kinematic"}}, "CircleCollider": {{"radius": 0.2}},
-          "{}": {{"m_shootPoint": "muzzle"}}}}}}}})",
+          "{}": {{"m_shootPoint": "muzzle", "m_spine": "look", "m_effectExplosion": "burst"}},
+          "children": {{"look": {{"SkeletonAnimation": {{"rig": "test-shooter", "clip": "fx_enemi", "loop": false}}}},
+            "burst": {{"active": false}}}}}}}}}})",
                                       kind));
     auto& ball = *holder.Find("fireball")->Get<ObjectMonsterFireBullet>();
     ball.Init(20, 5, ObjectMonsterFireBullet::kHorizontal, "", false);

@@ -27,7 +27,8 @@ class CarrierTest : public GameTest {
     Place(R"({"layer": "wall", "tag": "wall", "position": [-10, 0], "BoxCollider": {"size": [0.5, 20]}})");
     Place(R"({"layer": "wall", "tag": "wall", "position": [70, 0], "BoxCollider": {"size": [0.5, 20]}})");
     StartCampaignLevel();
-    m_pad = &Place(R"({"InputController": {}})").Add<InputController>();
+    m_pad =
+        Place(R"({"InputController": {"m_buttonShoot": "shoot"}, "children": {"shoot": {}}})").Get<InputController>();
   }
 
   ~CarrierTest() override {

@@ -25,9 +25,10 @@ class DemoWeaponTest : public TrapTest {
     ConfigLoader::instance->games.m_weaponTemplates = {&bullet};
     Place(R"({"position": [0, 0], "layer": "zone", "BoxCollider": {"size": [2, 2], "offset": [0, 1], "trigger": true},
         "ObjectDemoWeapon": {"m_skin": 9, "m_distance": 5, "m_duration": 0.3, "m_spine": "gun", "m_gunHead": "gun/head",
-          "m_boxCollider": "."},
+          "m_boxCollider": ".", "m_boxGun": "box", "m_flyCam": "cam"},
         "children": {"gun": {"position": [0, 1], "SkeletonAnimation": {"rig": "test-gun"},
-          "children": {"head": {"position": [0.5, 0]}}}}})");
+          "children": {"head": {"position": [0.5, 0]}}},
+          "box": {"SpriteRenderer": {}}, "cam": {"SpriteRenderer": {}}}})");
     RunFrames(1);
   }
   ~DemoWeaponTest() override { ConfigLoader::instance = m_previous; }

@@ -11,13 +11,19 @@ using testing::ElementsAre;
 /// A level holding three plain damageable monsters and the spawners given, which name them.
 class SpawnerTest : public TrapTest {
  protected:
+  SpawnerTest() { Content::Add("rig/test-spawned", "bone root\nclip hit length=0.2\n  rotate root 0=0 0.2=5\n"); }
+
   Object& Level(std::string_view spawners) {
+    // Each monster has the parts every damageable one has: a centre, a rig and its hit effects.
+    constexpr std::string_view kMonster = R"("ObjectBase": {"health": 10, "center": ".", "spine": "skeleton",
+          "m_effectBlood": "hit", "m_effectDamage": "hit"},
+        "children": {"skeleton": {"SkeletonAnimation": {"rig": "test-spawned"}}, "hit": {"active": false}})";
     Object& level = Place(fmt::format(R"({{"children": {{
-        "m1": {{"position": [6, 0], "ObjectBase": {{"health": 10}}}},
-        "m2": {{"position": [7, 0], "ObjectBase": {{"health": 10}}}},
-        "m3": {{"position": [8, 0], "ObjectBase": {{"health": 10}}}},
-        "effect": {{"active": false}}, {}}}}})",
-                                      spawners));
+        "m1": {{"position": [6, 0], {0}}},
+        "m2": {{"position": [7, 0], {0}}},
+        "m3": {{"position": [8, 0], {0}}},
+        "effect": {{"active": false}}, {1}}}}})",
+                                      kMonster, spawners));
     for (const char* name : {"m1", "m2", "m3"}) monsters.emplace_back(level.Find(name));
     return level;
   }
@@ -54,10 +60,10 @@ TEST_F(SpawnerTest, TheListHidesUntilTheHeroComesThenAppearsOnItsDelays) {
   RunSeconds(0.2f);
   EXPECT_TRUE(monsters[0]->IsActiveSelf()) << "half a second after its effect";
   EXPECT_FALSE(monsters[0]->Get<ObjectBase>()->IsEnabled()) << "still settling";
-  EXPECT_LT(monsters[0]->LocalScale().x, 1.f) << "scaling in";
+  EXPECT_LT(monsters[0]->Find("skeleton")->LocalScale().x, 1.f) << "its picture scaling in";
   RunSeconds(0.5f);
   EXPECT_TRUE(monsters[0]->Get<ObjectBase>()->IsEnabled());
-  EXPECT_FLOAT_EQ(monsters[0]->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(monsters[0]->Find("skeleton")->LocalScale().x, 1);
   EXPECT_FALSE(monsters[1]->IsActiveSelf());
   RunSeconds(1.5f);
   EXPECT_TRUE(monsters[1]->IsActiveSelf()) << "2 s after the first began";

@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 
 TEST_F(TrapTest, EachHazardTakesItsDamageOnceAtTheTouch) {
+  Content::Add("rig/test-mace", "bone root\nclip idle length=1\n");
   struct Case {
     const char* name;
     const char* definition;
@@ -26,12 +27,13 @@ TEST_F(TrapTest, EachHazardTakesItsDamageOnceAtTheTouch) {
          "layer": "hazard", "CircleCollider": {"radius": 0.5, "trigger": true}, "ObjectSawChild": {"m_object": ".."}}}})",
        {0, 0}},
       {"strip half",
-       R"({"ObjectFlax": {"m_healthReduce": 15, "m_width": 2, "m_left": "left", "m_right": "right"},
-         "children": {"left": {"layer": "hazard", "BoxCollider": {"size": [1, 0.5], "trigger": true}, "ObjectFlaxChild": {}},
+       R"({"ObjectFlax": {"m_healthReduce": 15, "m_width": 2, "m_left": "left", "m_right": "right", "m_item": "strip"},
+         "children": {"strip": {"SpriteRenderer": {}}, "left": {"layer": "hazard", "BoxCollider": {"size": [1, 0.5], "trigger": true}, "ObjectFlaxChild": {}},
                       "right": {"layer": "hazard", "BoxCollider": {"size": [1, 0.5], "trigger": true}, "ObjectFlaxChild": {}}}})",
        {0.5f, 0}},
       {"mace head",
-       R"({"ObjectMace": {"m_body": "head", "m_healthReduce": 15}, "children": {"head": {"position": [0, 1],
+       R"({"ObjectMace": {"m_body": "head", "m_healthReduce": 15, "m_line": "chain", "m_spine": "look"}, "children": {
+         "chain": {"SpriteRenderer": {}}, "look": {"SkeletonAnimation": {"rig": "test-mace"}}, "head": {"position": [0, 1],
          "layer": "hazard", "CircleCollider": {"radius": 0.5, "trigger": true}, "ObjectMaceChild": {"m_parent": ".."}}}})",
        {0, 0}},
   };
@@ -47,7 +49,8 @@ TEST_F(TrapTest, EachHazardTakesItsDamageOnceAtTheTouch) {
 }
 
 TEST_F(TrapTest, ABodyAboutTheHeroDoesNotSetOffTheStrip) {
-  Place(R"({"ObjectFlax": {"m_left": "left", "m_right": "right"}, "children": {
+  Place(R"({"ObjectFlax": {"m_left": "left", "m_right": "right", "m_item": "strip"}, "children": {
+      "strip": {"SpriteRenderer": {}},
       "left": {"layer": "hazard", "BoxCollider": {"size": [1, 0.5], "trigger": true}, "ObjectFlaxChild": {}},
       "right": {"layer": "hazard", "BoxCollider": {"size": [1, 0.5], "trigger": true}, "ObjectFlaxChild": {}}}})");
   Place(R"({"layer": "player", "position": [0.5, 0], "Rigidbody": {"type": "Kinematic"},

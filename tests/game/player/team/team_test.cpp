@@ -26,8 +26,10 @@ class TeamTest : public GameTest {
 
   Team& Bar() {
     Object& bar = Make(R"({"Team": {"p1": "p1", "p2": "p2", "hand": "hand"}, "children": {
-      "p1": {"ChangePlayer": {"type": "p1", "countdownImage": "fill"}, "children": {"fill": {"Image": {}}}},
-      "p2": {"ChangePlayer": {"type": "p2"}},
+      "p1": {"ChangePlayer": {"type": "p1", "countdownImage": "fill", "avatar": "face"},
+             "children": {"fill": {"Image": {}}, "face": {"Image": {}}}},
+      "p2": {"ChangePlayer": {"type": "p2", "countdownImage": "fill", "avatar": "face"},
+             "children": {"fill": {"Image": {}}, "face": {"Image": {}}}},
       "hand": {}}})");
     RunFrames(2);
     p1 = bar.Find("p1")->Get<ChangePlayer>();

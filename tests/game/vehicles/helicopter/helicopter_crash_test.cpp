@@ -50,7 +50,9 @@ class HelicopterCrashTest : public GameTest {
     stops = 0;
     if (m_helicopter) m_helicopter->DestroyNow();
     m_helicopter = &Make(fmt::format(R"({{"template": "helicopter", "position": [0, 2],
-        "HelicopterPlayer": {{"m_path": [[2, 4], [{}, 4]], "totalTime": 10, "m_timeDelay": 0.2}}}})",
+        "HelicopterPlayer": {{"m_path": [[2, 4], [{}, 4]], "totalTime": 10, "m_timeDelay": 0.2,
+                              "m_helicopterFinish": "finish"}},
+        "children": {{"finish": {{}}}}}})",
                                      2 + length));
     ASSERT_TRUE(RunUntil([&] { return helicopter().state() == HelicopterPlayer::State::IdleOpen; }, kAboard));
   }

@@ -14,10 +14,10 @@ class HelicopterScreen : public LevelTest {
 
   HelicopterScene& Open() {
     hero = &Make(R"({"tag": "Player", "position": [4, 2]})");
-    HelicopterScene& screen = *Make(R"({
+    HelicopterScene& screen = *Make(WithScreenParts(R"({
       "HelicopterScene": {"m_panelPause": "pause", "m_handTutorialUI": "hand"},
       "children": {"pause": {"active": false}, "hand": {"active": false}}
-    })")
+    })"))
                                    .Require<HelicopterScene>();
     RunFrames(1);
     GameController::LevelReady();

@@ -50,7 +50,8 @@ class MotoRideTest : public GameTest {
     GameController::quitEvent.Subscribe(&recorder(), [this](QuitGameReason reason) { quits.push_back(reason); });
     MotoController::onFailedEvent.Subscribe(&recorder(), [this] { ++failures; });
     MotoController::onFinishEvent.Subscribe(&recorder(), [this] { ++finishes; });
-    m_pad = Make(R"({"InputController": {}})").Get<InputController>();
+    m_pad =
+        Make(R"({"InputController": {"m_buttonShoot": "shoot"}, "children": {"shoot": {}}})").Get<InputController>();
     m_pad->Resume();
     m_camera = Make(R"({"VirtualCamera": {"offset": [0, 2]}})").Get<VirtualCamera>();
   }
@@ -206,7 +207,10 @@ TEST_F(MotoRideTest, TheStrikeIsOutDuringAWheelieAndThroughAJump) {
 
 TEST_F(MotoRideTest, TheStrikeHurtsALiveEnemyItMeetsByTheStrikeDamage) {
   Object& dummy = Make(R"({"layer": "enemy", "position": [4, 1],
-                           "BoxCollider": {"size": [1, 1], "trigger": true}, "ObjectBase": {"health": 30}})");
+                           "BoxCollider": {"size": [1, 1], "trigger": true},
+                           "ObjectBase": {"health": 30, "center": ".", "spine": "skeleton",
+                                          "m_effectBlood": "@effect-hit", "m_effectDamage": "@effect-damage"},
+                           "children": {"skeleton": {"SkeletonAnimation": {"rig": "monster-beetle"}}}})");
   Ride();
   Input::KeyDown("J");
   RunSeconds(kRunIn);

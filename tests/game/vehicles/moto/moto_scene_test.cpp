@@ -1,6 +1,9 @@
 #include "game/vehicles/moto/moto_scene.h"
 
 #include "../../level/level_fixture.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/templates.h"
+#include "game/core/config_assets.h"
 #include "game/core/remote_config.h"
 
 namespace {
@@ -13,9 +16,6 @@ constexpr std::string_view kScreen = R"({
                "button-pause": {}}
 })";
 
-/// A stand-in rider: the screen only needs to find it and follow where it is.
-constexpr std::string_view kRider = R"({"tag": "Player", "position": [4, 2], "PlayerMoto": {}})";
-
 class MotoScreen : public LevelTest {
  protected:
   MotoScreen() {
@@ -25,11 +25,21 @@ class MotoScreen : public LevelTest {
   }
 
   MotoScene& Open(bool withRider = true) {
-    if (withRider) rider = &Make(kRider);
-    MotoScene& screen = *Make(kScreen).Require<MotoScene>();
+    if (withRider) rider = &Rider();
+    MotoScene& screen = *Make(WithScreenParts(kScreen)).Require<MotoScene>();
     RunFrames(1);
     GameController::LevelReady();
     return screen;
+  }
+  /// The packed rider, held where it is put: the screen only needs to find it and follow where it is.
+  static Object& Rider() {
+    EXPECT_EQ(MountPackedContent(), "");
+    Make(R"({"tag": "effect"})");
+    Make(R"({"ConfigLoader": {}})");
+    ConfigLoader::LoadTable(ConfigLoader::instance->games, "config/game");
+    Object& rider = Spawn(*Templates::Find("player-moto"), nullptr, {4, 2});
+    rider.Get<Rigidbody>()->SetType(BodyType::Kinematic);
+    return rider;
   }
   /// The opening's end, as the transition reports it.
   void Opened() {
