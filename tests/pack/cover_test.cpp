@@ -155,6 +155,62 @@ TEST(CoverTest, ASkylineIsCoveredByFewSideBySideBoxesHoldingAllItsInk) {
   }
 }
 
+/// A square glow whose colour runs in straight lines between rings at the given distances from its centre, rounded as
+/// a rasteriser does, and clear beyond the last; `shift` moves its centre off the square's.
+Image Glow(int size, std::initializer_list<std::pair<double, std::array<int, 4>>> rings, double shift = 0) {
+  const std::vector<std::pair<double, std::array<int, 4>>> list(rings);
+  Image image(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const double d = std::hypot(x + 0.5 - size / 2.0 - shift, y + 0.5 - size / 2.0);
+      for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+        const auto& [from, a] = list[i];
+        const auto& [to, b] = list[i + 1];
+        if (d > to) continue;
+        const double t = std::max(0.0, (d - from) / (to - from));
+        for (int c = 0; c < 4; ++c)
+          image.At(x, y)[c] = static_cast<std::uint8_t>(std::lround(a[c] + (b[c] - a[c]) * t));
+        break;
+      }
+    }
+  }
+  return image;
+}
+
+TEST(CoverTest, ARoundGlowIsToldAsItsRingsAndNothingElseIs) {
+  struct Case {
+    const char* what;
+    Image image;
+    std::vector<double> radii;  // empty: not a glow
+  };
+  Image speck = Glow(200, {{0, {255, 240, 190, 200}}, {100, {255, 180, 110, 0}}});
+  speck.At(5, 5)[3] = 60;  // ink in a corner, where the glow is clear
+  const Case cases[] = {
+      {"a sun: bright middle, a halo fading out short of its square's edge",
+       Glow(200, {{0, {255, 240, 190, 204}}, {48, {255, 200, 138, 77}}, {96, {255, 176, 112, 0}}}),
+       {0, 48, 96}},
+      {"a plain glow", Glow(160, {{0, {255, 194, 122, 153}}, {80, {255, 194, 122, 0}}}), {0, 80}},
+      {"off its square's centre", Glow(200, {{0, {255, 240, 190, 200}}, {90, {255, 180, 110, 0}}}, 6), {}},
+      {"ink beyond its edge", speck, {}},
+      {"a skyline", Inked(640, 320, {{0, 240, 640, 80}, {100, 60, 120, 180}}, 128), {}},
+  };
+  for (const Case& c : cases) {
+    const Coverage coverage = Measure(c.image);
+    ASSERT_EQ(coverage.radial.size(), c.radii.size()) << c.what;
+    for (std::size_t i = 0; i < c.radii.size(); ++i) {
+      // A ring lands within a pixel or two of the bend: as far as the straight line still holds.
+      EXPECT_NEAR(coverage.radial[i].radius, c.radii[i], 3) << c.what << ", ring " << i;
+    }
+    if (c.radii.empty()) continue;
+    EXPECT_THAT(coverage.cover, IsEmpty()) << c.what << ": a disc, not boxes";
+    // The rings' colours are the glow's, the clear edge's too, so that it fades in its own colour.
+    const std::uint8_t* middle = c.image.At(c.image.width / 2, c.image.height / 2);
+    EXPECT_EQ(coverage.radial.front().rgba[3], middle[3]) << c.what;
+    EXPECT_LE(coverage.radial.back().rgba[3], 2) << c.what;
+    EXPECT_GT(coverage.radial.back().rgba[1], 150) << c.what;
+  }
+}
+
 TEST(CoverTest, SmallFullOrOpaqueSpritesAreDrawnWhole) {
   // Too small to pay for the vertices, with hardly anything clear, and with nothing clear at all.
   EXPECT_THAT(Measure(Inked(64, 64, {{0, 60, 64, 4}})).cover, IsEmpty());

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "cover.h"
+#include "page_layout.h"
 
 namespace {
 
@@ -391,42 +392,22 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
       pieces.push_back({grey, Recolour(part.image, false), &part, {}, {}, coverage, std::string(kGreySuffix)});
     }
   }
-  // The group's own pages first, then each page set's, each set's versions after it; within them tallest first, then
-  // by name, so that the same parts always land in the same places.
-  std::ranges::sort(pieces, [](const Piece& a, const Piece& b) {
-    if (a.PageSet() != b.PageSet()) return a.PageSet() < b.PageSet();
-    return a.image.height != b.image.height ? a.image.height > b.image.height : a.sprite < b.sprite;
-  });
-
+  // The group's own pages first, then each page set's, each set's versions after it.
+  std::vector<LayoutItem> items;
+  for (const Piece& piece : pieces) {
+    const std::string& sprite = piece.part->sprite;
+    items.push_back(
+        {piece.image.width, piece.image.height, piece.PageSet(), sprite.substr(0, sprite.rfind('/')), piece.sprite});
+  }
   struct Placed {
     const Piece* piece;
     int x, y;
   };
-  std::vector<std::vector<Placed>> layout(1);
-  int shelfX = kPadding;
-  int shelfY = kPadding;
-  int shelfHeight = 0;
-  for (const Piece& piece : pieces) {
-    if (!layout.back().empty() && layout.back().back().piece->PageSet() != piece.PageSet()) {
-      layout.emplace_back();
-      shelfX = kPadding;
-      shelfY = kPadding;
-      shelfHeight = 0;
-    }
-    if (shelfX + piece.image.width + kPadding > kPageSize) {
-      shelfX = kPadding;
-      shelfY += shelfHeight + kPadding;
-      shelfHeight = 0;
-    }
-    if (shelfY + piece.image.height + kPadding > kPageSize) {
-      layout.emplace_back();
-      shelfX = kPadding;
-      shelfY = kPadding;
-      shelfHeight = 0;
-    }
-    layout.back().push_back({&piece, shelfX, shelfY});
-    shelfX += piece.image.width + kPadding;
-    shelfHeight = std::max(shelfHeight, piece.image.height);
+  std::vector<std::vector<Placed>> layout;
+  for (const std::vector<Placement>& page : LayOutPages(items, kPageSize, kPadding)) {
+    layout.emplace_back();
+    for (const Placement& placement : page)
+      layout.back().push_back({&pieces[placement.item], placement.x, placement.y});
   }
 
   std::vector<Page> pages;
@@ -454,13 +435,23 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
       }
       if (piece.coverage->opaque) sprite.Entry("opaque") = true;
       if (piece.coverage->plainRows) sprite.Entry("plainRows") = true;
-      if (!piece.coverage->gradient.empty()) {
+      // The colours measured are the part's own, not its white or grey version's: those are drawn from the page.
+      const bool own_colours = piece.version.empty();
+      if (own_colours && !piece.coverage->gradient.empty()) {
         Data gradient = Data::List();
         for (const RowColour& stop : piece.coverage->gradient) {
           gradient.Append(
               Data::List({stop.row, int{stop.rgba[0]}, int{stop.rgba[1]}, int{stop.rgba[2]}, int{stop.rgba[3]}}));
         }
         sprite.Entry("gradient") = std::move(gradient);
+      }
+      if (own_colours && !piece.coverage->radial.empty()) {
+        Data rings = Data::List();
+        for (const RingColour& ring : piece.coverage->radial) {
+          rings.Append(
+              Data::List({ring.radius, int{ring.rgba[0]}, int{ring.rgba[1]}, int{ring.rgba[2]}, int{ring.rgba[3]}}));
+        }
+        sprite.Entry("radial") = std::move(rings);
       }
       if (piece.coverage->solidBelow > 0) sprite.Entry("solidBelow") = piece.coverage->solidBelow;
       if (!piece.coverage->cover.empty()) {

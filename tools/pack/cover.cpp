@@ -31,6 +31,10 @@ constexpr int kMostBoxes = 24;
 /// How far, in steps of a channel, a row may lie from the straight line of a gradient: the rounding of the
 /// rasteriser that drew it, and of the one that draws the line.
 constexpr double kGradientStep = 1;
+/// The same for a round glow, whose edge a rasteriser blends and rounds once more.
+constexpr double kRingStep = 2;
+/// A glow drawn with more rings than this is not a plain gradient.
+constexpr std::size_t kMostRings = 8;
 
 bool Opaque(const Image& image) {
   for (std::size_t i = kAlpha; i < image.rgba.size(); i += kChannels) {
@@ -86,6 +90,79 @@ std::vector<RowColour> Gradient(const Image& image) {
     from = to;
   }
   return stops;
+}
+
+/// How far a pixel is from a colour, in steps of a channel: its colour counts as much as it shows, so the noise of
+/// nearly clear pixels does not.
+double Distance(const std::uint8_t* pixel, const std::array<double, 4>& colour) {
+  double worst = std::abs(pixel[kAlpha] - colour[kAlpha]);
+  const double shown = std::max<double>(pixel[kAlpha], colour[kAlpha]) / kFull;
+  for (int channel = 0; channel < kAlpha; ++channel) {
+    worst = std::max(worst, std::abs(pixel[channel] - colour[channel]) * shown);
+  }
+  return worst;
+}
+
+std::array<double, 4> Mix(const std::array<std::uint8_t, 4>& a, const std::array<std::uint8_t, 4>& b, double t) {
+  std::array<double, 4> mixed{};
+  for (int channel = 0; channel < kChannels; ++channel) mixed[channel] = a[channel] + t * (b[channel] - a[channel]);
+  return mixed;
+}
+
+/// The colour the rings give at a distance from the centre: clear beyond the last.
+std::array<double, 4> RingAt(const std::vector<RingColour>& rings, double radius) {
+  if (radius <= rings.front().radius) return Mix(rings.front().rgba, rings.front().rgba, 0);
+  for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
+    if (radius <= rings[i + 1].radius) {
+      return Mix(rings[i].rgba, rings[i + 1].rgba,
+                 (radius - rings[i].radius) / (rings[i + 1].radius - rings[i].radius));
+    }
+  }
+  return {0, 0, 0, 0};
+}
+
+/// The rings of a round glow, read along the row through its centre and then checked against every pixel; empty
+/// when the part is not one.
+std::vector<RingColour> Radial(const Image& image) {
+  const double centre_x = image.width / 2.0;
+  const double centre_y = image.height / 2.0;
+  const int row = image.height / 2;
+  const auto distance = [&](int x, int y) { return std::hypot(x + 0.5 - centre_x, y + 0.5 - centre_y); };
+  // A clear pixel's colour is nothing to go by: a clear ring takes the colour of the nearest pixel inside it that
+  // shows, so that the glow fades out in its own colour rather than towards black.
+  const auto ring = [&](int x) {
+    int shown = x;
+    while (shown > image.width / 2 && image.At(shown, row)[kAlpha] == 0) --shown;
+    const std::uint8_t* pixel = image.At(shown, row);
+    return RingColour{static_cast<float>(distance(x, row)), {pixel[0], pixel[1], pixel[2], image.At(x, row)[kAlpha]}};
+  };
+  // Out from the centre to the first clear pixel that only clear pixels follow, or to the edge.
+  int last = image.width - 1;
+  while (last > image.width / 2 && image.At(last - 1, row)[kAlpha] == 0) --last;
+  std::vector<RingColour> rings{ring(image.width / 2)};
+  for (int from = image.width / 2; from < last;) {
+    int to = from + 1;
+    const auto straight = [&](int end) {
+      const RingColour a = ring(from);
+      const RingColour b = ring(end);
+      for (int x = from + 1; x < end; ++x) {
+        const double t = (distance(x, row) - a.radius) / (b.radius - a.radius);
+        if (Distance(image.At(x, row), Mix(a.rgba, b.rgba, t)) > kRingStep) return false;
+      }
+      return true;
+    };
+    while (to < last && straight(to + 1)) ++to;
+    rings.push_back(ring(to));
+    from = to;
+    if (rings.size() > kMostRings) return {};
+  }
+  if (rings.size() < 2) return {};
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (Distance(image.At(x, y), RingAt(rings, distance(x, y))) > kRingStep) return {};
+    }
+  }
+  return rings;
 }
 
 long Cost(int width, int height) { return (width + kEdgeCost) * (height + kEdgeCost); }
@@ -161,7 +238,8 @@ Coverage Measure(const Image& image) {
   if (coverage.plainRows) coverage.gradient = Gradient(image);
   if (!coverage.opaque) coverage.solidBelow = SolidBelow(image);
   if (!coverage.opaque && static_cast<long>(image.width) * image.height >= kSmallestArea) {
-    coverage.cover = Boxes(image);
+    coverage.radial = Radial(image);
+    if (coverage.radial.empty()) coverage.cover = Boxes(image);
   }
   return coverage;
 }

@@ -17,6 +17,12 @@ struct RowColour {
   std::array<std::uint8_t, 4> rgba;
 };
 
+/// A ring of a round glow: its distance from the part's centre in pixels and its colour, red, green, blue and alpha.
+struct RingColour {
+  float radius;
+  std::array<std::uint8_t, 4> rgba;
+};
+
 /// What the game needs to know of a part's pixels to draw it cheaply.
 struct Coverage {
   /// Every pixel fully opaque: it can be drawn without blending.
@@ -32,6 +38,10 @@ struct Coverage {
   /// For a plain-row part: rows, first and last among them, between which its colours run in straight lines to
   /// within a step of each channel, so that it can be drawn as shaded quads without reading its pixels.
   std::vector<RowColour> gradient;
+  /// For a round glow whose colour hangs on the distance from the part's centre alone, in straight lines between
+  /// these rings to within a step or two of each channel, and clear beyond the last: it can be drawn as a shaded
+  /// disc, which fills about three quarters of the square's pixels and reads no texture.
+  std::vector<RingColour> radial;
 };
 
 Coverage Measure(const Image& image);
