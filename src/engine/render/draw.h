@@ -30,6 +30,12 @@ struct GradientStop {
   Color color;
 };
 
+/// A ring of a round glow: `radius` in units from the sprite's centre.
+struct RingStop {
+  float radius;
+  Color color;
+};
+
 /// A named picture cut from an atlas page by the packer. Names are the art's file path without the extension, with
 /// a part's id after a slash when one file holds many: "hero/arm", "tiles/rooftops/top-left".
 struct Sprite {
@@ -54,6 +60,9 @@ struct Sprite {
   /// For a plain-row sprite, its colours from top to bottom, in straight lines between the stops: it can be drawn
   /// as shaded quads, which a software rasteriser fills for far less than a texture it has to read.
   std::vector<GradientStop> gradient;
+  /// For a round glow, its colours out from its centre, in straight lines between the rings and clear beyond the
+  /// last: it is drawn as a shaded disc, which fills fewer pixels than its square and reads no texture.
+  std::vector<RingStop> radial;
   /// Boxes, 0 to 1 from the bottom left, side by side, that hold all of a mostly clear sprite's ink: drawing them
   /// alone shades fewer pixels than the whole rectangle. Empty to draw the rectangle.
   std::vector<Bounds> cover;
@@ -118,6 +127,9 @@ class DrawList {
   /// Something opaque is drawn over this world box from here on: backdrops drawn before it, as wide as they are
   /// hidden, lose the rows it covers at their top or bottom. The picture is the same, with fewer pixels shaded.
   void Hides(const Bounds& box);
+  /// Once the frame is drawn: cuts each backdrop around the boxes that things drawn after it hide in its middle, into
+  /// the rectangles left in sight, each keeping its part of the texture and the shading.
+  void CutBackdrops();
   int VertexCount() const { return static_cast<int>(m_vertices.size()); }
 
   /// Only what meets this box is worth drawing.
@@ -159,6 +171,8 @@ class DrawList {
   /// The same with a colour for each corner, shaded between them.
   void Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Color (&colors)[4],
             Blend blend, bool opaque = false);
+  /// A round glow's rings as a shaded disc.
+  void Disc(const Sprite& sprite, const Affine& where, Color tint, Blend blend);
   /// The part of a sprite in `part`, 0 to 1 from its bottom left.
   void ImagePart(const Sprite& sprite, const Affine& where, const Bounds& part, Color tint, Blend blend);
   void ClippedTriangle(const Texture* texture, const Vertex (&corners)[3], Blend blend);
@@ -178,6 +192,20 @@ class DrawList {
   std::vector<Run> m_runs;
   /// The first vertex of each backdrop quad.
   std::vector<int> m_backdrops;
+  /// What `Hides` was told, and how many backdrops there were then: the box hides those alone.
+  struct Hole {
+    Bounds box;
+    int backdrops;
+  };
+  std::vector<Hole> m_holes;
+  /// A backdrop quad as it was drawn, and the rectangles beyond the first that are left of it in sight.
+  struct Pieces {
+    int vertex;
+    Vertex quad[4];
+    std::vector<Bounds> pieces;
+  };
+  /// Puts the further pieces of the backdrops cut into the arrays.
+  void AddPieces(const std::vector<Pieces>& cuts);
   /// An opaque band across the view at its top or bottom, and the run that draws it.
   struct Band {
     int run;

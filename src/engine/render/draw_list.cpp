@@ -11,6 +11,9 @@ constexpr int kMostTiles = 16384;
 /// How many batches back a run may move to join one of its own texture: further would cost more to check than a
 /// draw call saves.
 constexpr int kMergeReach = 24;
+/// Sides of the polygon a round glow is drawn as: its edge strays from the circle by a third of a percent of the
+/// radius, and a rasteriser shades the blocks along each side twice, so more would cost more than they show.
+constexpr int kDiscSides = 40;
 /// A triangle cut by the four sides of a box has at most this many corners.
 constexpr int kMostClippedCorners = 9;
 /// The vertices of one rectangle.
@@ -51,6 +54,7 @@ void DrawList::Clear() {
   m_batches.clear();
   m_runs.clear();
   m_backdrops.clear();
+  m_holes.clear();
   m_bands.clear();
   m_clip.reset();
 }
@@ -181,8 +185,54 @@ void DrawList::ImagePart(const Sprite& sprite, const Affine& where, const Bounds
   Quad(sprite.texture, corners, uvs, tint, blend);
 }
 
+void DrawList::Disc(const Sprite& sprite, const Affine& where, Color tint, Blend blend) {
+  const Bounds local = sprite.Local();
+  const Vec2 centre = (local.min + local.max) / 2;
+  // The first ring's colour holds at the centre; the rest are rings of corners, each joined to the next.
+  const auto corner = [&](std::size_t ring, int side) {
+    const float angle = 2 * kPi * static_cast<float>(side % kDiscSides) / kDiscSides;
+    const float radius = sprite.radial[ring].radius;
+    return Vertex{
+        where.Point(centre + Vec2{std::cos(angle), std::sin(angle)} * radius), sprite.radial[ring].color * tint, {}};
+  };
+  const Vertex middle{where.Point(centre), sprite.radial.front().color * tint, {}};
+  if (m_clip) {
+    for (int side = 0; side < kDiscSides; ++side) {
+      ClippedTriangle(nullptr, {middle, corner(1, side), corner(1, side + 1)}, blend);
+      for (std::size_t ring = 1; ring + 1 < sprite.radial.size(); ++ring) {
+        ClippedTriangle(nullptr, {corner(ring, side), corner(ring + 1, side), corner(ring + 1, side + 1)}, blend);
+        ClippedTriangle(nullptr, {corner(ring, side), corner(ring + 1, side + 1), corner(ring, side + 1)}, blend);
+      }
+    }
+    return;
+  }
+  const int base = Continue(nullptr, blend);
+  m_vertices.push_back(middle);
+  for (std::size_t ring = 1; ring < sprite.radial.size(); ++ring) {
+    for (int side = 0; side < kDiscSides; ++side) m_vertices.push_back(corner(ring, side));
+  }
+  // Corner `side` of ring `ring` (from 1), counted from the batch's first vertex.
+  const auto at = [&](std::size_t ring, int side) {
+    return base + 1 + static_cast<int>(ring - 1) * kDiscSides + side % kDiscSides;
+  };
+  for (int side = 0; side < kDiscSides; ++side) {
+    for (const int index : {base, at(1, side), at(1, side + 1)}) m_indices.push_back(index);
+    for (std::size_t ring = 1; ring + 1 < sprite.radial.size(); ++ring) {
+      for (const int index : {at(ring, side), at(ring + 1, side), at(ring + 1, side + 1), at(ring, side),
+                              at(ring + 1, side + 1), at(ring, side + 1)}) {
+        m_indices.push_back(index);
+      }
+    }
+  }
+  const int rings = static_cast<int>(sprite.radial.size()) - 1;
+  Batch& batch = m_batches.back();
+  batch.vertexCount += 1 + rings * kDiscSides;
+  batch.indexCount += 3 * kDiscSides * (2 * rings - 1);
+}
+
 void DrawList::Image(const Sprite& sprite, const Affine& where, Color tint, Blend blend) {
   static const Bounds kWhole{{0, 0}, {1, 1}};
+  if (sprite.radial.size() > 1) return Disc(sprite, where, tint, blend);
   if (sprite.cover.empty()) return ImagePart(sprite, where, kWhole, tint, blend);
   for (const Bounds& part : sprite.cover) ImagePart(sprite, where, part, tint, blend);
 }
@@ -210,44 +260,6 @@ void DrawList::Stretched(const Sprite& sprite, const Bounds& box, Color tint) {
   const Vec2 corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
   const Vec2 uvs[] = {{middle, uv.max.y}, {middle, uv.max.y}, {middle, uv.min.y}, {middle, uv.min.y}};
   Quad(sprite.texture, corners, uvs, tint, Blend::Alpha, sprite.opaque && tint.a >= 1);
-}
-
-void DrawList::Backdrop(int from) {
-  if (m_clip) return;
-  for (int first = from; first + kQuadCorners <= VertexCount(); first += kQuadCorners) m_backdrops.push_back(first);
-}
-
-void DrawList::Hides(const Bounds& box) {
-  for (const int first : m_backdrops) {
-    // Corners bottom left, bottom right, top right, top left, as `Quad` lays them.
-    Vertex* corner = &m_vertices[first];
-    const float bottom = corner[0].position.y;
-    const float top = corner[2].position.y;
-    // What lies outside the view is never seen, so only the part inside it has to be hidden.
-    const float left = std::max(corner[0].position.x, m_view.min.x);
-    const float right = std::min(corner[1].position.x, m_view.max.x);
-    if (box.min.x > left || box.max.x < right || top <= bottom) continue;
-    if (box.min.y > top || box.max.y < bottom) continue;
-    const float v_bottom = corner[0].uv.y;
-    const float v_top = corner[2].uv.y;
-    // A shaded quad keeps its shading: the colour moves along with the texture row.
-    const Color c_bottom = corner[0].color;
-    const Color c_top = corner[2].color;
-    const auto move = [&](int a, int b, float y) {
-      const float t = (y - bottom) / (top - bottom);
-      const float v = std::lerp(v_bottom, v_top, t);
-      const Color color = c_bottom + (c_top - c_bottom) * t;
-      for (const int i : {a, b}) {
-        corner[i].position.y = y;
-        corner[i].uv.y = v;
-        corner[i].color = color;
-      }
-    };
-    const float new_bottom = box.min.y <= bottom ? std::min(box.max.y, top) : bottom;
-    const float new_top = box.max.y >= top ? std::max(box.min.y, new_bottom) : top;
-    if (new_top != top) move(2, 3, new_top);
-    if (new_bottom != bottom) move(0, 1, new_bottom);
-  }
 }
 
 void DrawList::Sliced(const Sprite& sprite, const Affine& where, Vec2 size, Color tint) {

@@ -215,6 +215,7 @@ void Renderer::DrawFrame() {
       Guarded(entry.drawable, [&] { entry.drawable->Draw(state.list); });
       state.list.SetClip(std::nullopt);
     }
+    state.list.CutBackdrops();
     state.list.Merge();
     Convert(state, *camera);
   }

@@ -21,9 +21,16 @@ Bounds SpriteRenderer::DrawBounds() const {
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite) return;
   switch (drawMode) {
-    case DrawMode::Simple:
-      list.Image(*sprite, Where(), color, blend);
+    case DrawMode::Simple: {
+      const Affine where = Where();
+      list.Image(*sprite, where, color, blend);
+      // A wholly opaque picture, unturned, hides the far layers and tiles drawn before it.
+      if (sprite->opaque && color.a >= 1 && blend == Blend::Alpha && where.xAxis.y == 0 && where.yAxis.x == 0 &&
+          !list.Clip()) {
+        list.Hides(where.Box(sprite->Local()));
+      }
       break;
+    }
     case DrawMode::Sliced:
       list.Sliced(*sprite, Where(), size, color);
       break;

@@ -82,6 +82,16 @@ void LoadSprite(const std::string& page, const std::string& name, const Data& en
     const float at = i == 0 ? 0 : i + 1 == stops.size() ? 1 : (stop[0].Float() + kRowMiddle) / sprite->pixels.y;
     sprite->gradient.push_back({at, Color::Bytes(stop[1].Int(), stop[2].Int(), stop[3].Int(), stop[4].Int())});
   }
+  // Rings come as a distance from the centre in pixels and the colour in bytes.
+  for (const Data& ring : entry["radial"].Items()) {
+    if (!ring.IsList() || ring.Items().size() != kStopFields) {
+      Log::Error("atlas/{}: sprite \"{}\" has a ring that is not [radius, r, g, b, a]", page, name);
+      sprite->radial.clear();
+      break;
+    }
+    sprite->radial.push_back({ring[0].Float() / sprite->pixelsPerUnit,
+                              Color::Bytes(ring[1].Int(), ring[2].Int(), ring[3].Int(), ring[4].Int())});
+  }
   // Cover boxes come in pixels from the sprite's top left, as its rect does.
   for (const Data& box : entry["cover"].Items()) {
     if (!box.IsList() || box.Items().size() != 4 || sprite->pixels.x <= 0 || sprite->pixels.y <= 0) {

@@ -37,6 +37,7 @@ void TileLayer::Draw(DrawList& list) {
   const int lowest = std::max(0, static_cast<int>(std::floor(seen.min.y / cellSize)));
   const int highest = std::min(rows - 1, static_cast<int>(std::ceil(seen.max.y / cellSize)) - 1);
   HideBehind(list, first_column, last_column, lowest, highest);
+  const int first_vertex = list.VertexCount();
   for (int from_bottom = highest; from_bottom >= lowest; --from_bottom) {
     const int row = rows - 1 - from_bottom;
     for (int column = first_column; column <= last_column; ++column) {
@@ -51,11 +52,40 @@ void TileLayer::Draw(DrawList& list) {
       list.Image(tile, world * cell_place, color);
     }
   }
+  if (!Upright()) return;
+  // Its own tiles are marked only after it has said what it hides, as it hides none of them.
+  HideUnder(list, first_column, last_column, lowest, highest);
+  list.Backdrop(first_vertex);
+}
+
+bool TileLayer::Upright() const {
+  const Affine& world = object().World();
+  return world.xAxis.y == 0 && world.yAxis.x == 0 && world.xAxis.x > 0 && world.yAxis.y > 0;
+}
+
+void TileLayer::HideUnder(DrawList& list, int first_column, int last_column, int lowest, int highest) const {
+  if (color.a < 1 || list.Clip()) return;
+  const Affine& world = object().World();
+  const int rows = Rows();
+  const auto opaque = [&](int column, int from_bottom) {
+    const int cell = cells[static_cast<std::size_t>(rows - 1 - from_bottom) * Columns() + column];
+    return cell > 0 && cell <= static_cast<int>(tiles.size()) && tiles[cell - 1] && tiles[cell - 1]->opaque;
+  };
+  for (int from_bottom = lowest; from_bottom <= highest; ++from_bottom) {
+    for (int column = first_column; column <= last_column; ++column) {
+      if (!opaque(column, from_bottom)) continue;
+      const int start = column;
+      while (column + 1 <= last_column && opaque(column + 1, from_bottom)) ++column;
+      const Vec2 low = Vec2{static_cast<float>(start), static_cast<float>(from_bottom)} * cellSize;
+      const Vec2 high = Vec2{static_cast<float>(column + 1), static_cast<float>(from_bottom + 1)} * cellSize;
+      list.Hides({world.Point(low), world.Point(high)});
+    }
+  }
 }
 
 void TileLayer::HideBehind(DrawList& list, int first_column, int last_column, int lowest, int highest) const {
   const Affine& world = object().World();
-  const bool upright = world.xAxis.y == 0 && world.yAxis.x == 0 && world.xAxis.x > 0 && world.yAxis.y > 0;
+  const bool upright = Upright();
   const Bounds seen = world.Inverse().Box(list.View());
   // Only ground that fills the view's bottom edge from side to side hides anything.
   if (!upright || color.a < 1 || first_column > last_column || lowest * cellSize > seen.min.y ||

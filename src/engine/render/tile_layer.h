@@ -31,7 +31,12 @@ class TileLayer : public Drawable {
   int Columns() const { return static_cast<int>(size.x); }
   int Rows() const { return static_cast<int>(size.y); }
   void OnCreate() override;
+  /// Drawn unturned and unmirrored, so that its tiles are upright rectangles.
+  bool Upright() const;
   /// Where the opaque tiles fill the view's bottom from side to side, tells the list that they hide the far layers
   /// behind: the cells in view are the columns and the rows, counted from the bottom, given.
   void HideBehind(DrawList& list, int first_column, int last_column, int lowest, int highest) const;
+  /// Tells the list what each row's runs of wholly opaque tiles hide of the layers drawn before, tiles of another
+  /// layer among them.
+  void HideUnder(DrawList& list, int first_column, int last_column, int lowest, int highest) const;
 };

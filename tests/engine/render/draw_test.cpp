@@ -221,6 +221,98 @@ Rows RowsOf(const DrawList& list, const Texture* texture, float u) {
   return rows;
 }
 
+TEST_F(DrawTest, ARoundGlowIsAShadedDiscOfItsRingsInsideItsSquare) {
+  // One unit square from (2, 0), rings at 0, 0.25 and 0.5 units from its middle.
+  const Sprite& glow = Sprites::Get("glow");
+  const Vec2 middle{2.5f, 0.5f};
+  const Color tint{1, 1, 1, 0.5f};
+  const float disc = 0.5f * 0.5f * 20 * std::sin(2 * kPi / 40);  // a 40-sided polygon's area
+  for (const bool clipped : {false, true}) {
+    DrawList list;
+    if (clipped) list.SetClip(Bounds{{2, 0}, {2.5f, 1}});  // its left half
+    list.Image(glow, Affine::From({2, 0}), tint);
+    ASSERT_FALSE(list.Batches().empty());
+    for (const DrawList::Batch& batch : list.Batches()) {
+      EXPECT_EQ(batch.texture, nullptr) << "shaded, reading no page";
+      EXPECT_TRUE(batch.blend == Blend::Alpha && !batch.opaque);
+    }
+    float area = 0;
+    for (const Drawn& triangle : InOrder(list)) {
+      const Vec2 a = triangle.corners[1] - triangle.corners[0];
+      const Vec2 b = triangle.corners[2] - triangle.corners[0];
+      area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    EXPECT_NEAR(area, clipped ? disc / 2 : disc, 1e-4f) << (clipped ? "clipped" : "whole");
+    for (const Vertex& v : list.Vertices()) {
+      const float away = (v.position - middle).Length();
+      EXPECT_LE(away, 0.5f + 1e-5f);
+      if (clipped) {
+        EXPECT_LE(v.position.x, 2.5f + 1e-5f);
+        continue;
+      }
+      // Each ring's corners carry its colour, tinted; the middle the first ring's.
+      const int ring = static_cast<int>(std::lround(away * 4));
+      const Color expected = glow.radial[ring].color * tint;
+      EXPECT_NEAR(away * 4, ring, 1e-4f);
+      EXPECT_FLOAT_EQ(v.color.a, expected.a);
+      EXPECT_FLOAT_EQ(v.color.g, expected.g);
+    }
+  }
+}
+
+TEST_F(DrawTest, AHoleInTheMiddleOfABackdropIsCutOutAndTheRestKeepsItsShading) {
+  // "dusk" over the whole view, 8 by 6: dark blue at the top (y 6), purple at y 3.75, yellow at the bottom.
+  const auto shade = [](float y) {
+    const Color top = Color::Bytes(0, 0, 100);
+    const Color middle = Color::Bytes(200, 0, 100);
+    const Color bottom = Color::Bytes(200, 200, 0);
+    return y >= 3.75f ? middle + (top - middle) * ((y - 3.75f) / 2.25f)
+                      : middle + (bottom - middle) * ((3.75f - y) / 3.75f);
+  };
+  struct Case {
+    const char* what;
+    bool holeFirst;
+    float area;
+  };
+  const Case cases[] = {
+      {"hidden by what is drawn after it", false, 48 - 9},
+      {"something opaque drawn before it hides nothing of it", true, 48},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.SetView(Bounds{{0, 0}, {8, 6}});
+    const Bounds hole{{2, 1}, {5, 4}};
+    if (c.holeFirst) list.Hides(hole);
+    list.Stretched(Sprites::Get("dusk"), list.View());
+    list.Backdrop(0);
+    list.Image(Sprites::Get("green"), Affine::From({6, 4}));  // in front, no backdrop
+    if (!c.holeFirst) list.Hides(hole);
+    list.CutBackdrops();
+    list.Merge();
+    float area = 0;
+    for (const Drawn& triangle : InOrder(list)) {
+      if (triangle.texture) continue;
+      const Vec2 a = triangle.corners[1] - triangle.corners[0];
+      const Vec2 b = triangle.corners[2] - triangle.corners[0];
+      area += std::abs(a.x * b.y - a.y * b.x) / 2;
+      const Bounds box = triangle.Box();
+      const bool in_hole =
+          box.min.x < hole.max.x && box.max.x > hole.min.x && box.min.y < hole.max.y && box.max.y > hole.min.y;
+      if (!c.holeFirst) EXPECT_FALSE(in_hole) << c.what;
+    }
+    EXPECT_NEAR(area, c.area, 1e-3f) << c.what;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.texture) continue;
+      for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; ++i) {
+        const Vertex& v = list.Vertices()[i];
+        EXPECT_NEAR(v.color.r, shade(v.position.y).r, 1e-4f) << c.what << " at y " << v.position.y;
+        EXPECT_NEAR(v.color.g, shade(v.position.y).g, 1e-4f) << c.what << " at y " << v.position.y;
+      }
+    }
+    EXPECT_EQ(list.Batches().size(), 2u) << c.what << ": the pieces stay in the backdrop's batch";
+  }
+}
+
 TEST_F(DrawTest, FarLayersLoseTheRowsThatAnOpaqueBandAcrossTheViewHides) {
   MakeCamera().SetCenter({10, 3});  // view x 6 to 14, y 0 to 6
   // The sky fills the view; the layers' opaque bands are their bottom halves, each layer at the view's bottom.

@@ -1,5 +1,7 @@
 #include "engine/render/tile_layer.h"
 
+#include <array>
+
 #include "test_atlas.h"
 
 namespace {
@@ -68,6 +70,51 @@ TEST_F(DrawTest, GroundFillingTheViewsBottomHidesTheFarLayersBehindIt) {
     EXPECT_FLOAT_EQ(list.Vertices()[0].position.y, c.skyFrom) << c.what;
     EXPECT_FLOAT_EQ(list.Vertices()[2].position.y, 6) << c.what;
     grid.DestroyNow();
+  }
+}
+
+TEST_F(DrawTest, OpaqueTilesHideTheTilesOfALayerBehindAndNoneOfTheirOwn) {
+  // A back row of four cells from (1, 1), and a front row over it: "sky" is opaque, "tile" is not said to be.
+  struct Case {
+    const char* what;
+    const char* front;
+    const char* position;
+    const char* color;
+    std::array<float, 4> backHeights;
+  };
+  const Case cases[] = {
+      {"opaque tiles over three of the four", "1,1,0,1", "[1, 1]", "#ffffff", {0, 0, 1, 0}},
+      {"half a cell higher, hiding the back tiles' top halves",
+       "1,1,0,1",
+       "[1, 1.5]",
+       "#ffffff",
+       {0.5f, 0.5f, 1, 0.5f}},
+      {"tiles not known to be opaque", "2,2,2,2", "[1, 1]", "#ffffff", {1, 1, 1, 1}},
+      {"a see-through layer", "1,1,1,1", "[1, 1]", "#ffffffc0", {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    Object& back =
+        Make(R"({"position": [1, 1], "TileLayer": {"tiles": ["tile"], "size": [4, 1], "cells": [1,1,1,1]}})");
+    Object& front = Make(fmt::format(R"({{"position": {}, "TileLayer": {{"tiles": ["sky", "tile"], "size": [4, 1],
+        "color": "{}", "cells": [{}]}}}})",
+                                     c.position, c.color, c.front));
+    DrawList list;
+    list.SetView(Bounds{{0, 0}, {8, 6}});
+    back.Get<TileLayer>()->Draw(list);
+    const int back_vertices = list.VertexCount();
+    front.Get<TileLayer>()->Draw(list);
+    ASSERT_EQ(back_vertices, 16) << c.what;
+    for (int tile = 0; tile < 4; ++tile) {
+      const Vertex* quad = &list.Vertices()[tile * 4];
+      EXPECT_FLOAT_EQ(quad[2].position.y - quad[0].position.y, c.backHeights[tile]) << c.what << ", tile " << tile;
+      // What is left of a tile keeps its texture rows where they were: its bottom row stays at the page's v.
+      if (c.backHeights[tile] > 0) EXPECT_FLOAT_EQ(quad[0].uv.y, Sprites::Get("tile").uv.max.y) << c.what;
+    }
+    for (int i = back_vertices; i + 3 < list.VertexCount(); i += 4) {
+      EXPECT_FLOAT_EQ(list.Vertices()[i + 2].position.y - list.Vertices()[i].position.y, 1) << c.what << ": front";
+    }
+    back.DestroyNow();
+    front.DestroyNow();
   }
 }
 
