@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "game/bosses/boss_shot_contact.h"
+#include "game/combat/spent_shot.h"
 #include "game/core/sound_manager.h"
 
 REGISTER_COMPONENT(ObjectBoss1BulletShoot);
@@ -70,10 +71,7 @@ void ObjectBoss1BulletShoot::StartDestroy() {
   m_dead = true;
   m_spine->visible = false;
   Run(IStartExplosion());
-  if (auto* collider = Get<Collider>()) {
-    collider->SetTrigger(true);
-    collider->SetEnabled(false);
-  }
+  SwitchOffContact(object());
 }
 
 Routine ObjectBoss1BulletShoot::IStartExplosion() {
