@@ -16,10 +16,6 @@ void ObjectBoss1BulletShoot::OnCreate() {
   m_spine->Tracks().onComplete.Subscribe(this, &ObjectBoss1BulletShoot::OnAnimComplete);
 }
 
-void ObjectBoss1BulletShoot::OnDestroy() {
-  if (m_spine) m_spine->Tracks().onComplete.Unsubscribe(this);
-}
-
 void ObjectBoss1BulletShoot::OnAnimComplete(TrackEntry& entry) {
   if (entry.Name() == ANIM_FLY) object().Destroy();
 }

@@ -54,10 +54,6 @@ void ObjectMonsterFlyBomb::OnStart() { m_stop = false; }
 
 void ObjectMonsterFlyBomb::OnDestroy() {
   ObjectBase::OnDestroy();
-  HelicopterController::onKillMonsterEvent.Unsubscribe(this);
-  HelicopterController::onStopAllMonsterEvent.Unsubscribe(this);
-  MotoController::onKillMonsterEvent.Unsubscribe(this);
-  MotoController::onStopAllMonsterEvent.Unsubscribe(this);
   KillTweens(object());
 }
 
