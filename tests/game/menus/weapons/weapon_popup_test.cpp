@@ -129,7 +129,8 @@ TEST_F(WeaponPopup, ATrialOrTheCoinVideoPaysOnlyForAWholeVideo) {
       DesktopVideos::CloseCard();
     }
     WatchToTheEnd();
-    EXPECT_EQ("+" + std::to_string(MainModel::totalCoin), paid ? figure : "+0") << "a whole video pays what its button shows";
+    EXPECT_EQ("+" + std::to_string(MainModel::totalCoin), paid ? figure : "+0")
+        << "a whole video pays what its button shows";
     Tap(popup, Cell(6));
     Tap(popup, kTry);
     if (closed) {
