@@ -85,6 +85,33 @@ TEST(Levels, APistolKillsABeetleAheadOnTheSameRoof) {
   EXPECT_EQ(spawned, (std::vector<int>{1, 0})) << "the spawned beetle is there, then gone";
 }
 
+// The tutorial's first hand points at Right once Otto's opening scene has let go of the pad. Right held while the
+// scene still plays leaves it there; the hand goes when the player runs, by the key or by the pad's button.
+TEST(Tutorial, TheFirstHandOutlivesTheOpeningSceneAndGoesWhenThePlayerRuns) {
+  const struct {
+    const char* name;
+    const char* run;
+  } ways[] = {
+      {"key", "down Right\nwait 0.3\nup Right\n"},
+      {"pad", "press game-scene-manager/mode-normal/controls/right\nwait 0.3\nlift\n"},
+  };
+  const auto hands = [](const nlohmann::json& objects) {
+    return std::ranges::count_if(objects, [](const nlohmann::json& object) {
+      return object["path"].get<std::string>().ends_with("controls/right/icon/hand");
+    });
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    const Outcome played = Play(std::string("boot\nwait 6\ndown Right\nwait 0.5\nup Right\nwait 4.3\nobjects\n") +
+                                    way.run + "wait 0.3\nobjects\n",
+                                std::string("first hand ") + way.name);
+    ASSERT_EQ(played.status, 0) << played.log;
+    ASSERT_EQ(played.objects.size(), 2u);
+    EXPECT_EQ(hands(played.objects[0]), 1) << "on Right after the opening scene";
+    EXPECT_EQ(hands(played.objects[1]), 0) << "gone once the hero runs";
+  }
+}
+
 // Two beetles set on the hero where the first roof begins, who stands still until they have worn it down and the
 // death effect has played out.
 constexpr std::string_view kDeath =

@@ -5,6 +5,7 @@
 
 #include "engine/scene/templates.h"
 #include "game/bosses/boss_shot_contact.h"
+#include "game/combat/spent_shot.h"
 #include "game/core/sound_manager.h"
 
 REGISTER_COMPONENT(ObjectBoss1BulletRocket);
@@ -69,10 +70,7 @@ void BossHomingRocket::StartDestroy() {
   m_rigidbody2D->SetSimulated(false);
   m_spine->visible = false;
   Run(IStartExplosion());
-  if (auto* collider = Get<Collider>()) {
-    collider->SetTrigger(true);
-    collider->SetEnabled(false);
-  }
+  SwitchOffContact(object());
   m_effectTrailBullet->SetActive(false);
 }
 

@@ -34,13 +34,11 @@ void ObjectBossDust::OnEnable() {
   Run(DelayDisableCollider());
 }
 
-void ObjectBossDust::OnDisable() {
-  if (_collider) _collider->SetEnabled(true);
-}
+void ObjectBossDust::OnDisable() { _collider->SetEnabled(true); }
 
 Routine ObjectBossDust::DelayDisableCollider() {
   co_await Seconds(kHurtSeconds);
-  if (_collider) _collider->SetEnabled(false);
+  _collider->SetEnabled(false);
 }
 
 void ObjectBossDust::OnTriggerEnter(Collider& other) {

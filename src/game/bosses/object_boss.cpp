@@ -51,16 +51,10 @@ void ObjectBoss::OnCreate() {
 
 void ObjectBoss::OnDestroy() {
   ObjectBase::OnDestroy();
-  GameController::readyEvent.Unsubscribe(this);
-  GameController::useBoostItemEvent.Unsubscribe(this);
-  GameController::readyPlayEvent.Unsubscribe(this);
-  GameController::stopPlayerEvent.Unsubscribe(this);
-  GameController::loadSavePointEvent.Unsubscribe(this);
   StopRoutines();
   StopLoop();
   if (slowMotion) RestoreTimeScale();
   // The skeleton may have gone first, with its child object.
-  if (spine) spine->Tracks().onComplete.Unsubscribe(this);
   KillTweens(object());
 }
 

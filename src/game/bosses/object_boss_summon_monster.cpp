@@ -79,13 +79,11 @@ Routine ObjectBossSummonMonster::ICreate(MonsterSpawned entry) {
   if (!entry.objectMonster) co_return;
   Object& monster = *entry.objectMonster;
   auto* base = monster.Get<ObjectBase>();
-  if (m_effectSpawn) {
-    Object& effect = Instantiate(*m_effectSpawn, m_parent.Get());
-    effect.SetActive(true);
-    effect.SetLocalScale(Vec2{1, 1} * entry.effectSize);
-    effect.SetPosition(base && base->center ? base->center->Position() : monster.Position());
-    effect.Destroy(kEffectLead + kWakeAfter);
-  }
+  Object& effect = Instantiate(*m_effectSpawn, m_parent.Get());
+  effect.SetActive(true);
+  effect.SetLocalScale(Vec2{1, 1} * entry.effectSize);
+  effect.SetPosition(base && base->center ? base->center->Position() : monster.Position());
+  effect.Destroy(kEffectLead + kWakeAfter);
   co_await Seconds(kEffectLead);
   if (!entry.objectMonster) co_return;
   base = monster.Get<ObjectBase>();

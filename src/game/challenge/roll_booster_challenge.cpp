@@ -224,27 +224,23 @@ void RollBoosterChallenge::ClaimItemBoosterOnclick() {
     Claimed();
     return;
   }
-  SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
-  if (!AdsManager::api) return;
-  Ref<RollBoosterChallenge> self = this;
-  AdsManager::api->ShowVideoReward([self] {
-    // Another claim may have paid while the video played.
-    if (!self || PanelGachaChallenge::claimReward) return;
-    PanelGachaChallenge::claimReward = true;
-    self->Claimed();
-    TrackingManager::WatchAdChallengeWeaponFor(MainModel::countRiviveChallenge);
-  });
+  ClaimByVideo(false);
 }
 
 void RollBoosterChallenge::ClaimWeaponAdsOnclick() {
   if (PanelGachaChallenge::claimReward) return;
+  ClaimByVideo(true);
+}
+
+void RollBoosterChallenge::ClaimByVideo(bool hideVideoIcon) {
   SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false);
   if (!AdsManager::api) return;
   Ref<RollBoosterChallenge> self = this;
-  AdsManager::api->ShowVideoReward([self] {
+  AdsManager::api->ShowVideoReward([self, hideVideoIcon] {
+    // Another claim may have paid while the video played.
     if (!self || PanelGachaChallenge::claimReward) return;
     PanelGachaChallenge::claimReward = true;
-    if (self->m_iconAds) self->m_iconAds->SetActive(false);
+    if (hideVideoIcon) self->m_iconAds->SetActive(false);
     self->Claimed();
     TrackingManager::WatchAdChallengeWeaponFor(MainModel::countRiviveChallenge);
   });

@@ -64,6 +64,8 @@ class RollBoosterChallenge : public Component {
   void Fill(Object* row, int index);
   void SetClaim(Claim claim, bool pressable);
   void Claimed();
+  /// Pays the claim once a rewarded video has played through, the video icon hidden from then on if asked.
+  void ClaimByVideo(bool hideVideoIcon);
   float Scrolled();
   int Entries() const;
 

@@ -6,10 +6,7 @@ REGISTER_COMPONENT(CircleLoading);
 
 void CircleLoading::OnCreate() { MainController::activeLoadingEvent.Subscribe(this, &CircleLoading::OnActive); }
 
-void CircleLoading::OnDestroy() {
-  MainController::activeLoadingEvent.Unsubscribe(this);
-  StopRoutines();
-}
+void CircleLoading::OnDestroy() { StopRoutines(); }
 
 void CircleLoading::OnActive(bool active) {
   m_fader->SetActive(active);

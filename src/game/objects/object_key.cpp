@@ -52,10 +52,6 @@ class ObjectKey : public Component {
     object().SetLocalScale(m_baseScale);
     m_stop = true;
     object().SetActive(false);
-    if (!m_effect) {
-      GameController::PickupKey(m_key);
-      return;
-    }
     m_effect->SetParent(object().Parent(), Keep::World);
     m_effect->SetPosition(Position());
     m_effect->SetActive(true);

@@ -61,10 +61,8 @@ void Player::OnCreate() {
   AnimationHandler::OnCreate();
   m_layerEffect = Scene::FindTagged(GameConstant::TAG_EFFECT_INGAME);
   parent = object().Parent();
-  if (m_aimAnim) {
-    if (m_layerEffect) m_aimAnim->object().SetParent(m_layerEffect);
-    m_aimAnim->object().SetActive(false);
-  }
+  if (m_layerEffect) m_aimAnim->object().SetParent(m_layerEffect);
+  m_aimAnim->object().SetActive(false);
   m_soundsHurtFemale = {std::string(GameConstant::AUDIO_FEMALE_HURT_1), std::string(GameConstant::AUDIO_FEMALE_HURT_2)};
   m_soundsHurtMale = {std::string(GameConstant::AUDIO_MALE_HURT_1), std::string(GameConstant::AUDIO_MALE_HURT_2)};
 
@@ -118,6 +116,7 @@ void Player::OnStart() {
 }
 
 void Player::OnDestroy() {
+  // The aim mark lives on the effects layer, which a level's end may have taken down first.
   if (m_aimAnim) m_aimAnim->object().Destroy();
 }
 
@@ -183,16 +182,14 @@ void Player::OnUpdate() {
   AimTarget(m_target());
   ObjectBase* target = aimTarget();
   if (target) {
-    if (m_aimAnim) {
-      m_aimAnim->object().SetActive(true);
-      m_aimAnim->object().SetPosition(m_target());
-    }
+    m_aimAnim->object().SetActive(true);
+    m_aimAnim->object().SetPosition(m_target());
     if (m_autoFight && !m_activeAutoFight && HasRangeAutoFight()) {
       m_activeAutoFight = true;
       GameController::ActiveAutoFight(true);
     }
   } else {
-    if (m_aimAnim) m_aimAnim->object().SetActive(false);
+    m_aimAnim->object().SetActive(false);
     if (m_activeAutoFight && m_autoFight) {
       m_activeAutoFight = false;
       GameController::ActiveAutoFight(false);

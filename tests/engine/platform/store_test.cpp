@@ -12,6 +12,7 @@
 #include <map>
 #include <random>
 
+#include "support/full_disk.h"
 #include "support/harness.h"
 #include "support/locked_folder.h"
 
@@ -292,28 +293,6 @@ TEST_F(StoreFile, AMissingFileBesideAGoodCopyIsThatCopyWithoutTheLogLeftBehind) 
   Reopen();
   EXPECT_EQ(Store::GetInt("coins"), 5);
 }
-
-/// Files can grow no further while it lives, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &m_limit);
-    m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = m_limit;
-    full.rlim_cur = 1;
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &m_limit);
-    std::signal(SIGXFSZ, m_handler);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit m_limit{};
-  void (*m_handler)(int);
-};
 
 TEST_F(StoreFile, AFullDiskWarnsOnceAndTheGameGoesOnInMemory) {
   const CapturedLog log;

@@ -134,14 +134,21 @@ TEST_F(Gacha, WithoutWeaponsOrCoinsThePaidSpinCostsNothing) {
   }
 }
 
-TEST_F(Gacha, TheReviveBonusSpinsTheWeaponColumnAtOnce) {
+TEST_F(Gacha, TheReviveBonusSpinsTheWeaponColumnAtOnceAndItsVideoPaysTheWeaponOnce) {
   PanelGachaChallenge::rollWeapon = true;
   OpenWith(std::vector<int>{21, 22});
   EXPECT_TRUE(Column(2).Rolling());
   EXPECT_FALSE(PanelGachaChallenge::rollWeapon);
   EXPECT_EQ(Column(2).ClaimMode(), RollBoosterChallenge::Claim::BonusWeaponVideo);
   RunSeconds(4.2f);
-  EXPECT_TRUE(Column(2).ClaimPressable());
+  ASSERT_TRUE(Column(2).ClaimPressable());
+  const int weapon = Column(2).Reward.second;
+  // A second tap while the video plays starts nothing more.
+  Column(2).ClaimOnclick();
+  Column(2).ClaimOnclick();
+  WatchToTheEnd();
+  EXPECT_EQ(weapons, std::vector<int>{weapon});
+  EXPECT_FALSE(panel->IsOpen());
 }
 
 TEST_F(Gacha, TheListOfWhatWasWonGoesAwayEvenWhenThePauseHoldsTheGameAsItShrinks) {

@@ -4,6 +4,7 @@
 #include "game/core/game_fixture.h"
 #include "game/core/hubs/main_controller.h"
 #include "game/core/main_model.h"
+#include "support/full_disk.h"
 #include "support/locked_folder.h"
 
 namespace {
@@ -50,6 +51,22 @@ TEST_F(SaveNoticeTest, ALockedSaveFolderKeepsTheProgressWritesNothingAndSaysSoOn
   EXPECT_TRUE(shown.empty()) << "told once in the whole run";
   EXPECT_EQ(FolderOnDisk(Folder()), before) << "nothing is written";
   ASSERT_EQ(Store::Open(Folder().string()), std::nullopt);
+}
+
+TEST_F(SaveNoticeTest, AFullDiskSaysSoOnceHoweverOftenItFillsAgain) {
+  Boot();
+  SaveNotice::Watch();
+  for (const int level : {1, 2}) {
+    {
+      const FullDisk full;
+      MainModel::SaveMapLevel(level);
+    }
+    MainModel::SaveMapLevel(level);  // with room again the progress is written
+  }
+  EXPECT_THAT(MainController::TakeHeldNotices(), ElementsAre(GameConstant::MESSAGE_SAVE_FAILED));
+  Store::Close();
+  ASSERT_EQ(Store::Open(Folder().string()), std::nullopt);
+  EXPECT_EQ(MainModel::GetMapLevel(), 3) << "saved once there was room";
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(LevelObjectsTest, ACheckpointSavesOnce) {
 
 TEST_F(LevelObjectsTest, AKeyIsPocketedThenFliesToItsGateAndRaisesItsName) {
   Object& key = Place(R"({"layer": "pickup", "BoxCollider": {"size": [1, 1], "trigger": true},
-    "ObjectKey": {"m_key": "red"}})");
+    "ObjectKey": {"m_key": "red", "m_effect": "effect"}, "children": {"effect": {"active": false}}})");
   MoveHero({0, 0});
   EXPECT_THAT(MainModel::keys, ElementsAre("red"));
   EXPECT_FALSE(key.IsActiveSelf());

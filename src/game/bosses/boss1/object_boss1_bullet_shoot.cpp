@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "game/bosses/boss_shot_contact.h"
+#include "game/combat/spent_shot.h"
 #include "game/core/sound_manager.h"
 
 REGISTER_COMPONENT(ObjectBoss1BulletShoot);
@@ -13,10 +14,6 @@ constexpr std::string_view kSoundHit = "object-bullet";
 
 void ObjectBoss1BulletShoot::OnCreate() {
   m_spine->Tracks().onComplete.Subscribe(this, &ObjectBoss1BulletShoot::OnAnimComplete);
-}
-
-void ObjectBoss1BulletShoot::OnDestroy() {
-  if (m_spine) m_spine->Tracks().onComplete.Unsubscribe(this);
 }
 
 void ObjectBoss1BulletShoot::OnAnimComplete(TrackEntry& entry) {
@@ -70,10 +67,7 @@ void ObjectBoss1BulletShoot::StartDestroy() {
   m_dead = true;
   m_spine->visible = false;
   Run(IStartExplosion());
-  if (auto* collider = Get<Collider>()) {
-    collider->SetTrigger(true);
-    collider->SetEnabled(false);
-  }
+  SwitchOffContact(object());
 }
 
 Routine ObjectBoss1BulletShoot::IStartExplosion() {

@@ -30,7 +30,6 @@ class ObjectBoss1BulletShoot : public Component {
   static constexpr float kHitHearing = 50;
 
   void OnCreate() override;
-  void OnDestroy() override;
   void OnLateUpdate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnAnimComplete(TrackEntry& entry);

@@ -262,10 +262,6 @@ void ObjectBoss3::OnResetSavePoint(std::optional<Vec2> /*position*/) {
   RunLoop(StartBoss());
 }
 
-void ObjectBoss3Bullet::OnDestroy() {
-  if (m_spine) m_spine->Tracks().onComplete.Unsubscribe(this);
-}
-
 Routine ObjectBoss3Bullet::IDelayInit() {
   co_await Frames(kDelayFrames);
   m_spine->Tracks().onComplete.Subscribe(this, &ObjectBoss3Bullet::OnComplete);

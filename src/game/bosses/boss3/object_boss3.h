@@ -131,7 +131,6 @@ class ObjectBoss3Bullet : public Component {
 
  private:
   void OnStart() override { Run(IDelayInit()); }
-  void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
   Routine IDelayInit();
   void OnComplete(TrackEntry& entry);

@@ -17,11 +17,6 @@ void ObjectBossChallenge::OnCreate() {
   stateBoss = false;
 }
 
-void ObjectBossChallenge::OnDestroy() {
-  ObjectBoss::OnDestroy();
-  GameController::triggerEvent.Unsubscribe(this);
-}
-
 void ObjectBossChallenge::OnStart() {
   player.Find();
   ShowStun(false);

@@ -41,7 +41,6 @@ class ObjectBossChallenge : public ObjectBoss {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
   void OnStart() override;
   void OnTriggerEnter(Collider& other) override { TouchPlayer(other); }
 

@@ -107,7 +107,6 @@ void LuckyWheel::StartSpin(ClipPlayer* clips, const std::string& clip, std::func
 }
 
 void LuckyWheel::Turn(std::function<void()> done) {
-  if (!m_spin) return;
   const int steps = Random::Int(kFewestSteps, kMostSteps + 1);
   m_turn.Kill();
   m_turn = Timed(Animate(*m_spin).RotateBy(-kSlotDegrees * static_cast<float>(steps), kTurnSeconds))

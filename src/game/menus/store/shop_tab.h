@@ -72,7 +72,8 @@ class ShopTab : public Component {
   /// The coin video's button, with the figure it shows.
   void ShowCoinVideo(bool shown, int coins) {
     ShopKit::Show(m_buttonAds, shown);
-    ShopKit::SetText(m_buttonAds.Get(), kCoinAds, GameUtils::CoinToString(coins));
+    // A plus, as on every other figure that pays, so that it does not read as a price.
+    ShopKit::SetText(m_buttonAds.Get(), kCoinAds, "+" + GameUtils::CoinToString(coins));
   }
 
   Ref<Object> m_item;

@@ -59,7 +59,6 @@ void ObjectMonsterFly2::OnStart() {
 void ObjectMonsterFly2::OnDestroy() {
   ObjectBase::OnDestroy();
   StopRoutines();
-  spine->Tracks().onEvent.Unsubscribe(this);
   KillTweens(object());
 }
 

@@ -63,10 +63,6 @@ Routine GunFlyer::IDelayStart() {
 
 void GunFlyer::OnDestroy() {
   ObjectBase::OnDestroy();
-  HelicopterController::onKillMonsterEvent.Unsubscribe(this);
-  HelicopterController::onStopAllMonsterEvent.Unsubscribe(this);
-  MotoController::onKillMonsterEvent.Unsubscribe(this);
-  MotoController::onStopAllMonsterEvent.Unsubscribe(this);
   m_shootLoop.Unsubscribe();
   KillTweens(object());
 }

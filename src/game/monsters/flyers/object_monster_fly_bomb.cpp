@@ -28,6 +28,7 @@ bool IsRider(const Object& target) {
 }  // namespace
 
 void ObjectMonsterFlyBomb::Describe(Fields& f) {
+  f.ListensFromCreation();
   ObjectBase::Describe(f);
   f.Required("m_colliderRangeFollow", m_colliderRangeFollow)
       .Required("m_colliderRangeBomb", m_colliderRangeBomb)("m_healthReduce", m_healthReduce)(
@@ -53,10 +54,6 @@ void ObjectMonsterFlyBomb::OnStart() { m_stop = false; }
 
 void ObjectMonsterFlyBomb::OnDestroy() {
   ObjectBase::OnDestroy();
-  HelicopterController::onKillMonsterEvent.Unsubscribe(this);
-  HelicopterController::onStopAllMonsterEvent.Unsubscribe(this);
-  MotoController::onKillMonsterEvent.Unsubscribe(this);
-  MotoController::onStopAllMonsterEvent.Unsubscribe(this);
   KillTweens(object());
 }
 

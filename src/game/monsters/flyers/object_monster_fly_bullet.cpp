@@ -12,8 +12,6 @@ void ObjectMonsterFlyBullet::OnStart() {
   HelicopterController::onKillBulletEvent.Subscribe(this, &ObjectMonsterFlyBullet::OnKillBullet);
 }
 
-void ObjectMonsterFlyBullet::OnDestroy() { HelicopterController::onKillBulletEvent.Unsubscribe(this); }
-
 void ObjectMonsterFlyBullet::Init(int damage, float bulletSpeed, int direction, bool soundDefault) {
   Launch(damage, bulletSpeed, direction, soundDefault);
 }

@@ -19,7 +19,6 @@ class ObjectMonsterFlyBullet : public MonsterShot {
   static constexpr float kShotHearing = 100;
 
   void OnStart() override;
-  void OnDestroy() override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnTriggerEnter(Collider& other) override;
   /// Player or solid ground: the hits that spend the shot and are ignored once it is spent.

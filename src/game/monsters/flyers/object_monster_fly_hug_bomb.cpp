@@ -44,8 +44,6 @@ void ObjectMonsterFlyHugBomb::OnDisable() {
 
 void ObjectMonsterFlyHugBomb::OnDestroy() {
   ObjectBase::OnDestroy();
-  MotoController::onKillMonsterEvent.Unsubscribe(this);
-  MotoController::onStopAllMonsterEvent.Unsubscribe(this);
   m_shootLoop.Unsubscribe();
   KillTweens(object());
 }

@@ -57,11 +57,6 @@ void ObjectStick::OnStart() {
   Idle();
 }
 
-void ObjectStick::OnDestroy() {
-  ObjectBase::OnDestroy();
-  spine->Tracks().onComplete.Unsubscribe(this);
-}
-
 void ObjectStick::Face(int direction) {
   object().SetLocalScale({std::abs(m_baseScale.x) * static_cast<float>(direction), m_baseScale.y});
 }
@@ -155,11 +150,6 @@ void ObjectStick1::OnCreate() {
 void ObjectStick1::OnStart() {
   ObjectStick::OnStart();
   if (Alive()) m_boundingBoxFollower->SetEnabled(false);
-}
-
-void ObjectStick1::OnDestroy() {
-  ObjectStick::OnDestroy();
-  spine->Tracks().onEvent.Unsubscribe(this);
 }
 
 void ObjectStick1::Attack(int direction) {

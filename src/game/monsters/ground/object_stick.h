@@ -43,7 +43,6 @@ class ObjectStick : public ObjectBase {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
   virtual std::string_view WalkClip() const = 0;
   virtual std::string_view DeadClip() const = 0;
@@ -97,7 +96,6 @@ class ObjectStick1 : public ObjectStick {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
   std::string_view WalkClip() const override { return ANIM_RUN; }
   std::string_view DeadClip() const override { return ANIM_DEAD; }
   void OnAnimComplete(TrackEntry& entry) override;

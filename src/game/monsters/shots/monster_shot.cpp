@@ -1,6 +1,6 @@
 #include "game/monsters/shots/monster_shot.h"
 
-#include "engine/physics/collider.h"
+#include "game/combat/spent_shot.h"
 #include "game/core/game_constant.h"
 #include "game/core/sound_manager.h"
 
@@ -60,10 +60,7 @@ void MonsterShot::StartDestroy() {
   m_dead = true;
   m_spine->visible = false;
   Run(IStartExplosion());
-  if (auto* collider = Get<Collider>()) {
-    collider->SetTrigger(true);
-    collider->SetEnabled(false);
-  }
+  SwitchOffContact(object());
   if (m_direction == kThrown && _rigidBody) _rigidBody->SetSimulated(false);
 }
 

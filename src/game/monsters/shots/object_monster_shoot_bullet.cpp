@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/combat/spent_shot.h"
 #include "game/core/game_constant.h"
 #include "game/core/hubs/game_controller.h"
 #include "game/core/hubs/helicopter_controller.h"
@@ -43,10 +44,7 @@ void ObjectMonsterShootBullet::StartDestroy() {
   m_active = false;
   m_spine->SetActive(false);
   Run(IStartExplosion());
-  if (auto* collider = Get<Collider>()) {
-    collider->SetTrigger(true);
-    collider->SetEnabled(false);
-  }
+  SwitchOffContact(object());
 }
 
 Routine ObjectMonsterShootBullet::IStartExplosion() {

@@ -207,7 +207,7 @@ TEST_F(StoreTabs, EachCoinVideoPaysTheFigureItsButtonShows) {
     const int before = MainModel::totalCoin;
     Tap(popup, buttons);
     WatchToTheEnd();
-    EXPECT_EQ(std::to_string(MainModel::totalCoin - before), figure) << tab;
+    EXPECT_EQ("+" + std::to_string(MainModel::totalCoin - before), figure) << tab;
   }
   EXPECT_EQ(shown.size(), 2u) << "each record's button shows a figure of its own";
 }

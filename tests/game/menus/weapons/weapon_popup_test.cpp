@@ -122,13 +122,15 @@ TEST_F(WeaponPopup, ATrialOrTheCoinVideoPaysOnlyForAWholeVideo) {
     DesktopVideos::Behave(outcome);
     Object& popup = OpenWeapons();
     const std::string figure = Text(popup, "panel/tabs/weapons/buttons/button-ads/text-coin-ads");
+    ASSERT_TRUE(figure.starts_with('+')) << "a figure that pays, not a price: " << figure;
     Tap(popup, "panel/tabs/weapons/buttons/button-ads");
     if (closed) {
       RunSeconds(1);
       DesktopVideos::CloseCard();
     }
     WatchToTheEnd();
-    EXPECT_EQ(std::to_string(MainModel::totalCoin), paid ? figure : "0") << "a whole video pays what its button shows";
+    EXPECT_EQ("+" + std::to_string(MainModel::totalCoin), paid ? figure : "+0")
+        << "a whole video pays what its button shows";
     Tap(popup, Cell(6));
     Tap(popup, kTry);
     if (closed) {
