@@ -20,22 +20,22 @@ Bounds SpriteRenderer::DrawBounds() const {
 
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite) return;
+  const Affine where = Where();
   switch (drawMode) {
-    case DrawMode::Simple: {
-      const Affine where = Where();
+    case DrawMode::Simple:
       list.Image(*sprite, where, color, blend);
-      // A wholly opaque picture, unturned, hides the far layers and tiles drawn before it.
-      if (sprite->opaque && color.a >= 1 && blend == Blend::Alpha && where.xAxis.y == 0 && where.yAxis.x == 0 &&
-          !list.Clip()) {
-        list.Hides(where.Box(sprite->Local()));
-      }
       break;
-    }
     case DrawMode::Sliced:
-      list.Sliced(*sprite, Where(), size, color);
+      list.Sliced(*sprite, where, size, color);
       break;
     case DrawMode::Tiled:
-      list.Tiled(*sprite, Where(), size, color);
+      list.Tiled(*sprite, where, size, color);
       break;
+  }
+  // A wholly opaque picture, unturned, fills its box however it is drawn, and hides the far layers and tiles drawn
+  // before it.
+  if (sprite->opaque && color.a >= 1 && blend == Blend::Alpha && where.xAxis.y == 0 && where.yAxis.x == 0 &&
+      !list.Clip()) {
+    list.Hides(where.Box(Local()));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/sprite_renderer.h"
 #include "test_atlas.h"
 
 namespace {
@@ -112,6 +113,46 @@ TEST_F(DrawTest, OpaqueTilesHideTheTilesOfALayerBehindAndNoneOfTheirOwn) {
     }
     for (int i = back_vertices; i + 3 < list.VertexCount(); i += 4) {
       EXPECT_FLOAT_EQ(list.Vertices()[i + 2].position.y - list.Vertices()[i].position.y, 1) << c.what << ": front";
+    }
+    back.DestroyNow();
+    front.DestroyNow();
+  }
+}
+
+TEST_F(DrawTest, AnOpaquePictureHidesTheTilesBehindItHoweverItIsDrawnUnlessTurned) {
+  // A back row of four cells from (1, 1) to (5, 2); "sky" is opaque, 1 unit square, its pivot at its bottom middle.
+  struct Case {
+    const char* what;
+    const char* sprite;
+    std::array<float, 4> backHeights;
+  };
+  const Case cases[] = {
+      {"one picture over the second cell",
+       R"("position": [2.5, 1], "SpriteRenderer": {"sprite": "sky"})",
+       {1, 0, 1, 1}},
+      {"tiled over the middle two",
+       R"("position": [3, 1], "SpriteRenderer": {"sprite": "sky", "drawMode": "Tiled",
+          "size": [2, 1]})",
+       {1, 0, 0, 1}},
+      {"turned", R"("position": [2.5, 1], "rotation": 90, "SpriteRenderer": {"sprite": "sky"})", {1, 1, 1, 1}},
+      {"see-through",
+       R"("position": [2.5, 1], "SpriteRenderer": {"sprite": "sky", "color": "#ffffff80"})",
+       {1, 1, 1, 1}},
+      {"a picture not known to be opaque",
+       R"("position": [2.5, 1], "SpriteRenderer": {"sprite": "tile"})",
+       {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    Object& back =
+        Make(R"({"position": [1, 1], "TileLayer": {"tiles": ["tile"], "size": [4, 1], "cells": [1,1,1,1]}})");
+    Object& front = Make(std::string("{") + c.sprite + "}");
+    DrawList list;
+    list.SetView(Bounds{{0, 0}, {8, 6}});
+    back.Get<TileLayer>()->Draw(list);
+    front.Get<SpriteRenderer>()->Draw(list);
+    for (int tile = 0; tile < 4; ++tile) {
+      const Vertex* quad = &list.Vertices()[tile * 4];
+      EXPECT_FLOAT_EQ(quad[2].position.y - quad[0].position.y, c.backHeights[tile]) << c.what << ", tile " << tile;
     }
     back.DestroyNow();
     front.DestroyNow();
