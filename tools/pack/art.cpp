@@ -184,6 +184,17 @@ Image Recolour(const Image& source, bool white) {
   return out;
 }
 
+/// Colour stops as the atlas keeps them: where each stands (a row, a ring's radius), then its red, green, blue and
+/// alpha.
+template <class Stop, class Where>
+Data ColourStops(const std::vector<Stop>& stops, Where where) {
+  Data list = Data::List();
+  for (const Stop& stop : stops) {
+    list.Append(Data::List({where(stop), int{stop.rgba[0]}, int{stop.rgba[1]}, int{stop.rgba[2]}, int{stop.rgba[3]}}));
+  }
+  return list;
+}
+
 }  // namespace
 
 std::vector<Part> CutSheet(const std::string& file, const std::string& sprite, std::string_view svg,
@@ -438,20 +449,12 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
       // The colours measured are the part's own, not its white or grey version's: those are drawn from the page.
       const bool own_colours = piece.version.empty();
       if (own_colours && !piece.coverage->gradient.empty()) {
-        Data gradient = Data::List();
-        for (const RowColour& stop : piece.coverage->gradient) {
-          gradient.Append(
-              Data::List({stop.row, int{stop.rgba[0]}, int{stop.rgba[1]}, int{stop.rgba[2]}, int{stop.rgba[3]}}));
-        }
-        sprite.Entry("gradient") = std::move(gradient);
+        sprite.Entry("gradient") =
+            ColourStops(piece.coverage->gradient, [](const RowColour& stop) { return stop.row; });
       }
       if (own_colours && !piece.coverage->radial.empty()) {
-        Data rings = Data::List();
-        for (const RingColour& ring : piece.coverage->radial) {
-          rings.Append(
-              Data::List({ring.radius, int{ring.rgba[0]}, int{ring.rgba[1]}, int{ring.rgba[2]}, int{ring.rgba[3]}}));
-        }
-        sprite.Entry("radial") = std::move(rings);
+        sprite.Entry("radial") =
+            ColourStops(piece.coverage->radial, [](const RingColour& ring) { return ring.radius; });
       }
       if (piece.coverage->solidBelow > 0) sprite.Entry("solidBelow") = piece.coverage->solidBelow;
       if (!piece.coverage->cover.empty()) {
