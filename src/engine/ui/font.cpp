@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -19,7 +20,187 @@ constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;  // pixels between glyphs, so that filtering never bleeds a neighbour in
 constexpr std::uint32_t kClear = 0;
 
+constexpr int kInkMargin = 2;  // clear pixels kept around a glyph's ink, for the filter's reach at its edge
+
 TTF_Font* Handle(void* font) { return static_cast<TTF_Font*>(font); }
+
+/// A glyph's coverage at the baking size, cut to its ink and a margin: the font's picture spans the whole line height
+/// and the advance, and every clear pixel of it would still be filled on the screen.
+struct Ink {
+  int left = 0;  // where the cut begins in the font's picture, whose top is at the ascent and left at the pen
+  int top = 0;
+  int w = 0;
+  int h = 0;
+  /// The picture's pixels to one of the baking size.
+  float scale = 1;
+  std::vector<std::uint8_t> alpha;
+
+  std::uint8_t At(int x, int y) const {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0 : alpha[static_cast<std::size_t>(y) * w + x];
+  }
+};
+
+/// Empty for a space, or a glyph the font cannot draw.
+Ink RenderInk(TTF_Font* font, char32_t code, int margin) {
+  SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
+  if (!drawn) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(drawn);
+  if (!rgba) return {};
+  const auto alphaAt = [rgba](int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    return row[x * 4 + 3];
+  };
+  int left = rgba->w;
+  int right = -1;
+  int top = rgba->h;
+  int bottom = -1;
+  for (int y = 0; y < rgba->h; ++y) {
+    for (int x = 0; x < rgba->w; ++x) {
+      if (alphaAt(x, y) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  Ink ink;
+  if (right >= 0) {
+    ink.left = left - margin;
+    ink.top = top - margin;
+    ink.w = right - left + 1 + 2 * margin;
+    ink.h = bottom - top + 1 + 2 * margin;
+    ink.alpha.assign(static_cast<std::size_t>(ink.w) * ink.h, 0);
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        ink.alpha[static_cast<std::size_t>(y - ink.top) * ink.w + (x - ink.left)] = alphaAt(x, y);
+      }
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return ink;
+}
+
+constexpr float kFar = 1e9f;
+/// An outline's picture is made at a size where it is at most this many pixels wide: one letter's outline at full
+/// size would take the room of four letters, and the thin outlines of small labels seldom need more.
+constexpr int kOutlinePixels = 8;
+
+/// Squared distances along one line to the nearest of its points, each point starting at its own squared distance
+/// (the lower envelope of parabolas): done along every row and then every column, it gives each pixel its squared
+/// distance to the nearest inked one.
+void DistanceAlong(std::vector<float>& line) {
+  const int n = static_cast<int>(line.size());
+  std::vector<float> out(n);
+  std::vector<int> site(n);
+  std::vector<float> from(n + 1);
+  int k = 0;
+  site[0] = 0;
+  from[0] = -kFar;
+  from[1] = kFar;
+  const auto meet = [&](int q, int p) {
+    return ((line[q] + static_cast<float>(q * q)) - (line[p] + static_cast<float>(p * p))) /
+           static_cast<float>(2 * (q - p));
+  };
+  for (int q = 1; q < n; ++q) {
+    if (line[q] >= kFar) continue;
+    if (line[site[k]] >= kFar) {
+      site[k] = q;
+      continue;
+    }
+    float s = meet(q, site[k]);
+    while (k > 0 && s <= from[k]) s = meet(q, site[--k]);
+    site[++k] = q;
+    from[k] = s;
+    from[k + 1] = kFar;
+  }
+  k = 0;
+  for (int q = 0; q < n; ++q) {
+    while (from[k + 1] < static_cast<float>(q)) ++k;
+    const float d = static_cast<float>(q - site[k]);
+    out[q] = line[site[k]] >= kFar ? kFar : d * d + line[site[k]];
+  }
+  line = std::move(out);
+}
+
+/// One line of a picture made smaller by `scale`, each new pixel the mean of what it covers.
+std::vector<float> ShrinkAlong(const std::vector<float>& line, float scale) {
+  std::vector<float> small(static_cast<std::size_t>(std::ceil(static_cast<float>(line.size()) * scale)), 0.0f);
+  for (std::size_t t = 0; t < small.size(); ++t) {
+    const float from = static_cast<float>(t) / scale;
+    const float to = static_cast<float>(t + 1) / scale;
+    for (auto s = static_cast<std::size_t>(from); s < line.size() && static_cast<float>(s) < to; ++s) {
+      const float covered = std::min(to, static_cast<float>(s + 1)) - std::max(from, static_cast<float>(s));
+      small[t] += std::max(0.0f, covered) * scale * line[s];
+    }
+  }
+  return small;
+}
+
+/// The picture made smaller by `scale`, along its rows and then its columns.
+Ink Shrink(const Ink& ink, float scale) {
+  if (scale >= 1) return ink;
+  Ink small = ink;
+  small.scale = scale;
+  small.w = static_cast<int>(std::ceil(static_cast<float>(ink.w) * scale));
+  small.h = static_cast<int>(std::ceil(static_cast<float>(ink.h) * scale));
+  std::vector<float> rows(static_cast<std::size_t>(small.w) * ink.h);
+  std::vector<float> line(ink.w);
+  for (int y = 0; y < ink.h; ++y) {
+    for (int x = 0; x < ink.w; ++x) line[x] = ink.At(x, y);
+    const std::vector<float> shrunk = ShrinkAlong(line, scale);
+    std::copy(shrunk.begin(), shrunk.end(), rows.begin() + static_cast<std::ptrdiff_t>(y) * small.w);
+  }
+  small.alpha.assign(static_cast<std::size_t>(small.w) * small.h, 0);
+  line.resize(ink.h);
+  for (int x = 0; x < small.w; ++x) {
+    for (int y = 0; y < ink.h; ++y) line[y] = rows[static_cast<std::size_t>(y) * small.w + x];
+    const std::vector<float> shrunk = ShrinkAlong(line, scale);
+    for (int y = 0; y < small.h; ++y) {
+      small.alpha[static_cast<std::size_t>(y) * small.w + x] =
+          static_cast<std::uint8_t>(std::lround(std::min(shrunk[y], 255.0f)));
+    }
+  }
+  return small;
+}
+
+/// The ink grown by `radius` pixels all round, its outer edge smoothed over a pixel: what an outline of that width
+/// covers, made once instead of by drawing the glyph again at points around it.
+Ink Grow(const Ink& ink, int radius) {
+  Ink grown;
+  grown.left = ink.left - radius;
+  grown.top = ink.top - radius;
+  grown.w = ink.w + 2 * radius;
+  grown.h = ink.h + 2 * radius;
+  std::vector<float> field(static_cast<std::size_t>(grown.w) * grown.h);
+  for (int y = 0; y < grown.h; ++y) {
+    for (int x = 0; x < grown.w; ++x)
+      field[static_cast<std::size_t>(y) * grown.w + x] = ink.At(x - radius, y - radius) >= 128 ? 0 : kFar;
+  }
+  std::vector<float> line;
+  for (int y = 0; y < grown.h; ++y) {
+    line.assign(field.begin() + static_cast<std::ptrdiff_t>(y) * grown.w,
+                field.begin() + static_cast<std::ptrdiff_t>(y + 1) * grown.w);
+    DistanceAlong(line);
+    std::copy(line.begin(), line.end(), field.begin() + static_cast<std::ptrdiff_t>(y) * grown.w);
+  }
+  line.resize(grown.h);
+  for (int x = 0; x < grown.w; ++x) {
+    for (int y = 0; y < grown.h; ++y) line[y] = field[static_cast<std::size_t>(y) * grown.w + x];
+    DistanceAlong(line);
+    for (int y = 0; y < grown.h; ++y) field[static_cast<std::size_t>(y) * grown.w + x] = line[y];
+  }
+  grown.alpha.resize(field.size());
+  for (int y = 0; y < grown.h; ++y) {
+    for (int x = 0; x < grown.w; ++x) {
+      const float edge = std::clamp(
+          static_cast<float>(radius) + 0.5f - std::sqrt(field[static_cast<std::size_t>(y) * grown.w + x]), 0.0f, 1.0f);
+      grown.alpha[static_cast<std::size_t>(y) * grown.w + x] =
+          std::max(ink.At(x - radius, y - radius), static_cast<std::uint8_t>(std::lround(edge * 255)));
+    }
+  }
+  return grown;
+}
 
 }  // namespace
 
@@ -46,6 +227,22 @@ struct Font::Pages {
     x += w + kPadding;
     shelf = std::max(shelf, h);
     return at;
+  }
+
+  /// Puts a glyph's picture on a page, and says where on the glyph.
+  void Store(const Ink& ink, float ascent, Glyph& glyph) {
+    if (ink.w == 0) return;
+    std::vector<std::uint32_t> pixels(ink.alpha.size());
+    // White, so that a tint gives the colour; straight alpha.
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x00ffffffU | (std::uint32_t{ink.alpha[i]} << 24);
+    const auto [at, down] = Place(ink.w, ink.h);
+    glyph.page = textures.back();
+    UpdateTexture(glyph.page, at, down, ink.w, ink.h, pixels.data());
+    const float page = kPageSize;
+    glyph.uv = {{at / page, down / page}, {(at + ink.w) / page, (down + ink.h) / page}};
+    const Vec2 size{static_cast<float>(ink.w) / ink.scale, static_cast<float>(ink.h) / ink.scale};
+    const Vec2 corner{static_cast<float>(ink.left), ascent - static_cast<float>(ink.top)};
+    glyph.box = {{corner.x, corner.y - size.y}, {corner.x + size.x, corner.y}};
   }
 };
 
@@ -99,28 +296,19 @@ const Glyph& Font::Bake(char32_t code) {
   Glyph& glyph = const_cast<Glyph&>(Measure(code));
   if (glyph.baked) return glyph;
   glyph.baked = true;
-  SDL_Surface* drawn = TTF_RenderGlyph32_Blended(Handle(m_font), code, SDL_Color{255, 255, 255, 255});
-  if (!drawn) return glyph;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(drawn);
-  if (!rgba) return glyph;
-  const int w = rgba->w;
-  const int h = rgba->h;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
-  for (int row = 0; row < h; ++row) {
-    std::memcpy(&pixels[static_cast<std::size_t>(row) * w],
-                static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch,
-                static_cast<std::size_t>(w) * sizeof(std::uint32_t));
-  }
-  SDL_FreeSurface(rgba);
-  const auto [x, y] = m_pages->Place(w, h);
-  glyph.page = m_pages->textures.back();
-  UpdateTexture(glyph.page, x, y, w, h, pixels.data());
-  const float page = kPageSize;
-  glyph.uv = {{x / page, y / page}, {(x + w) / page, (y + h) / page}};
-  // The picture spans the font's full height, its top at the ascent.
-  glyph.box = {{0, m_ascent - static_cast<float>(h)}, {static_cast<float>(w), m_ascent}};
+  m_pages->Store(RenderInk(Handle(m_font), code, kInkMargin), m_ascent, glyph);
   return glyph;
+}
+
+const Glyph& Font::Outline(char32_t code, int radius) {
+  auto [entry, added] = m_outlines.try_emplace({code, radius});
+  if (added) {
+    const Ink ink = RenderInk(Handle(m_font), code, kInkMargin);
+    const float scale = std::min(1.0f, static_cast<float>(kOutlinePixels) / static_cast<float>(radius));
+    if (ink.w > 0) m_pages->Store(Shrink(Grow(ink, radius), scale), m_ascent, entry->second);
+    entry->second.baked = true;
+  }
+  return entry->second;
 }
 
 float Font::Kerning(char32_t before, char32_t after) {

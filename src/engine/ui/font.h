@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ class Font {
   const Glyph& Measure(char32_t code);
   /// The glyph with its pixels on a page.
   const Glyph& Bake(char32_t code);
+  /// The glyph grown by `radius` pixels at the baking size, in white: an outline drawn as one picture behind the fill.
+  const Glyph& Outline(char32_t code, int radius);
   float Kerning(char32_t before, char32_t after);
 
  private:
@@ -52,5 +55,6 @@ class Font {
   float m_descent = 0;
   float m_lineSkip = 0;
   std::unordered_map<char32_t, Glyph> m_glyphs;
+  std::map<std::pair<char32_t, int>, Glyph> m_outlines;
   std::unique_ptr<Pages> m_pages;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "engine/ui/font.h"
 
@@ -189,7 +190,6 @@ void DrawText(DrawList& list, const TextLayout& layout, const TextStyle& style, 
               float outline, Color outlineColor) {
   if (!style.font || alpha <= 0) return;
   const float scale = style.size / Font::kBakePixels;
-  constexpr int kOutlineSteps = 8;  // copies around the glyph that make its outline
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   const Texture* page = nullptr;
@@ -211,12 +211,11 @@ void DrawText(DrawList& list, const TextLayout& layout, const TextStyle& style, 
   };
   if (outline > 0) {
     const Color edge = outlineColor.WithAlpha(outlineColor.a * alpha);
+    // In the baking size's pixels; a few tens at most, as an outline is a fraction of its letters.
+    const int radius = std::clamp(static_cast<int>(std::lround(outline / scale)), 1, Font::kBakePixels / 2);
     for (const TextLayout::Placed& placed : layout.glyphs) {
-      const Glyph& glyph = style.font->Bake(placed.code);
-      if (glyph.box.Size().x <= 0) continue;
-      for (int step = 0; step < kOutlineSteps; ++step) {
-        quad(glyph, placed.pen + Vec2::FromAngle(step * 360.0f / kOutlineSteps) * outline, edge);
-      }
+      const Glyph& ring = style.font->Outline(placed.code, radius);
+      if (ring.box.Size().x > 0) quad(ring, placed.pen, edge);
     }
   }
   for (const TextLayout::Placed& placed : layout.glyphs) {

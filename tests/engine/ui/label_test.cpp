@@ -1,10 +1,14 @@
 #include "engine/ui/label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/content.h"
+#include "engine/render/texture.h"
+#include "engine/ui/font.h"
 #include "engine/ui/text_renderer.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -161,6 +165,65 @@ TEST_F(LabelTest, WorldTextFadesItsOutlineWithItsFill) {
   EXPECT_NEAR(mostOpaque(), 1, 1e-3f);
   text.color.a = 0.25f;
   EXPECT_NEAR(mostOpaque(), 0.25f, 1e-3f) << "a dark edge left behind by a faded fill";
+}
+
+/// A glyph's picture on its page, as points in the baking size's pixels from the pen, each with its alpha.
+struct Inked {
+  Vec2 at;
+  int alpha;
+};
+/// And how many baking pixels one of its pixels spans.
+std::vector<Inked> PictureOf(const Glyph& glyph, float* span = nullptr) {
+  std::vector<Inked> points;
+  const Vec2 page{static_cast<float>(glyph.page->width), static_cast<float>(glyph.page->height)};
+  const int left = static_cast<int>(std::lround(glyph.uv.min.x * page.x));
+  const int top = static_cast<int>(std::lround(glyph.uv.min.y * page.y));
+  const int w = static_cast<int>(std::lround(glyph.uv.Size().x * page.x));
+  const int h = static_cast<int>(std::lround(glyph.uv.Size().y * page.y));
+  const float step = glyph.box.Size().x / static_cast<float>(w);
+  if (span) *span = step;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t pixel = glyph.page->pixels[static_cast<std::size_t>(top + y) * glyph.page->width + left + x];
+      points.push_back(
+          {{glyph.box.min.x + (x + 0.5f) * step, glyph.box.max.y - (y + 0.5f) * step}, static_cast<int>(pixel >> 24)});
+    }
+  }
+  return points;
+}
+
+TEST_F(LabelTest, AGlyphKeepsOnlyItsInkAndItsOutlineCoversWhatLiesWithinTheWidth) {
+  Font& font = *Font::Get("text");
+  EXPECT_LE(font.Bake(U' ').box.Size().x, 0) << "a space fills nothing";
+  for (const char32_t code : {U'O', U'g', U'T'}) {
+    const std::vector<Inked> fill = PictureOf(font.Bake(code));
+    // Every side of the kept picture comes within the margin of the ink.
+    const Bounds box = font.Bake(code).box;
+    float nearest[4] = {1e9f, 1e9f, 1e9f, 1e9f};
+    std::vector<Vec2> ink;
+    for (const Inked& point : fill) {
+      if (point.alpha == 0) continue;
+      nearest[0] = std::min(nearest[0], point.at.x - box.min.x);
+      nearest[1] = std::min(nearest[1], box.max.x - point.at.x);
+      nearest[2] = std::min(nearest[2], point.at.y - box.min.y);
+      nearest[3] = std::min(nearest[3], box.max.y - point.at.y);
+      if (point.alpha >= 128) ink.push_back(point.at);
+    }
+    for (const float side : nearest) EXPECT_LT(side, 3) << "clear rows or columns kept round " << char(code);
+
+    // The wide outline's picture is made smaller: it may be out by a pixel of its own.
+    for (const int radius : {3, 24}) {
+      int wrong = 0;
+      float span = 1;
+      for (const Inked& point : PictureOf(font.Outline(code, radius), &span)) {
+        float closest = 1e9f;
+        for (const Vec2 inked : ink) closest = std::min(closest, (point.at - inked).Length());
+        if (closest < radius - span && point.alpha < 250) ++wrong;
+        if (closest > radius + span && point.alpha > 5) ++wrong;
+      }
+      EXPECT_EQ(wrong, 0) << char(code) << " grown by " << radius;
+    }
+  }
 }
 
 }  // namespace
