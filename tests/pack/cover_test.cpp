@@ -219,3 +219,63 @@ TEST(CoverTest, SmallFullOrOpaqueSpritesAreDrawnWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A clear image with a body of one opaque colour, a window of another in it and a translucent rim around it.
+Image Cloud(int width, int height, std::uint8_t shade = 90, bool rowsDiffer = false) {
+  Image image(width, height);
+  for (int y = 40; y < height - 40; ++y) {
+    for (int x = 40; x < width - 40; ++x) {
+      std::uint8_t* pixel = image.At(x, y);
+      const bool rim = y < 44 || y >= height - 44 || x < 44 || x >= width - 44;
+      const bool window = x >= 200 && x < 230 && y >= 100 && y < 130;
+      pixel[0] = window ? 250 : 30;
+      pixel[1] = rowsDiffer ? static_cast<std::uint8_t>(y) : shade;
+      pixel[2] = 120;
+      pixel[3] = rim ? 128 : 255;
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+TEST(CoverTest, FlatRectanglesLieInsideOneColourWithRoomForTheFilterAndTakeMostOfABody) {
+  const Image cloud = Cloud(512, 256);
+  const std::vector<FlatBox> flats = Measure(cloud).flat;
+  ASSERT_FALSE(flats.empty());
+  long area = 0;
+  for (std::size_t i = 0; i < flats.size(); ++i) {
+    const FlatBox& flat = flats[i];
+    area += static_cast<long>(flat.box.width) * flat.box.height;
+    // Two texels round the box, which filtering reads, are its colour too, and fully opaque.
+    for (int y = flat.box.y - 2; y < flat.box.y + flat.box.height + 2; ++y) {
+      for (int x = flat.box.x - 2; x < flat.box.x + flat.box.width + 2; ++x) {
+        const std::uint8_t* pixel = cloud.At(x, y);
+        ASSERT_TRUE(pixel[0] == flat.rgb[0] && pixel[1] == flat.rgb[1] && pixel[2] == flat.rgb[2] && pixel[3] == 255)
+            << "box " << i << " at pixel " << x << ", " << y;
+      }
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      const PixelBox& a = flats[j].box;
+      const PixelBox& b = flat.box;
+      EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+          << "boxes " << j << " and " << i << " overlap";
+    }
+  }
+  const long body = (512L - 88) * (256 - 88) - 30L * 30;
+  EXPECT_GT(area, body * 6 / 10);
+}
+
+TEST(CoverTest, NoFlatRectanglesWhereNoneIsWorthAQuad) {
+  struct Case {
+    const char* what;
+    Image image;
+  } cases[] = {
+      {"a small sprite", Cloud(200, 120)},
+      {"every row its own colour", Cloud(512, 256, 90, true)},
+      {"a translucent body", Inked(512, 256, {{0, 0, 512, 256}}, 200)},
+  };
+  for (const Case& c : cases) EXPECT_THAT(Measure(c.image).flat, IsEmpty()) << c.what;
+}

@@ -457,6 +457,14 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
             ColourStops(piece.coverage->radial, [](const RingColour& ring) { return ring.radius; });
       }
       if (piece.coverage->solidBelow > 0) sprite.Entry("solidBelow") = piece.coverage->solidBelow;
+      if (own_colours && !piece.coverage->flat.empty()) {
+        Data flat = Data::List();
+        for (const FlatBox& box : piece.coverage->flat) {
+          flat.Append(
+              Data::List({box.box.x, box.box.y, box.box.width, box.box.height, box.rgb[0], box.rgb[1], box.rgb[2]}));
+        }
+        sprite.Entry("flat") = std::move(flat);
+      }
       if (!piece.coverage->cover.empty()) {
         Data cover = Data::List();
         for (const PixelBox& box : piece.coverage->cover) {

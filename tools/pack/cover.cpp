@@ -241,5 +241,6 @@ Coverage Measure(const Image& image) {
     coverage.radial = Radial(image);
     if (coverage.radial.empty()) coverage.cover = Boxes(image);
   }
+  if (!coverage.plainRows && coverage.radial.empty()) coverage.flat = FlatBoxes(image);
   return coverage;
 }

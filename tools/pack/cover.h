@@ -23,6 +23,13 @@ struct RingColour {
   std::array<std::uint8_t, 4> rgba;
 };
 
+/// A rectangle of a part's pixels all of one opaque colour, red, green and blue, inset from its edges by the
+/// filter's reach.
+struct FlatBox {
+  PixelBox box;
+  std::array<std::uint8_t, 3> rgb;
+};
+
 /// What the game needs to know of a part's pixels to draw it cheaply.
 struct Coverage {
   /// Every pixel fully opaque: it can be drawn without blending.
@@ -42,6 +49,11 @@ struct Coverage {
   /// these rings to within a step or two of each channel, and clear beyond the last: it can be drawn as a shaded
   /// disc, which fills about three quarters of the square's pixels and reads no texture.
   std::vector<RingColour> radial;
+  /// For a large part, the few largest rectangles of one opaque colour inside it, where they cover enough of it:
+  /// drawn as plain quads, they read no texture, need no blending and hide what lies behind them.
+  std::vector<FlatBox> flat;
 };
 
 Coverage Measure(const Image& image);
+/// The flat rectangles of `Coverage::flat`, largest first; none for a small part or where they cover too little.
+std::vector<FlatBox> FlatBoxes(const Image& image);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kQuadCorners = 4;
 constexpr int kQuadIndices = 6;
 /// A quad left in more pieces than this is drawn whole: the pieces' edges would cost more than the holes save.
-constexpr int kMostPieces = 24;
+constexpr int kMostPieces = 64;
 /// A hole thinner than this, in units, is not worth a cut.
 constexpr float kThinnest = 1e-3f;
 

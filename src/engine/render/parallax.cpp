@@ -8,6 +8,11 @@ REGISTER_COMPONENT(Parallax);
 
 namespace {
 
+/// The point at `share` (0 to 1 from the bottom left) of a box.
+Vec2 Lerp(const Bounds& box, Vec2 share) {
+  return {std::lerp(box.min.x, box.max.x, share.x), std::lerp(box.min.y, box.max.y, share.y)};
+}
+
 /// More copies than this across the view means the data is wrong.
 constexpr int kMostCopies = 256;
 
@@ -46,14 +51,38 @@ void Parallax::Draw(DrawList& list) {
   // rasteriser their shared edges.
   if (sprite->plainRows && gap == 0 && upright) {
     list.Stretched(*sprite, {{view.min.x, copy.min.y}, {view.max.x, copy.max.y}}, color);
-  } else {
-    // Step back to the first copy that reaches into the view, then along to the last.
-    const float first = std::floor((view.min.x - copy.max.x) / period) + 1;
-    where.origin.x += first * period;
-    for (int i = 0; i < kMostCopies && copy.min.x + (first + i) * period <= view.max.x; ++i) {
-      list.Image(*sprite, where, color);
-      where.origin.x += period;
-    }
+    list.Backdrop(first_vertex);
+    return;
   }
-  if (upright) list.Backdrop(first_vertex);
+  // Step back to the first copy that reaches into the view, then along to the last.
+  const float first = std::floor((view.min.x - copy.max.x) / period) + 1;
+  where.origin.x += first * period;
+  int copies = 0;
+  while (copies < kMostCopies && copy.min.x + (first + copies) * period <= view.max.x) {
+    list.Image(*sprite, where, color);
+    where.origin.x += period;
+    ++copies;
+  }
+  if (!upright) return;
+  list.Backdrop(first_vertex);
+  if (color.a < 1 || sprite->flat.empty() || list.Clip()) return;
+  // The copies' plain rectangles are drawn over them as plain quads: first they hide what lies under them, this
+  // layer's textured copies and the layers behind, then they are drawn, and can be hidden in turn by nearer layers.
+  const Bounds local = sprite->Local();
+  const auto each_flat = [&](auto&& act) {
+    Affine at = where;
+    at.origin.x -= static_cast<float>(copies) * period;
+    for (int i = 0; i < copies; ++i, at.origin.x += period) {
+      for (const FlatPart& flat : sprite->flat) {
+        const Bounds box = at.Box({Lerp(local, flat.box.min), Lerp(local, flat.box.max)});
+        if (box.max.x > view.min.x && box.min.x < view.max.x && box.max.y > view.min.y && box.min.y < view.max.y) {
+          act(box, flat.color * color);
+        }
+      }
+    }
+  };
+  each_flat([&](const Bounds& box, Color) { list.Hides(box); });
+  const int flat_vertex = list.VertexCount();
+  each_flat([&](const Bounds& box, Color shade) { list.Block(box, shade); });
+  list.Backdrop(flat_vertex);
 }

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/render/parallax.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "test_atlas.h"
@@ -399,6 +400,50 @@ TEST_F(DrawTest, AGradientSkyIsShadedQuadsBetweenItsStopsAndKeepsItsShadingWhere
     EXPECT_NEAR(colour.b, cut.b, 1e-5f);
   }
   EXPECT_TRUE(found);
+}
+
+bool Covers(const Drawn& triangle, Vec2 p) {
+  const auto side = [&](Vec2 a, Vec2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+  const float d0 = side(triangle.corners[0], triangle.corners[1]);
+  const float d1 = side(triangle.corners[1], triangle.corners[2]);
+  const float d2 = side(triangle.corners[2], triangle.corners[0]);
+  return (d0 > 0 && d1 > 0 && d2 > 0) || (d0 < 0 && d1 < 0 && d2 < 0);
+}
+
+TEST_F(DrawTest, AFarLayersFlatRectanglesArePlainQuadsOverNothingElse) {
+  MakeCamera();
+  // A shaded sky over the view, and towers two units wide every two units, each with a flat yellow middle a unit
+  // across at x c - 0.5 to c + 0.5 and y 0.5 to 1.5.
+  Make(R"({"position": [0, -3], "scale": 6, "Parallax": {"sprite": "dusk", "factor": [1, 1]}})");
+  Object& towers = Make(R"({"scale": 2, "Parallax": {"sprite": "tower", "factor": [1, 0], "order": 1}})");
+  const auto layers_at = [](const std::vector<Drawn>& drawn, Vec2 p) {
+    std::vector<const Texture*> covering;
+    for (const Drawn& triangle : drawn) {
+      if (Covers(triangle, p)) covering.push_back(triangle.texture);
+    }
+    return covering;
+  };
+  std::vector<Drawn> drawn = InOrder(DrawAndRead());
+  for (const float c : {2.0f, 4.0f, 6.0f}) {
+    EXPECT_THAT(layers_at(drawn, {c + 0.25f, 1.2f}), ElementsAre(nullptr)) << "a flat middle, filled once, plainly";
+    EXPECT_THAT(layers_at(drawn, {c + 0.75f, 1.2f}), ElementsAre(nullptr, PageOf("tower")))
+        << "the sky, then the tower's texture round its middle";
+  }
+  const auto yellow = [&](const DrawList& list) {
+    int count = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount && !batch.texture; ++i) {
+        count += list.Vertices()[i].color == Color::Bytes(255, 255, 0) * Color::Bytes(255, 200, 200);
+      }
+    }
+    return count;
+  };
+  towers.Get<Parallax>()->color = Color::Bytes(255, 200, 200);
+  EXPECT_GT(yellow(DrawAndRead()), 0) << "an opaque tint tints the plain quads";
+  towers.Get<Parallax>()->color = Color::Bytes(255, 200, 200, 128);
+  drawn = InOrder(DrawAndRead());
+  EXPECT_THAT(layers_at(drawn, {2.25f, 1.2f}), ElementsAre(nullptr, PageOf("tower")))
+      << "a translucent layer shows the sky through, so it is drawn from its texture";
 }
 
 /// A plain box in world units, as the interface draws its bars.

@@ -21,6 +21,7 @@
 //   "sky"   the same pixels, told opaque and one colour across each row
 //   "cloud" glass's pixels, its ink said to be in the top half
 //   "glow"  glass's rect, told as a round glow: rings at 0, 1 and 2 pixels from its centre, fading out
+//   "tower" tile's rect, its middle two by two pixels told as one flat yellow
 //   "dusk"  tile's rect, told as a gradient of plain rows: dark blue at the top, purple at the second row's middle,
 //           yellow at the bottom
 // Page "other" holds "green" alone.
@@ -76,6 +77,7 @@ class DrawTest : public testing::Test {
       "hills": {"rect": [4, 0, 4, 4], "pivot": [0.5, 0], "ppu": 4, "solidBelow": 2},
       "glow": {"rect": [4, 0, 4, 4], "pivot": [0, 0], "ppu": 4,
                "radial": [[0, 255, 240, 200, 200], [1, 255, 200, 140, 100], [2, 255, 180, 110, 0]]},
+      "tower": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0], "ppu": 4, "flat": [[1, 1, 2, 2, 255, 255, 0]]},
       "dusk": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0], "ppu": 4, "opaque": true, "plainRows": true,
                "gradient": [[0, 0, 0, 100, 255], [1, 200, 0, 100, 255], [3, 200, 200, 0, 255]]}}})");
     Content::Add("atlas/test.png", TestPage());
