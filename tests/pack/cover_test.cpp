@@ -1,5 +1,8 @@
 #include "cover.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "support/harness.h"
 
 namespace {
@@ -222,8 +225,9 @@ TEST(CoverTest, SmallFullOrOpaqueSpritesAreDrawnWhole) {
 
 namespace {
 
-/// A clear image with a body of one opaque colour, a window of another in it and a translucent rim around it.
-Image Cloud(int width, int height, std::uint8_t shade = 90, bool rowsDiffer = false) {
+/// A clear image with an opaque body, a window of another colour in it and a translucent rim around it. The body's
+/// green runs from 40 at its top to 240 at its bottom, or (`wavy`) up and down in steps along the rows.
+Image Cloud(int width, int height, bool wavy = false) {
   Image image(width, height);
   for (int y = 40; y < height - 40; ++y) {
     for (int x = 40; x < width - 40; ++x) {
@@ -231,7 +235,8 @@ Image Cloud(int width, int height, std::uint8_t shade = 90, bool rowsDiffer = fa
       const bool rim = y < 44 || y >= height - 44 || x < 44 || x >= width - 44;
       const bool window = x >= 200 && x < 230 && y >= 100 && y < 130;
       pixel[0] = window ? 250 : 30;
-      pixel[1] = rowsDiffer ? static_cast<std::uint8_t>(y) : shade;
+      pixel[1] =
+          wavy ? static_cast<std::uint8_t>(y % 7 * 30) : static_cast<std::uint8_t>(40 + 200 * (y - 40) / (height - 81));
       pixel[2] = 120;
       pixel[3] = rim ? 128 : 255;
     }
@@ -241,26 +246,32 @@ Image Cloud(int width, int height, std::uint8_t shade = 90, bool rowsDiffer = fa
 
 }  // namespace
 
-TEST(CoverTest, FlatRectanglesLieInsideOneColourWithRoomForTheFilterAndTakeMostOfABody) {
+TEST(CoverTest, FlatRectanglesArePlainRowsRunningStraightWithRoomForTheFilterAndTakeMostOfABody) {
   const Image cloud = Cloud(512, 256);
   const std::vector<FlatBox> flats = Measure(cloud).flat;
   ASSERT_FALSE(flats.empty());
   long area = 0;
   for (std::size_t i = 0; i < flats.size(); ++i) {
-    const FlatBox& flat = flats[i];
-    area += static_cast<long>(flat.box.width) * flat.box.height;
-    // Two texels round the box, which filtering reads, are its colour too, and fully opaque.
-    for (int y = flat.box.y - 2; y < flat.box.y + flat.box.height + 2; ++y) {
-      for (int x = flat.box.x - 2; x < flat.box.x + flat.box.width + 2; ++x) {
+    const PixelBox& box = flats[i].box;
+    area += static_cast<long>(box.width) * box.height;
+    // Two texels round the box, which filtering reads, are opaque and of their row's colour, and the rows run
+    // within a step of the straight line from the top colour to the bottom one.
+    for (int y = box.y - 2; y < box.y + box.height + 2; ++y) {
+      const double t = std::clamp(static_cast<double>(y - box.y) / (box.height - 1), 0.0, 1.0);
+      for (int x = box.x - 2; x < box.x + box.width + 2; ++x) {
         const std::uint8_t* pixel = cloud.At(x, y);
-        ASSERT_TRUE(pixel[0] == flat.rgb[0] && pixel[1] == flat.rgb[1] && pixel[2] == flat.rgb[2] && pixel[3] == 255)
-            << "box " << i << " at pixel " << x << ", " << y;
+        ASSERT_EQ(pixel[3], 255) << "box " << i << " at pixel " << x << ", " << y;
+        ASSERT_EQ(std::memcmp(pixel, cloud.At(box.x, y), 3), 0) << "box " << i << " at pixel " << x << ", " << y;
+        for (int c = 0; c < 3 && y >= box.y && y < box.y + box.height; ++c) {
+          ASSERT_NEAR(pixel[c], flats[i].top[c] + (flats[i].bottom[c] - flats[i].top[c]) * t, 1.01)
+              << "box " << i << " row " << y;
+        }
       }
     }
     for (std::size_t j = 0; j < i; ++j) {
       const PixelBox& a = flats[j].box;
-      const PixelBox& b = flat.box;
-      EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+      EXPECT_FALSE(a.x < box.x + box.width && box.x < a.x + a.width && a.y < box.y + box.height &&
+                   box.y < a.y + a.height)
           << "boxes " << j << " and " << i << " overlap";
     }
   }
@@ -274,7 +285,7 @@ TEST(CoverTest, NoFlatRectanglesWhereNoneIsWorthAQuad) {
     Image image;
   } cases[] = {
       {"a small sprite", Cloud(200, 120)},
-      {"every row its own colour", Cloud(512, 256, 90, true)},
+      {"rows that do not run straight", Cloud(512, 256, true)},
       {"a translucent body", Inked(512, 256, {{0, 0, 512, 256}}, 200)},
   };
   for (const Case& c : cases) EXPECT_THAT(Measure(c.image).flat, IsEmpty()) << c.what;

@@ -460,8 +460,8 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
       if (own_colours && !piece.coverage->flat.empty()) {
         Data flat = Data::List();
         for (const FlatBox& box : piece.coverage->flat) {
-          flat.Append(
-              Data::List({box.box.x, box.box.y, box.box.width, box.box.height, box.rgb[0], box.rgb[1], box.rgb[2]}));
+          flat.Append(Data::List({box.box.x, box.box.y, box.box.width, box.box.height, box.top[0], box.top[1],
+                                  box.top[2], box.bottom[0], box.bottom[1], box.bottom[2]}));
         }
         sprite.Entry("flat") = std::move(flat);
       }

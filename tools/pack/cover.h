@@ -23,11 +23,12 @@ struct RingColour {
   std::array<std::uint8_t, 4> rgba;
 };
 
-/// A rectangle of a part's pixels all of one opaque colour, red, green and blue, inset from its edges by the
-/// filter's reach.
+/// A rectangle of a part's pixels, opaque, each row one colour and the rows running straight from the top colour to the
+/// bottom one (red, green and blue), inset from the plain area's edges by the filter's reach.
 struct FlatBox {
   PixelBox box;
-  std::array<std::uint8_t, 3> rgb;
+  std::array<std::uint8_t, 3> top;
+  std::array<std::uint8_t, 3> bottom;
 };
 
 /// What the game needs to know of a part's pixels to draw it cheaply.
@@ -49,8 +50,8 @@ struct Coverage {
   /// these rings to within a step or two of each channel, and clear beyond the last: it can be drawn as a shaded
   /// disc, which fills about three quarters of the square's pixels and reads no texture.
   std::vector<RingColour> radial;
-  /// For a large part, the few largest rectangles of one opaque colour inside it, where they cover enough of it:
-  /// drawn as plain quads, they read no texture, need no blending and hide what lies behind them.
+  /// For a large part, the few largest plain rectangles inside it, where they cover enough of it: drawn as shaded
+  /// quads, they read no texture, need no blending and hide what lies behind them.
   std::vector<FlatBox> flat;
 };
 

@@ -36,10 +36,11 @@ struct RingStop {
   Color color;
 };
 
-/// A rectangle of a sprite all of one opaque colour.
+/// A rectangle of a sprite, opaque, each row one colour, running straight from its top colour to its bottom one.
 struct FlatPart {
   Bounds box;
-  Color color;
+  Color top;
+  Color bottom;
 };
 
 /// A named picture cut from an atlas page by the packer. Names are the art's file path without the extension, with
@@ -72,8 +73,8 @@ struct Sprite {
   /// Boxes, 0 to 1 from the bottom left, side by side, that hold all of a mostly clear sprite's ink: drawing them
   /// alone shades fewer pixels than the whole rectangle. Empty to draw the rectangle.
   std::vector<Bounds> cover;
-  /// Rectangles, 0 to 1 from the bottom left, each all of one opaque colour: a far layer draws them as plain quads,
-  /// which read no texture and hide what lies behind them.
+  /// Plain rectangles, 0 to 1 from the bottom left: a far layer draws them as shaded quads, which read no texture
+  /// and hide what lies behind them.
   std::vector<FlatPart> flat;
   /// The share of its height, from the bottom, that is opaque from side to side and far enough from clear texels
   /// that filtering reads none: all of it for an opaque sprite.
@@ -119,8 +120,9 @@ class DrawList {
   void Sliced(const Sprite& sprite, const Affine& where, Vec2 size, Color tint = kWhite);
   /// Repeated to cover `size` units, the pivot at the origin.
   void Tiled(const Sprite& sprite, const Affine& where, Vec2 size, Color tint = kWhite);
-  /// An upright box filled plainly, without a texture; without blending where the colour is opaque.
-  void Block(const Bounds& box, Color color);
+  /// An upright box shaded from its top colour to its bottom one, without a texture; without blending where both
+  /// are opaque.
+  void Block(const Bounds& box, Color top, Color bottom);
   /// Filled plainly, without a texture. The corners go round a convex shape.
   void Polygon(std::span<const Vec2> corners, Color color);
   /// A sprite whose rows are each one colour (`Sprite::plainRows`), stretched over a world box: shaded quads between

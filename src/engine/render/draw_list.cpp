@@ -325,10 +325,10 @@ void DrawList::Tiled(const Sprite& sprite, const Affine& where, Vec2 size, Color
   }
 }
 
-void DrawList::Block(const Bounds& box, Color color) {
+void DrawList::Block(const Bounds& box, Color top, Color bottom) {
   static constexpr Vec2 kNoTexture[] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
   const Vec2 corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
-  Quad(nullptr, corners, kNoTexture, color, Blend::Alpha, color.a >= 1);
+  Quad(nullptr, corners, kNoTexture, {bottom, bottom, top, top}, Blend::Alpha, top.a >= 1 && bottom.a >= 1);
 }
 
 void DrawList::Polygon(std::span<const Vec2> corners, Color color) {

@@ -76,13 +76,13 @@ void Parallax::Draw(DrawList& list) {
       for (const FlatPart& flat : sprite->flat) {
         const Bounds box = at.Box({Lerp(local, flat.box.min), Lerp(local, flat.box.max)});
         if (box.max.x > view.min.x && box.min.x < view.max.x && box.max.y > view.min.y && box.min.y < view.max.y) {
-          act(box, flat.color * color);
+          act(box, flat.top * color, flat.bottom * color);
         }
       }
     }
   };
-  each_flat([&](const Bounds& box, Color) { list.Hides(box); });
+  each_flat([&](const Bounds& box, Color, Color) { list.Hides(box); });
   const int flat_vertex = list.VertexCount();
-  each_flat([&](const Bounds& box, Color shade) { list.Block(box, shade); });
+  each_flat([&](const Bounds& box, Color top, Color bottom) { list.Block(box, top, bottom); });
   list.Backdrop(flat_vertex);
 }

@@ -18,7 +18,7 @@ constexpr std::string_view kImageSuffix = ".png";
 constexpr float kDefaultPixelsPerUnit = 77;
 /// A gradient stop: its row and the colour's red, green, blue and alpha.
 constexpr std::size_t kStopFields = 5;
-constexpr std::size_t kFlatFields = 7;
+constexpr std::size_t kFlatFields = 10;
 /// Where a row's own colour holds, in rows from its top.
 constexpr float kRowMiddle = 0.5f;
 
@@ -104,16 +104,18 @@ void LoadSprite(const std::string& page, const std::string& name, const Data& en
     const Vec2 to{(box[0].Float() + box[2].Float()) / sprite->pixels.x, 1 - box[1].Float() / sprite->pixels.y};
     sprite->cover.push_back({from, to});
   }
-  // Flat rectangles come as a box in pixels from the top left and the colour's bytes.
+  // Flat rectangles come as a box in pixels from the top left, then the bytes of its top colour and its bottom one.
   for (const Data& flat : entry["flat"].Items()) {
     if (!flat.IsList() || flat.Items().size() != kFlatFields || sprite->pixels.x <= 0 || sprite->pixels.y <= 0) {
-      Log::Error("atlas/{}: sprite \"{}\" has a flat box that is not [x, y, w, h, r, g, b]", page, name);
+      Log::Error("atlas/{}: sprite \"{}\" has a flat box that is not [x, y, w, h, r, g, b, r, g, b]", page, name);
       sprite->flat.clear();
       break;
     }
     const Vec2 from{flat[0].Float() / sprite->pixels.x, 1 - (flat[1].Float() + flat[3].Float()) / sprite->pixels.y};
     const Vec2 to{(flat[0].Float() + flat[2].Float()) / sprite->pixels.x, 1 - flat[1].Float() / sprite->pixels.y};
-    sprite->flat.push_back({{from, to}, Color::Bytes(flat[4].Int(), flat[5].Int(), flat[6].Int(), 255)});
+    sprite->flat.push_back({{from, to},
+                            Color::Bytes(flat[4].Int(), flat[5].Int(), flat[6].Int()),
+                            Color::Bytes(flat[7].Int(), flat[8].Int(), flat[9].Int())});
   }
   links.push_back({sprite.get(), entry["silhouette"].Text(), entry["grey"].Text()});
   table.sprites.emplace(name, std::move(sprite));

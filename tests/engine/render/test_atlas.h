@@ -77,7 +77,7 @@ class DrawTest : public testing::Test {
       "hills": {"rect": [4, 0, 4, 4], "pivot": [0.5, 0], "ppu": 4, "solidBelow": 2},
       "glow": {"rect": [4, 0, 4, 4], "pivot": [0, 0], "ppu": 4,
                "radial": [[0, 255, 240, 200, 200], [1, 255, 200, 140, 100], [2, 255, 180, 110, 0]]},
-      "tower": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0], "ppu": 4, "flat": [[1, 1, 2, 2, 255, 255, 0]]},
+      "tower": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0], "ppu": 4, "flat": [[1, 1, 2, 2, 255, 255, 0, 255, 255, 0]]},
       "dusk": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0], "ppu": 4, "opaque": true, "plainRows": true,
                "gradient": [[0, 0, 0, 100, 255], [1, 200, 0, 100, 255], [3, 200, 200, 0, 255]]}}})");
     Content::Add("atlas/test.png", TestPage());
