@@ -9,43 +9,85 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/render/draw.h"
+#include "engine/render/texture.h"
 
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kPadding = 1;  // pixels between glyphs, so that filtering never bleeds a neighbour in
+constexpr int kPageSize = 1024;  // pixels across, and the most rows a page grows to
+constexpr int kFirstRows = 128;  // a page starts this tall and doubles as its shelves fill
+constexpr int kPadding = 1;      // pixels between glyphs, so that filtering never bleeds a neighbour in
 constexpr std::uint32_t kClear = 0;
 
 TTF_Font* Handle(void* font) { return static_cast<TTF_Font*>(font); }
 
+const Texture* BlankPage(int rows) {
+  const std::vector<std::uint32_t> blank(static_cast<std::size_t>(kPageSize) * rows, kClear);
+  return CreateTexture(kPageSize, rows, blank.data());
+}
+
 }  // namespace
 
-/// Pages filled shelf by shelf, left to right.
+/// Pages filled shelf by shelf, left to right. The newest page is only as tall as its shelves need: a screen's few
+/// dozen glyphs fill a strip, not a square of mostly clear pixels kept twice (here and in the driver).
 struct Font::Pages {
   std::vector<const Texture*> textures;
+  /// Pages outgrown this frame: what was drawn from them this frame still is, so they go in a later one.
+  std::vector<const Texture*> outgrown;
+  std::int64_t outgrownIn = 0;
   int x = kPageSize;
   int y = 0;
   int shelf = 0;
 
-  /// A free box of that size, in pixels from the top left of the newest page.
-  std::pair<int, int> Place(int w, int h) {
+  /// A free box of that size, in pixels from the top left of the newest page; the page may be replaced by a taller
+  /// one, which `glyphs` then follow.
+  std::pair<int, int> Place(int w, int h, std::unordered_map<char32_t, Glyph>& glyphs) {
+    if (!outgrown.empty() && Clock::Frame() != outgrownIn) {
+      for (const Texture* page : outgrown) DestroyTexture(page);
+      outgrown.clear();
+    }
     if (x + w > kPageSize) {
       x = 0;
       y += shelf + kPadding;
       shelf = 0;
     }
     if (textures.empty() || y + h > kPageSize) {
-      const std::vector<std::uint32_t> blank(static_cast<std::size_t>(kPageSize) * kPageSize, kClear);
-      textures.push_back(CreateTexture(kPageSize, kPageSize, blank.data()));
+      textures.push_back(BlankPage(Rows(kFirstRows, h)));
       x = y = shelf = 0;
+    } else if (y + h > textures.back()->height) {
+      Grow(Rows(textures.back()->height, y + h), glyphs);
     }
     const std::pair<int, int> at{x, y};
     x += w + kPadding;
     shelf = std::max(shelf, h);
     return at;
+  }
+
+  /// Doubled from `rows` until `needed` fit, at most a whole page.
+  static int Rows(int rows, int needed) {
+    while (rows < needed && rows < kPageSize) rows *= 2;
+    return std::min(rows, kPageSize);
+  }
+
+  /// Copies the newest page onto a taller one, moving its glyphs there.
+  void Grow(int rows, std::unordered_map<char32_t, Glyph>& glyphs) {
+    const Texture* old = textures.back();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kPageSize) * rows, kClear);
+    std::ranges::copy(old->pixels, pixels.begin());
+    const Texture* taller = CreateTexture(kPageSize, rows, pixels.data());
+    const float shrink = static_cast<float>(old->height) / static_cast<float>(rows);
+    for (auto& [code, glyph] : glyphs) {
+      if (glyph.page != old) continue;
+      glyph.page = taller;
+      glyph.uv.min.y *= shrink;
+      glyph.uv.max.y *= shrink;
+    }
+    textures.back() = taller;
+    outgrown.push_back(old);
+    outgrownIn = Clock::Frame();
   }
 };
 
@@ -113,11 +155,12 @@ const Glyph& Font::Bake(char32_t code) {
                 static_cast<std::size_t>(w) * sizeof(std::uint32_t));
   }
   SDL_FreeSurface(rgba);
-  const auto [x, y] = m_pages->Place(w, h);
+  const auto [x, y] = m_pages->Place(w, h, m_glyphs);
   glyph.page = m_pages->textures.back();
   UpdateTexture(glyph.page, x, y, w, h, pixels.data());
-  const float page = kPageSize;
-  glyph.uv = {{x / page, y / page}, {(x + w) / page, (y + h) / page}};
+  const float across = kPageSize;
+  const auto rows = static_cast<float>(glyph.page->height);
+  glyph.uv = {{x / across, y / rows}, {(x + w) / across, (y + h) / rows}};
   // The picture spans the font's full height, its top at the ascent.
   glyph.box = {{0, m_ascent - static_cast<float>(h)}, {static_cast<float>(w), m_ascent}};
   return glyph;
