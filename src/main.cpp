@@ -26,10 +26,10 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 namespace {
 
 #if defined(__GLIBC__)
-/// Bytes. A decoded page, a page's pixels in the driver and a bundle are each one block of megabytes; from this size
-/// up each is mapped alone and handed back to the system the moment they are freed. Left to itself the allocator raises the
-/// bound past the first such block it frees, and later ones then stay in the heap around what was allocated since.
-constexpr int kOwnPagesFrom = 1 << 20;
+/// Bytes. A decoded page, a page's pixels in the driver and a bundle's bytes are blocks of megabytes; from this size
+/// up each is mapped on its own and handed back to the system the moment it is freed. Left to itself the allocator
+/// raises the bound past the first such block freed, and later ones stay in the heap around what came after them.
+constexpr int kMappedFrom = 1 << 20;
 #endif
 
 }  // namespace
@@ -37,7 +37,7 @@ constexpr int kOwnPagesFrom = 1 << 20;
 int main() {
   SDL_SetMainReady();
 #if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
 #endif
   // Every bundle ships scrambled.
   Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
