@@ -12,7 +12,7 @@
 struct zip;
 struct zip_source;
 
-/// The entries of a bundle, a zip archive held in memory. Entry names are content names.
+/// The entries of a bundle, a zip archive held in memory or read where it lies. Entry names are content names.
 class Bundle final : public ContentSource {
  public:
   /// None if `bytes` is not a readable zip; `error` then says why.
