@@ -5,6 +5,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -19,8 +23,22 @@
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 #endif
 
+namespace {
+
+#if defined(__GLIBC__)
+/// Bytes. A decoded page, a page's pixels in the driver and a bundle's bytes are blocks of megabytes; from this size
+/// up each is mapped on its own and handed back to the system the moment it is freed. Left to itself the allocator
+/// raises the bound past the first such block freed, and later ones stay in the heap around what came after them.
+constexpr int kMappedFrom = 1 << 20;
+#endif
+
+}  // namespace
+
 int main() {
   SDL_SetMainReady();
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
   // Every bundle ships scrambled.
   Assets::SetProvider(std::make_unique<EncryptedBundleProvider>());
   if (const std::string problem = Assets::MountAll(); !problem.empty()) Log::Warning("{}", problem);

@@ -1,5 +1,6 @@
 #include "page_layout.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -83,6 +84,23 @@ TEST(PageLayoutTest, ASheetLargerThanAPageSpillsOverAndSetsNeverSharePages) {
   EXPECT_EQ(page_of.back(), static_cast<int>(pages.size()) - 1) << "a set's versions come after it";
   // The three large squares need three pages; the small sheet fits in the room they leave.
   EXPECT_EQ(pages.size(), 4u);
+}
+
+// Shelves as long as a page leave a wide strip of clear pixels above the last shelf's short parts; the driver
+// holds those as it holds the rest.
+TEST(PageLayoutTest, APageIsLaidOnTheShelfLengthThatLeavesItTheFewestPixels) {
+  const std::vector<LayoutItem> items = Sheets({{"dots", std::vector<int>(10, 8)}});
+  const std::vector<std::vector<Placement>> pages = LayOutPages(items, kPage, kPadding);
+  CheckPlaced(items, pages);
+  ASSERT_EQ(pages.size(), 1u);
+  int right = 0;
+  int bottom = 0;
+  for (const Placement& placement : pages.front()) {
+    right = std::max(right, placement.x + items[placement.item].width + kPadding);
+    bottom = std::max(bottom, placement.y + items[placement.item].height + kPadding);
+  }
+  // Nine to a full-width shelf and one below would take 92 by 22 pixels; five to a shelf, 52 by 22.
+  EXPECT_LE(right * bottom, 52 * 22) << right << " by " << bottom;
 }
 
 }  // namespace

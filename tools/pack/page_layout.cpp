@@ -19,8 +19,8 @@ struct Shelves {
     });
   }
 
-  /// Shelf by shelf onto pages, starting a page whenever one is full.
-  std::vector<std::vector<Placement>> Fill(std::vector<int> order) const {
+  /// Shelf by shelf onto pages with shelves `width` pixels long, starting a page whenever one is full.
+  std::vector<std::vector<Placement>> Fill(std::vector<int> order, int width) const {
     Sort(order);
     std::vector<std::vector<Placement>> pages(1);
     int x = padding;
@@ -28,7 +28,7 @@ struct Shelves {
     int shelf = 0;
     for (const int index : order) {
       const LayoutItem& item = items[index];
-      if (x + item.width + padding > pageSize) {
+      if (x + item.width + padding > width) {
         x = padding;
         y += shelf + padding;
         shelf = 0;
@@ -46,12 +46,51 @@ struct Shelves {
     return pages;
   }
 
+  std::vector<std::vector<Placement>> Fill(std::vector<int> order) const { return Fill(std::move(order), pageSize); }
+
   /// The items on one page, or none if they need more.
-  std::optional<std::vector<Placement>> OnePage(const std::vector<int>& order) const {
-    std::vector<std::vector<Placement>> pages = Fill(order);
+  std::optional<std::vector<Placement>> OnePage(const std::vector<int>& order, int width) const {
+    std::vector<std::vector<Placement>> pages = Fill(order, width);
     if (pages.size() != 1) return std::nullopt;
     return std::move(pages.front());
   }
+  std::optional<std::vector<Placement>> OnePage(const std::vector<int>& order) const {
+    return OnePage(order, pageSize);
+  }
+
+  /// The pixels of the page that holds them, edges included.
+  long PageArea(const std::vector<Placement>& page) const {
+    int right = 0;
+    int bottom = 0;
+    for (const Placement& placement : page) {
+      right = std::max(right, placement.x + items[placement.item].width + padding);
+      bottom = std::max(bottom, placement.y + items[placement.item].height + padding);
+    }
+    return static_cast<long>(right) * bottom;
+  }
+
+  /// The same items laid on the shelf length that leaves the smallest page: shelves as wide as a page end in a strip
+  /// of a few rows over long runs of clear pixels, which the driver holds like any other.
+  std::vector<Placement> Tightest(std::vector<Placement> page) const {
+    std::vector<int> members;
+    int widest = 0;
+    for (const Placement& placement : page) {
+      members.push_back(placement.item);
+      widest = std::max(widest, items[placement.item].width);
+    }
+    long area = PageArea(page);
+    for (int width = widest + 2 * padding; width < pageSize; width += kWidthStep) {
+      std::optional<std::vector<Placement>> narrower = OnePage(members, width);
+      if (!narrower) continue;
+      if (const long narrower_area = PageArea(*narrower); narrower_area < area) {
+        area = narrower_area;
+        page = std::move(*narrower);
+      }
+    }
+    return page;
+  }
+
+  static constexpr int kWidthStep = 16;  // pixels between the shelf lengths tried
 };
 
 long Area(const std::vector<LayoutItem>& items, const std::vector<int>& sheet) {
@@ -95,7 +134,7 @@ std::vector<std::vector<Placement>> LayOutPages(const std::vector<LayoutItem>& i
         placed.push_back(std::move(page));
       }
     }
-    for (std::vector<Placement>& page : placed) result.push_back(std::move(page));
+    for (std::vector<Placement>& page : placed) result.push_back(shelves.Tightest(std::move(page)));
   }
   return result;
 }

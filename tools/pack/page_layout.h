@@ -25,4 +25,5 @@ struct Placement {
 /// Places every item on pages at most `pageSize` square, `padding` pixels from each other and the edges: the pages of
 /// each set in the sets' order, each page's items on shelves, tallest first. A sheet goes whole onto the first page
 /// of its set with room for it, the largest sheets first; one too large for a page spills over as few as it needs.
+/// Each page's shelves are then as long as leaves the page the fewest pixels.
 std::vector<std::vector<Placement>> LayOutPages(const std::vector<LayoutItem>& items, int pageSize, int padding);

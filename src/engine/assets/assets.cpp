@@ -79,8 +79,10 @@ bool PollMount(const std::string& name, Mount& mount) {
     return true;
   }
   std::string error;
-  mount.bundle = Bundle::Open(name, mount.fetch.Bytes(), &error);
-  mount.fetch = Fetch::Done({});  // the bundle holds its own copy
+  // Bytes that can be read again where they lie are not held: the bundle reads each entry there when it is wanted.
+  const std::shared_ptr<const ByteSource> source = mount.fetch.Source();
+  mount.bundle = source ? Bundle::Open(name, source, &error) : Bundle::Open(name, mount.fetch.Bytes(), &error);
+  mount.fetch = Fetch::Done({});  // the bundle holds its own copy, or reads where the bytes lie
   if (!mount.bundle) {
     mount.error = "bundle " + name + " is not a readable archive: " + error;
     return true;

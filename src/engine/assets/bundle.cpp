@@ -12,6 +12,59 @@ constexpr zip_uint64_t kLargestEntry = zip_uint64_t{256} << 20;
 /// Bytes read at a time: an entry's stated size is not trusted for the allocation, only the bytes that arrive.
 constexpr std::size_t kChunk = std::size_t{64} << 10;
 
+/// What libzip asks of an archive that lies elsewhere: its size, and bytes from where it last sought.
+struct SourceReader {
+  std::shared_ptr<const ByteSource> source;
+  zip_uint64_t at = 0;
+  zip_error_t error{};
+
+  static zip_int64_t Command(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto& reader = *static_cast<SourceReader*>(state);
+    const zip_uint64_t size = reader.source->Size();
+    switch (command) {
+      case ZIP_SOURCE_OPEN:
+        reader.at = 0;
+        return 0;
+      case ZIP_SOURCE_READ: {
+        const zip_uint64_t count = std::min(length, size - std::min(reader.at, size));
+        if (count > 0 && !reader.source->ReadAt(reader.at, static_cast<char*>(data), count)) {
+          zip_error_set(&reader.error, ZIP_ER_READ, 0);
+          return -1;
+        }
+        reader.at += count;
+        return static_cast<zip_int64_t>(count);
+      }
+      case ZIP_SOURCE_SEEK: {
+        const zip_int64_t to = zip_source_seek_compute_offset(reader.at, size, data, length, &reader.error);
+        if (to < 0) return -1;
+        reader.at = static_cast<zip_uint64_t>(to);
+        return 0;
+      }
+      case ZIP_SOURCE_TELL:
+        return static_cast<zip_int64_t>(reader.at);
+      case ZIP_SOURCE_STAT: {
+        auto* stat = static_cast<zip_stat_t*>(data);
+        zip_stat_init(stat);
+        stat->size = size;
+        stat->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+      }
+      case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&reader.error, data, length);
+      case ZIP_SOURCE_FREE:
+        zip_error_fini(&reader.error);
+        delete &reader;
+        return 0;
+      case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                                              ZIP_SOURCE_SUPPORTS, -1);
+      default:
+        return 0;  // closing needs nothing
+    }
+  }
+};
+
 }  // namespace
 
 std::shared_ptr<Bundle> Bundle::Open(std::string name, std::string bytes, std::string* error) {
@@ -24,9 +77,44 @@ std::shared_ptr<Bundle> Bundle::Open(std::string name, std::string bytes, std::s
   zip_error_t problem;
   zip_error_init(&problem);
   zip_source_t* source = zip_source_buffer_create(bundle->m_bytes.data(), bundle->m_bytes.size(), 0, &problem);
-  if (source) bundle->m_archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &problem);
+  if (!source) {
+    if (error) *error = zip_error_strerror(&problem);
+    zip_error_fini(&problem);
+    return nullptr;
+  }
+  zip_error_fini(&problem);
+  return OpenArchive(std::move(bundle), source, error);
+}
+
+std::shared_ptr<Bundle> Bundle::Open(std::string name, std::shared_ptr<const ByteSource> source, std::string* error) {
+  if (!source || source->Size() == 0) {
+    if (error) *error = "it is empty";
+    return nullptr;
+  }
+  std::shared_ptr<Bundle> bundle(new Bundle(std::move(name), {}));
+  bundle->m_source = source;
+  auto* reader = new SourceReader{std::move(source)};
+  zip_error_init(&reader->error);
+  zip_error_t problem;
+  zip_error_init(&problem);
+  zip_source_t* archive = zip_source_function_create(&SourceReader::Command, reader, &problem);
+  if (!archive) {
+    zip_error_fini(&reader->error);
+    delete reader;
+    if (error) *error = zip_error_strerror(&problem);
+    zip_error_fini(&problem);
+    return nullptr;
+  }
+  zip_error_fini(&problem);
+  return OpenArchive(std::move(bundle), archive, error);
+}
+
+std::shared_ptr<Bundle> Bundle::OpenArchive(std::shared_ptr<Bundle> bundle, zip_source* source, std::string* error) {
+  zip_error_t problem;
+  zip_error_init(&problem);
+  bundle->m_archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &problem);
   if (!bundle->m_archive) {
-    if (source) zip_source_free(source);
+    zip_source_free(source);
     if (error) *error = zip_error_strerror(&problem);
     zip_error_fini(&problem);
     return nullptr;

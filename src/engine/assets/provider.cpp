@@ -30,6 +30,8 @@ const std::string& Fetch::Error() const { return m_state ? m_state->error : kNoF
 
 const std::string& Fetch::Bytes() const { return m_state ? m_state->bytes : kNothing; }
 
+std::shared_ptr<const ByteSource> Fetch::Source() const { return m_state ? m_state->source : nullptr; }
+
 FolderBundleProvider::FolderBundleProvider(std::string folder) : m_folder(std::move(folder)) {}
 
 std::string FolderBundleProvider::DefaultFolder() {

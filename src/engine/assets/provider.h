@@ -1,9 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+/// Bytes that stay where they lie, such as a file on disk, read a range at a time.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  virtual std::uint64_t Size() const = 0;
+  /// Fills `into` with `length` bytes from `offset`; false unless all of them could be read.
+  virtual bool ReadAt(std::uint64_t offset, char* into, std::size_t length) const = 0;
+};
 
 /// The bytes of one file of the bundle folder, on their way. A routine can `co_await` it.
 class Fetch {
@@ -11,6 +21,9 @@ class Fetch {
   struct State {
     bool done = false;
     std::string bytes;
+    /// The same bytes where they can be read again, for a file on this machine: a bundle mounted from them reads its
+    /// entries there as they are wanted instead of holding the whole archive. None for bytes that came from afar.
+    std::shared_ptr<const ByteSource> source;
     /// Empty unless the fetch failed.
     std::string error;
     /// For a provider that needs polling: moves the fetch on, setting `done` when it is over.
@@ -27,6 +40,7 @@ class Fetch {
   bool Failed() const { return !m_state || (IsDone() && !m_state->error.empty()); }
   const std::string& Error() const;
   const std::string& Bytes() const;
+  std::shared_ptr<const ByteSource> Source() const;
 
  private:
   std::shared_ptr<State> m_state;

@@ -25,6 +25,9 @@ StoredChanges g_changes;
 bool g_failing = false;  // the last flush failed, and said so
 SaveProblem g_problem = SaveProblem::None;
 std::function<void(SaveProblem)> g_onProblem;
+/// Set while the database waits for the first use of the store: opening and checking it syncs the disk a dozen times,
+/// which the first frame need not wait for.
+bool g_unopened = false;
 
 void Report(SaveProblem problem) {
   const bool begins = problem != SaveProblem::None && problem != g_problem;
@@ -48,7 +51,17 @@ std::optional<std::string> Lock(const std::string& folder) {
   return std::nullopt;
 }
 
+/// Opens the database, if it waits.
+void Ready() {
+  if (!g_unopened) return;
+  g_unopened = false;
+  g_database = StoreDatabase::Open(g_folder + "/" + kFileName, g_values);
+  // Without a database nothing reaches the folder either: the database's own warning has said why.
+  if (!g_database || g_database->ReadOnly()) Report(SaveProblem::ReadOnly);
+}
+
 void Set(std::string_view key, StoredValue value) {
+  Ready();
   g_changes.insert_or_assign(std::string(key), value);
   g_values.insert_or_assign(std::string(key), std::move(value));
 }
@@ -66,13 +79,12 @@ std::optional<std::string> Store::Open(std::string folder) {
   std::filesystem::create_directories(folder, error);
   if (std::optional<std::string> refusal = Lock(folder)) return refusal;
   g_folder = std::move(folder);
-  g_database = StoreDatabase::Open(g_folder + "/" + kFileName, g_values);
-  // Without a database nothing reaches the folder either: the database's own warning has said why.
-  if (!g_database || g_database->ReadOnly()) Report(SaveProblem::ReadOnly);
+  g_unopened = true;
   return std::nullopt;
 }
 
 void Store::Close() {
+  g_unopened = false;  // a store never used has nothing to write
   Flush();
   g_database.reset();
   if (g_lock >= 0) close(g_lock);
@@ -86,20 +98,26 @@ void Store::Close() {
 
 const std::string& Store::Folder() { return g_folder; }
 
-bool Store::Has(std::string_view key) { return g_values.contains(key); }
+bool Store::Has(std::string_view key) {
+  Ready();
+  return g_values.contains(key);
+}
 
 std::vector<std::string> Store::Keys() {
+  Ready();
   std::vector<std::string> keys;
   for (const auto& [key, value] : g_values) keys.push_back(key);
   return keys;
 }
 
 bool Store::HoldsInt(std::string_view key) {
+  Ready();
   const auto found = g_values.find(key);
   return found != g_values.end() && std::holds_alternative<long>(found->second);
 }
 
 long Store::GetInt(std::string_view key, long fallback) {
+  Ready();
   const auto found = g_values.find(key);
   if (found == g_values.end()) return fallback;
   const long* number = std::get_if<long>(&found->second);
@@ -107,6 +125,7 @@ long Store::GetInt(std::string_view key, long fallback) {
 }
 
 std::string Store::GetText(std::string_view key, std::string_view fallback) {
+  Ready();
   const auto found = g_values.find(key);
   if (found == g_values.end()) return std::string(fallback);
   if (const long* number = std::get_if<long>(&found->second)) return std::to_string(*number);
@@ -118,6 +137,7 @@ void Store::SetInt(std::string_view key, long value) { Set(key, value); }
 void Store::SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void Store::Delete(std::string_view key) {
+  Ready();
   const auto found = g_values.find(key);
   if (found == g_values.end()) return;
   g_changes.insert_or_assign(found->first, std::nullopt);
@@ -125,11 +145,13 @@ void Store::Delete(std::string_view key) {
 }
 
 void Store::DeleteAll() {
+  Ready();
   for (const auto& [key, value] : g_values) g_changes.insert_or_assign(key, std::nullopt);
   g_values.clear();
 }
 
 void Store::Flush() {
+  Ready();
   if (g_changes.empty() || !g_database || g_database->ReadOnly()) return;
   const std::optional<std::string> failure = g_database->Write(g_changes);
   if (failure) {
@@ -146,7 +168,10 @@ void Store::Flush() {
   g_problem = SaveProblem::None;
 }
 
-SaveProblem Store::Problem() { return g_problem; }
+SaveProblem Store::Problem() {
+  Ready();
+  return g_problem;
+}
 
 void Store::OnProblem(std::function<void(SaveProblem)> handler) {
   g_onProblem = std::move(handler);

@@ -20,7 +20,8 @@ class Store {
   /// Opens the store in `folder` (by default the game's data folder), or a memory-only one when `folder` is empty
   /// and no data folder can be had. A saved profile that can be read but not written (a locked folder, a read-only
   /// disk) is opened to read only: it plays on, and every flush keeps its changes in memory. Refuses with a message
-  /// when another running copy of the game holds the folder. Returns the message on failure.
+  /// when another running copy of the game holds the folder. Returns the message on failure. The saved profile itself
+  /// is opened and checked at the store's first use, so that the window need not wait for the disk.
   static std::optional<std::string> Open(std::string folder);
   /// Flushes and lets go of the folder.
   static void Close();

@@ -177,8 +177,10 @@ Table& TheTable() {
 const Sprite* Sprites::Find(std::string_view name) {
   const Sprite* found = Lookup(name);
   // Its page is read as soon as something asks for the sprite, which is mostly as a scene is built behind the
-  // loading screen, rather than in the middle of play when the sprite first comes into view.
-  if (found) Textures::Handle(found->texture);
+  // loading screen, rather than in the middle of play when the sprite first comes into view. A gradient or a round
+  // glow is drawn as shaded triangles that read no page: its page waits until something draws from it.
+  const bool shaded = found && (found->gradient.size() > 1 || found->radial.size() > 1);
+  if (found && !shaded) Textures::Handle(found->texture);
   return found;
 }
 

@@ -10,19 +10,27 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/render/draw.h"
+#include "engine/render/texture.h"
 
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kPadding = 1;  // pixels between glyphs, so that filtering never bleeds a neighbour in
+constexpr int kPageSize = 1024;  // pixels across, and the most rows a page grows to
+constexpr int kFirstRows = 128;  // a page starts this tall and doubles as its shelves fill
+constexpr int kPadding = 1;      // pixels between glyphs, so that filtering never bleeds a neighbour in
 constexpr std::uint32_t kClear = 0;
 
 constexpr int kInkMargin = 2;  // clear pixels kept around a glyph's ink, for the filter's reach at its edge
 
 TTF_Font* Handle(void* font) { return static_cast<TTF_Font*>(font); }
+
+const Texture* BlankPage(int rows) {
+  const std::vector<std::uint32_t> blank(static_cast<std::size_t>(kPageSize) * rows, kClear);
+  return CreateTexture(kPageSize, rows, blank.data());
+}
 
 /// A glyph's coverage at the baking size, cut to its ink and a margin: the font's picture spans the whole line height
 /// and the advance, and every clear pixel of it would still be filled on the screen.
@@ -204,29 +212,65 @@ Ink Grow(const Ink& ink, int radius) {
 
 }  // namespace
 
-/// Pages filled shelf by shelf, left to right.
+/// Pages filled shelf by shelf, left to right. The newest page is only as tall as its shelves need: a screen's few
+/// dozen glyphs fill a strip, not a square of mostly clear pixels kept twice (here and in the driver).
 struct Font::Pages {
   std::vector<const Texture*> textures;
+  /// Pages outgrown this frame: what was drawn from them this frame still is, so they go in a later one.
+  std::vector<const Texture*> outgrown;
+  std::int64_t outgrownIn = 0;
+  /// Every glyph and outline put on a page, to follow its page when it grows. The fonts' maps keep them in place.
+  std::vector<Glyph*> placed;
   int x = kPageSize;
   int y = 0;
   int shelf = 0;
 
-  /// A free box of that size, in pixels from the top left of the newest page.
+  /// A free box of that size, in pixels from the top left of the newest page; the page may be replaced by a taller
+  /// one, which the glyphs on it then follow.
   std::pair<int, int> Place(int w, int h) {
+    if (!outgrown.empty() && Clock::Frame() != outgrownIn) {
+      for (const Texture* page : outgrown) DestroyTexture(page);
+      outgrown.clear();
+    }
     if (x + w > kPageSize) {
       x = 0;
       y += shelf + kPadding;
       shelf = 0;
     }
     if (textures.empty() || y + h > kPageSize) {
-      const std::vector<std::uint32_t> blank(static_cast<std::size_t>(kPageSize) * kPageSize, kClear);
-      textures.push_back(CreateTexture(kPageSize, kPageSize, blank.data()));
+      textures.push_back(BlankPage(Rows(kFirstRows, h)));
       x = y = shelf = 0;
+    } else if (y + h > textures.back()->height) {
+      Grow(Rows(textures.back()->height, y + h));
     }
     const std::pair<int, int> at{x, y};
     x += w + kPadding;
     shelf = std::max(shelf, h);
     return at;
+  }
+
+  /// Doubled from `rows` until `needed` fit, at most a whole page.
+  static int Rows(int rows, int needed) {
+    while (rows < needed && rows < kPageSize) rows *= 2;
+    return std::min(rows, kPageSize);
+  }
+
+  /// Copies the newest page onto a taller one, moving its glyphs there.
+  void Grow(int rows) {
+    const Texture* old = textures.back();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kPageSize) * rows, kClear);
+    std::ranges::copy(old->pixels, pixels.begin());
+    const Texture* taller = CreateTexture(kPageSize, rows, pixels.data());
+    const float shrink = static_cast<float>(old->height) / static_cast<float>(rows);
+    for (Glyph* glyph : placed) {
+      if (glyph->page != old) continue;
+      glyph->page = taller;
+      glyph->uv.min.y *= shrink;
+      glyph->uv.max.y *= shrink;
+    }
+    textures.back() = taller;
+    outgrown.push_back(old);
+    outgrownIn = Clock::Frame();
   }
 
   /// Puts a glyph's picture on a page, and says where on the glyph.
@@ -237,9 +281,11 @@ struct Font::Pages {
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x00ffffffU | (std::uint32_t{ink.alpha[i]} << 24);
     const auto [at, down] = Place(ink.w, ink.h);
     glyph.page = textures.back();
+    placed.push_back(&glyph);
     UpdateTexture(glyph.page, at, down, ink.w, ink.h, pixels.data());
-    const float page = kPageSize;
-    glyph.uv = {{at / page, down / page}, {(at + ink.w) / page, (down + ink.h) / page}};
+    const float across = kPageSize;
+    const auto rows = static_cast<float>(glyph.page->height);
+    glyph.uv = {{at / across, down / rows}, {(at + ink.w) / across, (down + ink.h) / rows}};
     const Vec2 size{static_cast<float>(ink.w) / ink.scale, static_cast<float>(ink.h) / ink.scale};
     const Vec2 corner{static_cast<float>(ink.left), ascent - static_cast<float>(ink.top)};
     glyph.box = {{corner.x, corner.y - size.y}, {corner.x + size.x, corner.y}};

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 
@@ -61,6 +62,73 @@ std::vector<std::pair<std::string, std::string>> g_bundlesCache;
 
 double RealSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// A scrambled bundle on this machine's disk, unscrambled a range at a time as its entries are read. The file stays
+/// open, so that a bundle replaced on disk while the game runs is still read as it was when checked.
+class ScrambledFile final : public ByteSource {
+ public:
+  /// None unless the file holds `size` bytes, the size of what was checked.
+  static std::shared_ptr<const ScrambledFile> Open(const std::filesystem::path& path, std::string key,
+                                                   std::uint64_t size) {
+    std::error_code error;
+    if (key.empty() || std::filesystem::file_size(path, error) != size || error) return nullptr;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    return std::shared_ptr<ScrambledFile>(new ScrambledFile(file, std::move(key), size));
+  }
+  ~ScrambledFile() override { std::fclose(m_file); }
+  ScrambledFile(const ScrambledFile&) = delete;
+  ScrambledFile& operator=(const ScrambledFile&) = delete;
+
+  std::uint64_t Size() const override { return m_size; }
+
+  bool ReadAt(std::uint64_t offset, char* into, std::size_t length) const override {
+    if (offset > m_size || length > m_size - offset) return false;
+    if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return false;
+    if (std::fread(into, 1, length, m_file) != length) return false;
+    // Byte i of the file is scrambled with the key's byte i mod its length.
+    std::size_t at = offset % m_key.size();
+    for (std::size_t i = 0; i < length; ++i) {
+      into[i] = static_cast<char>(into[i] ^ m_key[at]);
+      if (++at == m_key.size()) at = 0;
+    }
+    return true;
+  }
+
+ private:
+  ScrambledFile(std::FILE* file, std::string key, std::uint64_t size)
+      : m_file(file), m_key(std::move(key)), m_size(size) {}
+
+  std::FILE* m_file;
+  std::string m_key;
+  std::uint64_t m_size;
+};
+
+/// A hexadecimal digit's value, or -1.
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// The path a file URL names, its escapes undone; empty for any other URL.
+std::filesystem::path PathOf(std::string_view url) {
+  if (!url.starts_with(kFileScheme)) return {};
+  url.remove_prefix(kFileScheme.size());
+  std::string path;
+  for (std::size_t i = 0; i < url.size(); ++i) {
+    const int high = url[i] == '%' && i + 2 < url.size() ? HexDigit(url[i + 1]) : -1;
+    const int low = high >= 0 ? HexDigit(url[i + 2]) : -1;
+    if (low >= 0) {
+      path += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      path += url[i];
+    }
+  }
+  return path;
 }
 
 /// The bundle's name from its file name.
@@ -127,6 +195,9 @@ bool EncryptedBundleResource::WebRequestOperationCompleted(Fetch::State& state) 
       // A wrong key or a damaged file: nothing of it may be read.
       state.bytes.clear();
       state.error = fmt::format("{} does not match its CRC {:08x} once unscrambled", m_url, m_options.crc);
+    } else if (const std::filesystem::path path = PathOf(m_url); !path.empty()) {
+      // A bundle on this machine is read again from its file as its entries are wanted, rather than held whole.
+      state.source = ScrambledFile::Open(path, m_key, state.bytes.size());
     }
     return true;
   }

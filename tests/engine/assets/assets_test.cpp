@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 
 #include "engine/assets/bundle.h"
 #include "engine/core/content.h"
@@ -218,6 +219,55 @@ TEST(BundleTest, ReadsEntriesByNameAndRefusesWhatIsNoArchive) {
   EXPECT_EQ(Bundle::Open("cut", bytes.substr(0, bytes.size() / 2), &error), nullptr);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(Bundle::Open("empty", "", &error), nullptr);
+}
+
+/// An archive's bytes handed out a range at a time, as a file on disk would be, counting what was read.
+class RangeSource final : public ByteSource {
+ public:
+  explicit RangeSource(std::string bytes) : m_bytes(std::move(bytes)) {}
+  std::uint64_t Size() const override { return m_bytes.size(); }
+  bool ReadAt(std::uint64_t offset, char* into, std::size_t length) const override {
+    if (broken || offset + length > m_bytes.size()) return false;
+    std::copy_n(m_bytes.data() + offset, length, into);
+    read += length;
+    return true;
+  }
+
+  mutable std::size_t read = 0;
+  bool broken = false;
+
+ private:
+  std::string m_bytes;
+};
+
+// A bundle on this machine's disk is not held: its entries are read where they lie, each when it is wanted.
+TEST(BundleTest, ABundleReadWhereItLiesGivesTheSameEntriesWhenTheyAreWanted) {
+  const std::filesystem::path path =
+      std::filesystem::path(testing::TempDir()) / ("lies-" + std::to_string(::getpid()) + ".bundle");
+  std::mt19937 noise(7);  // a decoded page's worth of bytes that do not compress
+  std::string page(300'000, '\0');
+  for (char& byte : page) byte = static_cast<char>(noise());
+  WriteBundle(path, {{"atlas/ui-0.png", page}, {"atlas/ui-0", "{}"}, {"sound/click", std::string("Og\0gS", 5)}});
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(path);
+
+  std::string error;
+  const auto source = std::make_shared<RangeSource>(bytes);
+  const auto bundle = Bundle::Open("lies", source, &error);
+  ASSERT_TRUE(bundle) << error;
+  EXPECT_EQ(bundle->Names(), (std::vector<std::string>{"atlas/ui-0", "atlas/ui-0.png", "sound/click"}));
+  EXPECT_LT(source->read, bytes.size() / 2) << "opening reads the directory, not the entries";
+  source->read = 0;
+  EXPECT_EQ(bundle->Read("sound/click"), std::string("Og\0gS", 5));
+  EXPECT_EQ(bundle->Read("atlas/ui-0.png"), page);
+  EXPECT_EQ(bundle->Read("sound/click"), std::string("Og\0gS", 5)) << "read again after a larger entry";
+  EXPECT_GT(source->read, page.size() / 4) << "the entries came from the source";
+
+  source->broken = true;
+  EXPECT_EQ(bundle->Read("atlas/ui-0"), std::nullopt);
+  EXPECT_EQ(Bundle::Open("cut", std::make_shared<RangeSource>(bytes.substr(0, bytes.size() / 2)), &error), nullptr);
+  EXPECT_EQ(Bundle::Open("empty", std::make_shared<RangeSource>(""), &error), nullptr);
 }
 
 // An archive whose headers claim an entry of nearly 4 GB around a few bytes of data: the claim is refused without the

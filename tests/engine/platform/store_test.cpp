@@ -112,6 +112,25 @@ TEST_F(StoreFile, ValuesKeepTheirKindAcrossARestart) {
                                                                      {"unflushed", "integer -7"}}));
 }
 
+// The saved profile is opened at the store's first use, not as the store opens: whatever that first use is, it
+// finds what was saved, and a store closed unused writes nothing.
+TEST_F(StoreFile, TheFirstUseFindsTheSavedProfileWhateverItIs) {
+  ASSERT_EQ(Store::Open(folder), std::nullopt);
+  Store::SetInt("coins", 42);
+  Reopen();
+  Store::SetInt("stars", 3);  // a change first, before anything is read
+  EXPECT_EQ(Store::GetInt("coins", -1), 42);
+  Reopen();
+  EXPECT_EQ(Store::Keys(), (std::vector<std::string>{"coins", "stars"}));
+
+  Store::Close();
+  const auto written = std::filesystem::last_write_time(profile);
+  ASSERT_EQ(Store::Open(folder), std::nullopt);
+  Store::Close();
+  EXPECT_EQ(std::filesystem::last_write_time(profile), written);
+  EXPECT_EQ(RowsOnDisk(profile), (std::map<std::string, std::string>{{"coins", "integer 42"}, {"stars", "integer 3"}}));
+}
+
 TEST_F(StoreFile, KeysItDoesNotKnowAreKept) {
   ASSERT_EQ(Store::Open(folder), std::nullopt);
   Store::SetInt("mine", 1);

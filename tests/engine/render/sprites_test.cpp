@@ -111,6 +111,35 @@ TEST_F(Pixels, APageIsReadWhenFirstAskedForOrDrawnFrom) {
   EXPECT_EQ(unused->handle, nullptr);
 }
 
+// A gradient or a round glow is drawn as shaded triangles: asking for one does not read its page, but whatever does
+// draw from that page still finds its pixels there.
+TEST_F(Pixels, AShadedSpriteLeavesItsPageUnreadUntilSomethingDrawsFromIt) {
+  Content::Add("atlas/shaded", R"({"image": "atlas/other.png", "width": 4, "height": 4, "sprites": {
+    "shaded/glow": {"rect": [0, 0, 4, 4], "pivot": [0, 0], "ppu": 4,
+                    "radial": [[0, 0, 255, 0, 255], [1, 0, 255, 0, 255], [2, 0, 255, 0, 0]]},
+    "shaded/dusk": {"rect": [0, 0, 4, 4], "pivot": [0, 0], "ppu": 4, "opaque": true, "plainRows": true,
+                    "gradient": [[0, 0, 255, 0, 255], [3, 0, 255, 0, 255]]}}})");
+  Sprites::Refresh();
+  Renderer::Close();  // to forget what the fixture read
+  Renderer::Open(m_renderer);
+  const Texture* page = Sprites::Get("shaded/glow").texture;
+  ASSERT_EQ(Sprites::Get("shaded/dusk").texture, page);
+  Make(R"({"position": [4, 3], "Camera": {"height": 6, "background": "#ffffff"}})");
+  Make(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "shaded/glow"}})");
+  Renderer::DrawFrame();
+  EXPECT_EQ(page->handle, nullptr) << "a disc reads no page";
+
+  class Slices : public Drawable {
+   public:
+    Bounds DrawBounds() const override { return {{4, 1}, {5, 2}}; }
+    void Draw(DrawList& list) override { list.Sliced(Sprites::Get("shaded/dusk"), Affine::From({4, 1}), {1, 1}); }
+  };
+  Make("{}").Add<Slices>();
+  Renderer::DrawFrame();
+  EXPECT_NE(page->handle, nullptr);
+  ExpectColor(Renderer::Capture(), 45, 45, {0, 255, 0, 255});
+}
+
 TEST_F(Pixels, RuntimeTexturesDrawAndUpdate) {
   Make(R"({"position": [4, 3], "Camera": {"height": 6}})");
   const std::uint32_t teal = 0xff9ca722;  // bytes 22 a7 9c ff in memory

@@ -66,15 +66,17 @@ TEST(ColorTagsOff, AreShownAsText) {
   EXPECT_FALSE(chars.front().color);
 }
 
+std::string FontBytes() {
+  std::ifstream file("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf", std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
 /// Labels in League Spartan, measured without a window.
 class LabelTest : public UiTest {
  protected:
-  static void SetUpTestSuite() {
-    std::ifstream file("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf", std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    Content::Add("font/text", bytes.str());
-  }
+  static void SetUpTestSuite() { Content::Add("font/text", FontBytes()); }
 
   Label& MakeLabel(const std::string& fields) {
     Object& canvas = MakeCanvas(R"({"label": {"Rect": {"size": [300, 100]}, "Label": )" + fields + "}}");
@@ -137,6 +139,53 @@ TEST_F(LabelTest, TaggedColoursReachTheGlyphs) {
   DrawList list;
   label.Draw(list);  // bakes the glyphs into a page
   EXPECT_THAT(label.Layout().glyphs.size(), 2);
+}
+
+/// The pixels of a glyph's box on its page, row by row.
+std::vector<std::uint32_t> PixelsOf(const Glyph& glyph) {
+  const Texture& page = *glyph.page;
+  const auto column = [&](float u) { return static_cast<int>(std::lround(u * static_cast<float>(page.width))); };
+  const auto row = [&](float v) { return static_cast<int>(std::lround(v * static_cast<float>(page.height))); };
+  std::vector<std::uint32_t> pixels;
+  for (int y = row(glyph.uv.min.y); y < row(glyph.uv.max.y); ++y) {
+    for (int x = column(glyph.uv.min.x); x < column(glyph.uv.max.x); ++x) {
+      pixels.push_back(page.pixels[static_cast<std::size_t>(y) * page.width + x]);
+    }
+  }
+  return pixels;
+}
+
+// A glyph page starts as a strip and grows as its shelves fill: the glyphs baked before must follow it there.
+TEST_F(LabelTest, GlyphsKeepTheirPixelsWhenTheirPageGrows) {
+  Content::Add("font/growing", FontBytes());  // a font of its own, so that its pages start empty
+  Font& font = *Font::Get("growing");
+  char32_t code = U'A';
+  constexpr char32_t kLast = U'\u00ff';
+  const Glyph& first = font.Bake(code++);
+  const Texture* strip = first.page;
+  const int strip_rows = strip->height;
+  EXPECT_LT(strip_rows, strip->width) << "a few glyphs need no square page";
+  const std::vector<std::uint32_t> first_drawn = PixelsOf(first);
+  ASSERT_FALSE(first_drawn.empty());
+  const Glyph& ring = font.Outline(U'A', 12);
+  ASSERT_EQ(ring.page, strip);
+  const std::vector<std::uint32_t> ring_drawn = PixelsOf(ring);
+  // The glyph that outgrows the strip opens a shelf below the first.
+  const Glyph* lower = &first;
+  while (first.page == strip && code <= kLast) lower = &font.Bake(code++);
+  ASSERT_NE(first.page, strip) << "the page never grew";
+  EXPECT_GT(first.page->height, strip_rows);
+  EXPECT_EQ(PixelsOf(first), first_drawn);
+  EXPECT_EQ(strip->height, strip_rows) << "the strip outlives the frame that drew from it";
+
+  ASSERT_GT(lower->uv.min.y, 0);
+  const Texture* taller = lower->page;
+  const std::vector<std::uint32_t> lower_drawn = PixelsOf(*lower);
+  while (lower->page == taller && code <= kLast) font.Bake(code++);
+  ASSERT_NE(lower->page, taller) << "the page grew only once";
+  EXPECT_EQ(PixelsOf(*lower), lower_drawn);
+  EXPECT_EQ(PixelsOf(first), first_drawn);
+  EXPECT_EQ(PixelsOf(ring), ring_drawn) << "an outline follows its page too";
 }
 
 TEST_F(LabelTest, WorldTextCentresOnItsObjectInWorldUnits) {

@@ -124,6 +124,14 @@ TEST(FolderUrlTest, BundlesComeFromAFolderWhosePathHoldsSpacesAndHashes) {
   ASSERT_TRUE(Settle([&] { return bundle.IsDone(); }));
   EXPECT_FALSE(bundle.Failed()) << bundle.Error();
   EXPECT_EQ(bundle.Bytes(), kPlain);
+  // A bundle on this machine can be read again from its file, unscrambled from wherever a read starts.
+  const std::shared_ptr<const ByteSource> source = bundle.Source();
+  ASSERT_NE(source, nullptr);
+  ASSERT_EQ(source->Size(), kPlain.size());
+  std::string part(kPlain.size() - 37, '\0');
+  ASSERT_TRUE(source->ReadAt(37, part.data(), part.size()));
+  EXPECT_EQ(part, kPlain.substr(37));
+  EXPECT_FALSE(source->ReadAt(37, part.data(), part.size() + 1)) << "past its end";
   std::filesystem::remove_all(folder.parent_path());
 }
 
@@ -131,6 +139,7 @@ TEST_F(ProviderTest, AGoodBundleArrivesPlain) {
   const Fetch fetch = Get("good");
   EXPECT_FALSE(fetch.Failed()) << fetch.Error();
   EXPECT_EQ(fetch.Bytes(), kPlain);
+  EXPECT_EQ(fetch.Source(), nullptr) << "bytes from afar are held";
 }
 
 TEST_F(ProviderTest, AStalledAttemptTimesOutAndIsTriedAgain) {
