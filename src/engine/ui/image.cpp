@@ -95,8 +95,8 @@ void Image::DrawSliced(DrawList& list, const Sprite& shown, Color tint) {
   }
   // An opaque middle, unturned, hides whatever far layers and large backdrops lie behind it.
   const Affine& world = object().World();
-  if (shown.opaqueMiddle && tint.a >= 1 && world.xAxis.y == 0 && world.yAxis.x == 0 && !list.Clip() &&
-      xs[1] < xs[2] && ys[1] < ys[2]) {
+  if (shown.opaqueMiddle && tint.a >= 1 && world.xAxis.y == 0 && world.yAxis.x == 0 && !list.Clip() && xs[1] < xs[2] &&
+      ys[1] < ys[2]) {
     list.Hides(world.Box({{xs[1], ys[1]}, {xs[2], ys[2]}}));
   }
 }
