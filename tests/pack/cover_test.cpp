@@ -126,6 +126,29 @@ TEST(CoverTest, TheSolidBandAtTheBottomStopsShortOfTheFirstRowWithAGap) {
   for (const Case& c : cases) EXPECT_EQ(Measure(c.image).solidBelow, c.solidBelow) << c.what;
 }
 
+TEST(CoverTest, ANineSlicesMiddleIsOpaqueOnlyWhenItAndItsFilteringMarginAreSolid) {
+  struct Case {
+    const char* what;
+    Image image;
+    bool opaque;
+  };
+  // 40 by 30, insets of 10 pixels (left, bottom, right, top): the middle is x 10 to 30, y 10 to 20.
+  const auto frame = [](int x, int y) {
+    Image image = Inked(40, 30, {{0, 0, 40, 30}});
+    if (x >= 0) image.At(x, y)[3] = 0;
+    return image;
+  };
+  const Case cases[] = {
+      {"solid throughout", frame(-1, 0), true},
+      {"a clear pixel in the middle", frame(20, 15), false},
+      {"a clear pixel in the margin that filtering reads", frame(9, 15), false},
+      {"a clear pixel in the border beyond the margin", frame(2, 2), true},
+      {"a clear pixel below the middle, within the margin", frame(20, 21), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OpaqueMiddle(c.image, {10, 10, 10, 10}), c.opaque) << c.what;
+  EXPECT_FALSE(OpaqueMiddle(frame(-1, 0), {20, 10, 20, 10})) << "insets that leave no middle";
+}
+
 TEST(CoverTest, ASkylineIsCoveredByFewSideBySideBoxesHoldingAllItsInk) {
   // 640 by 320: a band of roofs along the bottom, one tower and a spire the width of a stroke.
   const Image skyline = Inked(640, 320, {{0, 240, 640, 80}, {100, 60, 120, 180}, {500, 0, 3, 240}}, 128);

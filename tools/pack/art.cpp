@@ -443,6 +443,7 @@ std::vector<Page> PackAtlas(const std::string& group, const std::vector<Part>& p
       sprite.Entry("ppu") = kPixelsPerUnit;
       if (const auto& border = piece.part->border) {
         sprite.Entry("border") = Data::List({(*border)[0], (*border)[1], (*border)[2], (*border)[3]});
+        if (OpaqueMiddle(piece.image, *border)) sprite.Entry("opaqueMiddle") = true;
       }
       if (piece.coverage->opaque) sprite.Entry("opaque") = true;
       if (piece.coverage->plainRows) sprite.Entry("plainRows") = true;

@@ -244,3 +244,19 @@ Coverage Measure(const Image& image) {
   if (!coverage.plainRows && coverage.radial.empty()) coverage.flat = FlatBoxes(image);
   return coverage;
 }
+
+bool OpaqueMiddle(const Image& image, const std::array<int, 4>& border) {
+  const auto& [left, bottom, right, top] = border;
+  // Rows count from the top, as the image has them.
+  const int first_x = std::max(0, left - kMargin);
+  const int last_x = std::min(image.width, image.width - right + kMargin);
+  const int first_y = std::max(0, top - kMargin);
+  const int last_y = std::min(image.height, image.height - bottom + kMargin);
+  if (left + right >= image.width || top + bottom >= image.height) return false;
+  for (int y = first_y; y < last_y; ++y) {
+    for (int x = first_x; x < last_x; ++x) {
+      if (image.At(x, y)[kAlpha] != kFull) return false;
+    }
+  }
+  return true;
+}

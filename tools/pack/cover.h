@@ -58,3 +58,7 @@ struct Coverage {
 Coverage Measure(const Image& image);
 /// The flat rectangles of `Coverage::flat`, largest first; none for a small part or where they cover too little.
 std::vector<FlatBox> FlatBoxes(const Image& image);
+
+/// Whether the middle of a nine-slice part, inside its insets (left, bottom, right, top, in pixels) and the
+/// filtering margin around them, is opaque throughout: however far it is stretched, it hides what lies behind it.
+bool OpaqueMiddle(const Image& image, const std::array<int, 4>& border);

@@ -17,7 +17,7 @@
 namespace {
 
 // Part of every digest: change it when a converter's output changes, and every source is converted again.
-constexpr std::string_view kConverterVersion = "brass-pack 19";
+constexpr std::string_view kConverterVersion = "brass-pack 20";
 constexpr std::string_view kBaseBundle = "base";
 constexpr std::string_view kSoundBundle = "sounds";
 constexpr std::string_view kFontBundle = "fonts";

@@ -10,6 +10,9 @@ namespace {
 
 /// A trigger that moves further than this share of its size in a step is swept, so that it cannot skip a thin thing.
 constexpr float kSweepShare = 0.5f;
+/// Metres: how far apart two shapes' boxes may lie and the shapes still count as touching, well beyond what Box2D's
+/// overlap and sweep tests allow.
+constexpr float kTouch = b2_linearSlop;
 
 std::vector<Collider*> g_colliders;
 std::vector<Contacts::Pair> g_pairs;  // sorted by key
@@ -66,6 +69,12 @@ class Finder final : public b2QueryCallback {
         m_swept = moved > kSweepShare * std::min(size.x, size.y);
         m_before = before;
         if (m_swept) box.Combine(start);
+        // Whatever lies within a touch of this box: a shape that overlaps ours, or that ours sweeps through, has its
+        // own box there.
+        m_box = box;
+        m_box.lowerBound -= b2Vec2(kTouch, kTouch);
+        m_box.upperBound += b2Vec2(kTouch, kTouch);
+        m_reported.clear();
         World::Get().QueryAABB(this, box);
       }
     }
@@ -73,6 +82,10 @@ class Finder final : public b2QueryCallback {
 
  private:
   bool ReportFixture(b2Fixture* fixture) override {
+    // The broad phase reports a fixture once for each of its children whose box meets ours, and each report tests
+    // every child: a fixture already tested is done with.
+    if (std::ranges::find(m_reported, fixture) != m_reported.end()) return true;
+    m_reported.push_back(fixture);
     Collider& other = *ColliderOf(fixture);
     if (!World::MayTouch(m_source, other)) return true;
     const bool trigger = m_source.IsTrigger() || other.IsTrigger();
@@ -83,6 +96,8 @@ class Finder final : public b2QueryCallback {
     const b2Transform& place = m_source.Holder()->GetTransform();
     const b2Transform& otherPlace = fixture->GetBody()->GetTransform();
     for (int32 child = 0; child < theirs.GetChildCount(); ++child) {
+      // The broad phase's box of a child holds all of it: one that misses ours cannot touch.
+      if (!b2TestOverlap(fixture->GetAABB(child), m_box)) continue;
       if (!b2TestOverlap(&mine, m_child, &theirs, child, place, otherPlace) &&
           !(m_swept && Crossed(theirs, child, otherPlace))) {
         continue;
@@ -118,6 +133,10 @@ class Finder final : public b2QueryCallback {
   int32 m_child = 0;
   bool m_swept = false;
   b2Transform m_before;
+  /// The query's box, grown by a touch.
+  b2AABB m_box;
+  /// The fixtures the query has reported so far.
+  std::vector<b2Fixture*> m_reported;
 };
 
 std::vector<Contacts::Pair> FindPairs() {

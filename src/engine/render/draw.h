@@ -62,6 +62,8 @@ struct Sprite {
   const Sprite* grey = nullptr;
   /// Every pixel fully opaque.
   bool opaque = false;
+  /// A nine-slice whose middle, inside its border, is fully opaque: sliced, it hides what lies behind its middle.
+  bool opaqueMiddle = false;
   /// Every row one colour across, so that it can be stretched sideways to any width unchanged.
   bool plainRows = false;
   /// For a plain-row sprite, its colours from top to bottom, in straight lines between the stops: it can be drawn
@@ -133,10 +135,14 @@ class DrawList {
   /// Marks what was drawn since vertex `from` as backdrop: upright quads, far behind, that something opaque drawn
   /// later may cut down to what it leaves in sight. Ignored while a clip is set, which cuts quads into polygons.
   void Backdrop(int from);
-  /// The part of the view, as wide as the view, that batch `batch` can show: an opaque plain band across the whole
-  /// view at its top or bottom (a cut scene's bars, a curtain), drawn by a later batch, hides the rows it covers from
-  /// everything drawn before it, so the renderer need not fill them. Empty where such bands meet.
+  /// The part of the view that batch `batch` can show: an opaque plain band across the whole view at its top or
+  /// bottom (a cut scene's bars, a curtain), or an opaque cover over the view with a hole in it, drawn by a later
+  /// batch, hides what it covers from everything drawn before it, so the renderer need not fill it. Empty where
+  /// such bands meet.
   Bounds OpenView(int batch) const;
+  /// What the call just made draws is opaque over the box `covered` but for the box `open`: where `covered` takes in
+  /// the whole view (a cover with a hole in it), everything drawn before it need fill only `open`.
+  void HidesOutside(const Bounds& covered, const Bounds& open);
   /// Something opaque is drawn over this world box from here on: backdrops drawn before it, as wide as they are
   /// hidden, lose the rows it covers at their top or bottom. The picture is the same, with fewer pixels shaded.
   void Hides(const Bounds& box);
@@ -219,10 +225,10 @@ class DrawList {
   };
   /// Puts the further pieces of the backdrops cut into the arrays.
   void AddPieces(const std::vector<Pieces>& cuts);
-  /// An opaque band across the view at its top or bottom, and the run that draws it.
+  /// Something opaque over the whole view but for the box `open`, and the run that draws it.
   struct Band {
     int run;
-    Bounds box;
+    Bounds open;
   };
   std::vector<Band> m_bands;
   /// Notes the call that just added these vertices as a band when it is one.

@@ -107,19 +107,29 @@ void DrawList::NoteBand(const Texture* texture, std::span<const Vertex> vertices
   const bool across = box.min.x <= m_view.min.x + slack && box.max.x >= m_view.max.x - slack;
   const bool edge = box.max.y >= m_view.max.y - slack || box.min.y <= m_view.min.y + slack;
   if (!cornered || !across || !edge || box.min.y >= box.max.y) return;
-  m_bands.push_back({static_cast<int>(m_runs.size()) - 1, box});
+  Bounds open = m_view;
+  if (box.max.y >= m_view.max.y - slack) open.max.y = std::min(open.max.y, box.min.y);
+  if (box.min.y <= m_view.min.y + slack) open.min.y = std::max(open.min.y, box.max.y);
+  m_bands.push_back({static_cast<int>(m_runs.size()) - 1, open});
   Hides(box);
+}
+
+void DrawList::HidesOutside(const Bounds& covered, const Bounds& open) {
+  const float slack = m_view.Size().x * kEdgeSlack;
+  const bool whole = covered.min.x <= m_view.min.x + slack && covered.min.y <= m_view.min.y + slack &&
+                     covered.max.x >= m_view.max.x - slack && covered.max.y >= m_view.max.y - slack;
+  if (m_clip || m_runs.empty() || !whole) return;
+  m_bands.push_back({static_cast<int>(m_runs.size()) - 1, open});
 }
 
 Bounds DrawList::OpenView(int batch) const {
   Bounds open = m_view;
   for (const Band& band : m_bands) {
     if (m_runs[band.run].batch <= batch) continue;
-    const float slack = m_view.Size().x * kEdgeSlack;
-    if (band.box.max.y >= m_view.max.y - slack) open.max.y = std::min(open.max.y, band.box.min.y);
-    if (band.box.min.y <= m_view.min.y + slack) open.min.y = std::max(open.min.y, band.box.max.y);
+    open.min = {std::max(open.min.x, band.open.min.x), std::max(open.min.y, band.open.min.y)};
+    open.max = {std::min(open.max.x, band.open.max.x), std::min(open.max.y, band.open.max.y)};
   }
-  open.max.y = std::max(open.max.y, open.min.y);
+  open.max = {std::max(open.max.x, open.min.x), std::max(open.max.y, open.min.y)};
   return open;
 }
 

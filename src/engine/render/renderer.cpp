@@ -95,13 +95,14 @@ void Convert(State& state, const Camera& camera) {
         {v.uv.x, v.uv.y}};
   }
   const Vec2 window = Screen::Size();
-  // The rows a batch may fill, a pixel more on each side than the bands leave, as a pixel a band's edge only
+  // The box a batch may fill, a pixel more on each side than what hides the rest leaves, as a pixel its edge only
   // crosses is still blended.
   const auto row = [&](float y) { return port.min.y + (view.max.y - y) * scale; };
+  const auto column = [&](float x) { return port.min.x + (x - view.min.x) * scale; };
   const int port_top = static_cast<int>(std::max(port.min.y, 0.0f));
   const int port_bottom = static_cast<int>(std::min(port.max.y, window.y));
-  const int left = static_cast<int>(std::max(port.min.x, 0.0f));
-  const int width = static_cast<int>(std::min(port.max.x, window.x)) - left;
+  const int port_left = static_cast<int>(std::max(port.min.x, 0.0f));
+  const int port_right = static_cast<int>(std::min(port.max.x, window.x));
   float covered = 0;
   const std::vector<int>& indices = state.list.Indices();
   const std::vector<DrawList::Batch>& batches = state.list.Batches();
@@ -110,7 +111,9 @@ void Convert(State& state, const Camera& camera) {
     const Bounds open = state.list.OpenView(static_cast<int>(k));
     const int top = std::max(port_top, static_cast<int>(std::floor(row(open.max.y))) - 1);
     const int bottom = std::min(port_bottom, static_cast<int>(std::ceil(row(open.min.y))) + 1);
-    state.open[k] = {left, top, width, std::max(0, bottom - top)};
+    const int left = std::max(port_left, static_cast<int>(std::floor(column(open.min.x))) - 1);
+    const int right = std::min(port_right, static_cast<int>(std::ceil(column(open.max.x))) + 1);
+    state.open[k] = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
     const DrawList::Batch& batch = batches[k];
     const SDL_Vertex* first = state.vertices.data() + batch.firstVertex;
     for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {

@@ -65,6 +65,7 @@ void LoadSprite(const std::string& page, const std::string& name, const Data& en
   }
   sprite->opaque = entry["opaque"].Bool(false);
   sprite->plainRows = entry["plainRows"].Bool(false);
+  sprite->opaqueMiddle = sprite->opaque || entry["opaqueMiddle"].Bool(false);
   if (sprite->opaque) {
     sprite->solidBelow = 1;
   } else if (sprite->pixels.y > 0) {

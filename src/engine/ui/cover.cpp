@@ -45,7 +45,14 @@ void Cover::Draw(DrawList& list) {
     if (at > 0) indices.insert(indices.end(), {at - 2, at - 1, at + 1, at - 2, at + 1, at});
   }
   list.Triangles(nullptr, vertices, indices);
+  HideAroundHole(list, box, tint);
   EndClip(list);
 }
 
+void Cover::HideAroundHole(DrawList& list, const Bounds& box, Color tint) const {
+  // Opaque over the whole view, it leaves in sight only what shows through the hole: the box around the circle.
+  const Affine& world = object().World();
+  if (tint.a < 1 || world.xAxis.y != 0 || world.yAxis.x != 0 || !box.Contains(hole)) return;
+  list.HidesOutside(world.Box(box), world.Box(Bounds::Around(hole, Vec2{radius, radius} * 2)));
+}
 REGISTER_COMPONENT(Cover);

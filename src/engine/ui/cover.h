@@ -24,6 +24,9 @@ class Cover : public Graphic {
   float radius = 0;
 
  private:
+  /// Tells the list what an opaque cover over the whole view hides of what was drawn before it.
+  void HideAroundHole(DrawList& list, const Bounds& box, Color tint) const;
+
   static constexpr float kShade = 0.7f;
   static constexpr int kSegments = 64;
   static constexpr float kFullTurn = 360;

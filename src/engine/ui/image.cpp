@@ -9,6 +9,9 @@ namespace {
 constexpr int kSlices = 3;
 constexpr float kFullTurn = 360;
 constexpr float kQuarterTurn = 90;
+/// Of the view's area: a plain image at least this large (a popup's shade, a tint over the screen) is a backdrop that
+/// an opaque panel drawn over it cuts; a smaller one would cost more to check than it saves.
+constexpr float kLargestShare = 0.125f;
 
 /// A point of the unit square (0 to 1 from the bottom left) on the sprite's page.
 Vec2 PageUv(const Sprite* sprite, Vec2 unit) {
@@ -46,7 +49,11 @@ void Image::Draw(DrawList& list) {
   } else if (type == Type::Filled) {
     DrawFilled(list, shown, tint);
   } else {
+    const int first = list.VertexCount();
     DrawSimple(list, shown, tint);
+    const Vec2 size = object().World().Box(rect().Local()).Size();
+    const Vec2 view = list.View().Size();
+    if (size.x * size.y >= kLargestShare * view.x * view.y) list.Backdrop(first);
   }
   EndClip(list);
 }
@@ -85,6 +92,12 @@ void Image::DrawSliced(DrawList& list, const Sprite& shown, Color tint) {
            {{xs[column], ys[row + 1]}, PageUv(&shown, {us[column], vs[row + 1]})}}};
       Fan(list, shown.texture, corners, tint);
     }
+  }
+  // An opaque middle, unturned, hides whatever far layers and large backdrops lie behind it.
+  const Affine& world = object().World();
+  if (shown.opaqueMiddle && tint.a >= 1 && world.xAxis.y == 0 && world.yAxis.x == 0 && !list.Clip() && xs[1] < xs[2] &&
+      ys[1] < ys[2]) {
+    list.Hides(world.Box({{xs[1], ys[1]}, {xs[2], ys[2]}}));
   }
 }
 

@@ -27,15 +27,15 @@ Rect* Rect::ParentRect() const {
   return parent ? parent->Get<Rect>() : nullptr;
 }
 
-Vec2 Rect::Size() {
-  const Bounds box = ParentBox(ParentRect());
-  return box.Size() * (anchors.max - anchors.min) + sizeDelta;
-}
+Vec2 Rect::Size() { return SizeIn(ParentBox(ParentRect())); }
+
+Vec2 Rect::SizeIn(const Bounds& box) const { return box.Size() * (anchors.max - anchors.min) + sizeDelta; }
 
 void Rect::SetSize(Vec2 size) { sizeDelta = size - ParentBox(ParentRect()).Size() * (anchors.max - anchors.min); }
 
-Vec2 Rect::AnchorReference() {
-  const Bounds box = ParentBox(ParentRect());
+Vec2 Rect::AnchorReference() { return AnchorIn(ParentBox(ParentRect())); }
+
+Vec2 Rect::AnchorIn(const Bounds& box) const {
   const Vec2 low = box.min + box.Size() * anchors.min;
   const Vec2 high = box.min + box.Size() * anchors.max;
   return low + (high - low) * pivot;
@@ -55,7 +55,9 @@ void Rect::SetAnchoredPosition(Vec2 position) {
 }
 
 void Rect::Place() {
-  const Vec2 reference = AnchorReference();
+  // The parent's box is found once: each finding walks up to the top of the interface.
+  const Bounds parent = ParentBox(ParentRect());
+  const Vec2 reference = AnchorIn(parent);
   const Vec2 local = object().LocalPosition();
   if (!m_placed) {
     if (local != Vec2{}) m_anchored = local - reference;
@@ -65,7 +67,7 @@ void Rect::Place() {
   m_placed = true;
   m_reference = reference;
   m_written = reference + m_anchored;
-  m_size = Size();
+  m_size = SizeIn(parent);
   if (local != m_written) object().SetLocalPosition(m_written);
 }
 

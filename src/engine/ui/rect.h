@@ -61,6 +61,10 @@ class Rect : public Component {
   Vec2 m_size;
 
  private:
+  /// The same within the parent's box, once it is known.
+  Vec2 AnchorIn(const Bounds& parent) const;
+  Vec2 SizeIn(const Bounds& parent) const;
+
   Vec2 m_reference;
   Vec2 m_written;
   bool m_placed = false;

@@ -17,6 +17,7 @@
 //   "red"   [0, 0, 4, 4]  opaque red, 4 pixels a unit, pivot at the bottom left
 //   "glass" [4, 0, 4, 4]  straight-alpha blue (0, 0, 200) at alpha 128
 //   "frame" [8, 0, 8, 8]  a nine-slice frame with 2-pixel borders, 8 pixels a unit
+//   "panel" the same, told that its middle is opaque
 //   "tile"  [0, 4, 4, 4]  opaque yellow
 //   "sky"   the same pixels, told opaque and one colour across each row
 //   "cloud" glass's pixels, its ink said to be in the top half
@@ -71,6 +72,7 @@ class DrawTest : public testing::Test {
       "red": {"rect": [0, 0, 4, 4], "pivot": [0, 0], "ppu": 4, "silhouette": "tile"},
       "glass": {"rect": [4, 0, 4, 4], "pivot": [0, 0], "ppu": 4},
       "frame": {"rect": [8, 0, 8, 8], "pivot": [0, 0], "ppu": 8, "border": [2, 2, 2, 2]},
+      "panel": {"rect": [8, 0, 8, 8], "ppu": 8, "border": [2, 2, 2, 2], "opaqueMiddle": true},
       "tile": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0.5], "ppu": 4},
       "sky": {"rect": [0, 4, 4, 4], "pivot": [0.5, 0], "ppu": 4, "opaque": true, "plainRows": true},
       "cloud": {"rect": [4, 0, 4, 4], "pivot": [0, 0], "ppu": 4, "cover": [[0, 0, 4, 2]]},

@@ -56,6 +56,50 @@ TEST_F(UiTest, CoverLetsPointersThroughItsHoleOnly) {
   cover.Draw(list);
 }
 
+TEST_F(UiTest, AnOpaqueCoverLeavesWhatIsDrawnBeforeItOnlyTheBoxOfItsHole) {
+  struct Case {
+    const char* what;
+    std::string cover;
+    /// Whether what is drawn before it is left only the hole's box, else the whole view.
+    bool hides;
+  };
+  const std::string whole = R"("Rect": {"anchors": [0, 0, 1, 1], "size": [0, 0]})";
+  const Case cases[] = {
+      {"an opaque iris over the view", whole + R"(, "Cover": {"color": "#1d1a2e", "radius": 120})", true},
+      {"a see-through shade", whole + R"(, "Cover": {"radius": 120})", false},
+      {"a cover short of the view", R"("Rect": {"size": [1600, 900]}, "Cover": {"color": "#1d1a2e", "radius": 120})",
+       false},
+  };
+  for (const Case& c : cases) {
+    Object& canvas = MakeCanvas(R"({"cover": {)" + c.cover + "}}");
+    Cover& cover = *canvas.Find("cover")->Get<Cover>();
+    cover.hole = {300, -100};
+    DrawList list;
+    const Bounds view = Camera::Main()->View();
+    list.SetView(view);
+    // A glow over the whole view, drawn before the cover in a batch of its own.
+    const Vertex behind[] = {{view.min, kWhite, {}},
+                             {{view.max.x, view.min.y}, kWhite, {}},
+                             {view.max, kWhite, {}},
+                             {{view.min.x, view.max.y}, kWhite, {}}};
+    list.Triangles(nullptr, behind, std::vector<int>{0, 1, 2, 0, 2, 3}, Blend::Additive);
+    cover.Draw(list);
+    ASSERT_EQ(list.Batches().size(), 2u) << c.what;
+    const Bounds hole = canvas.World().Box(Bounds::Around(cover.hole, {240, 240}));
+    const Bounds open = list.OpenView(0);
+    if (c.hides) {
+      EXPECT_NEAR(open.min.x, hole.min.x, 1e-4f) << c.what;
+      EXPECT_NEAR(open.min.y, hole.min.y, 1e-4f) << c.what;
+      EXPECT_NEAR(open.max.x, hole.max.x, 1e-4f) << c.what;
+      EXPECT_NEAR(open.max.y, hole.max.y, 1e-4f) << c.what;
+    } else {
+      EXPECT_EQ(open, view) << c.what;
+    }
+    EXPECT_EQ(list.OpenView(static_cast<int>(list.Batches().size()) - 1), view) << c.what << ": the cover is whole";
+    canvas.DestroyNow();
+  }
+}
+
 TEST_F(UiTest, ImagesTakeTheirSpritesNativeSizeAndGreyVersion) {
   Sprite grey{.name = "lock-grey", .pixels = {120, 80}};
   Sprite lock{.name = "lock", .pixels = {120, 80}, .grey = &grey};
