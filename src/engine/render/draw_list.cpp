@@ -11,6 +11,10 @@ constexpr int kMostTiles = 16384;
 /// How many batches back a run may move to join one of its own texture: further would cost more to check than a
 /// draw call saves.
 constexpr int kMergeReach = 24;
+/// Runs of more triangles than this are compared by their box alone when joining batches.
+constexpr int kMostParts = 256;
+/// Nor are two runs compared triangle by triangle beyond this many pairs.
+constexpr std::size_t kMostComparisons = 16384;
 /// Sides of the polygon a round glow is drawn as: its edge strays from the circle by a third of a percent of the
 /// radius, and a rasteriser shades the blocks along each side twice, so more would cost more than they show.
 constexpr int kDiscSides = 40;
@@ -364,17 +368,34 @@ void DrawList::Polygon(std::span<const Vec2> corners, Color color) {
 
 namespace {
 
-/// A batch as `Merge` builds it: the runs it takes, in order, and the boxes they cover.
-struct Gathered {
-  const DrawList::Batch* like;
-  std::vector<int> runs;
-  std::vector<Bounds> boxes;
-  Bounds all;
-};
-
 bool Meet(const Bounds& a, const Bounds& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
+
+/// What a run covers: its box, and its triangles' boxes where they are few enough to compare one by one. A far
+/// layer cut around the plain quads in front of it spans them, but none of its pieces meets one.
+struct Covered {
+  Bounds box;
+  std::vector<Bounds> parts;
+
+  bool Meets(const Covered& other) const {
+    if (!Meet(box, other.box)) return false;
+    if (parts.empty() || other.parts.empty() || parts.size() * other.parts.size() > kMostComparisons) return true;
+    for (const Bounds& part : parts) {
+      if (!Meet(part, other.box)) continue;
+      if (std::ranges::any_of(other.parts, [&](const Bounds& b) { return Meet(part, b); })) return true;
+    }
+    return false;
+  }
+};
+
+/// A batch as `Merge` builds it: the runs it takes, in order, and what they cover.
+struct Gathered {
+  const DrawList::Batch* like;
+  std::vector<int> runs;
+  std::vector<Covered> covered;
+  Bounds all;
+};
 
 bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.texture == b.texture && a.blend == b.blend && a.opaque == b.opaque;
@@ -398,9 +419,20 @@ void DrawList::Merge() {
     const Run& run = m_runs[i];
     const int vertexEnd = ends(i).first;
     if (vertexEnd <= run.firstVertex) continue;  // a call that added nothing
-    Bounds box{m_vertices[run.firstVertex].position, m_vertices[run.firstVertex].position};
-    for (int v = run.firstVertex; v < vertexEnd; ++v) box.Include(m_vertices[v].position);
     const Batch& batch = m_batches[run.batch];
+    Covered covers{{m_vertices[run.firstVertex].position, m_vertices[run.firstVertex].position}, {}};
+    for (int v = run.firstVertex; v < vertexEnd; ++v) covers.box.Include(m_vertices[v].position);
+    const int indexEnd = ends(i).second;
+    if ((indexEnd - run.firstIndex) / 3 <= kMostParts) {
+      for (int k = run.firstIndex; k + 2 < indexEnd; k += 3) {
+        const Vec2 a = m_vertices[batch.firstVertex + m_indices[k]].position;
+        Bounds part{a, a};
+        part.Include(m_vertices[batch.firstVertex + m_indices[k + 1]].position);
+        part.Include(m_vertices[batch.firstVertex + m_indices[k + 2]].position);
+        covers.parts.push_back(part);
+      }
+    }
+    const Bounds& box = covers.box;
     // The earliest batch of its kind that it can reach: it may pass back over whatever it does not meet, and a
     // batch it meets is as far as it goes. The earliest leaves the most room for what comes after it.
     int target = -1;
@@ -408,7 +440,7 @@ void DrawList::Merge() {
          --k) {
       const Gathered& later = gathered[k];
       if (SameKind(*later.like, batch)) target = k;
-      if (Meet(later.all, box) && std::ranges::any_of(later.boxes, [&](const Bounds& b) { return Meet(b, box); }))
+      if (Meet(later.all, box) && std::ranges::any_of(later.covered, [&](const Covered& c) { return c.Meets(covers); }))
         break;
     }
     if (target < 0) {
@@ -417,9 +449,9 @@ void DrawList::Merge() {
     }
     Gathered& into = gathered[target];
     into.runs.push_back(i);
-    into.boxes.push_back(box);
     into.all.Include(box.min);
     into.all.Include(box.max);
+    into.covered.push_back(std::move(covers));
   }
   if (gathered.size() == m_batches.size()) return;
 

@@ -515,6 +515,29 @@ TEST_F(DrawTest, OpaqueBarsAcrossTheViewHideTheirRowsFromWhatIsDrawnBeforeThem) 
   }
 }
 
+TEST_F(DrawTest, MergingLooksAtTheTrianglesOfARunThatSpansWhatMovesBack) {
+  // One call draws two quads of the other page, at x 2 to 3 and 6 to 7; a panel of the first page between them meets
+  // neither, though it lies in their run's box, and joins the first panel's batch. Over the second quad it cannot.
+  const auto quad = [](float left) {
+    return std::array<Vertex, 4>{Vertex{{left, 0}, kWhite, {0, 1}}, Vertex{{left + 1, 0}, kWhite, {1, 1}},
+                                 Vertex{{left + 1, 1}, kWhite, {1, 0}}, Vertex{{left, 1}, kWhite, {0, 0}}};
+  };
+  for (const auto& [between, batches] : {std::pair{4.0f, 2u}, std::pair{6.5f, 3u}}) {
+    DrawList list;
+    list.Image(Sprites::Get("red"), Affine::From({0, 0}));
+    std::vector<Vertex> two;
+    for (const float left : {2.0f, 6.0f}) {
+      const auto corners = quad(left);
+      two.insert(two.end(), corners.begin(), corners.end());
+    }
+    static constexpr int kTwoQuads[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    list.Triangles(PageOf("green"), two, kTwoQuads);
+    list.Image(Sprites::Get("red"), Affine::From({between, 0}));
+    list.Merge();
+    EXPECT_EQ(list.Batches().size(), batches) << "a panel at " << between;
+  }
+}
+
 TEST_F(DrawTest, MergingJoinsPagesAcrossWhatTheyDoNotMeetAndKeepsTheOrderOfWhatMeets) {
   const Sprite& panel = Sprites::Get("red");    // page "test", a unit square from its bottom left
   const Sprite& label = Sprites::Get("green");  // page "other", a unit square around its middle
