@@ -12,7 +12,7 @@ constexpr int kMostTiles = 16384;
 /// draw call saves.
 constexpr int kMergeReach = 24;
 /// Runs of more triangles than this are compared by their box alone when joining batches.
-constexpr int kMostParts = 256;
+constexpr std::size_t kMostParts = 256;
 /// Nor are two runs compared triangle by triangle beyond this many pairs.
 constexpr std::size_t kMostComparisons = 16384;
 /// Sides of the polygon a round glow is drawn as: its edge strays from the circle by a third of a percent of the
@@ -372,22 +372,39 @@ bool Meet(const Bounds& a, const Bounds& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-/// What a run covers: its box, and its triangles' boxes where they are few enough to compare one by one. A far
-/// layer cut around the plain quads in front of it spans them, but none of its pieces meets one.
+/// What a run covers: its box, and its triangles (indices from `first` to `end`, counted from vertex `base`), which
+/// are compared one by one where they are few enough. A far layer cut around the plain quads in front of it spans
+/// them, but none of its pieces meets one.
 struct Covered {
   Bounds box;
-  std::vector<Bounds> parts;
-
-  bool Meets(const Covered& other) const {
-    if (!Meet(box, other.box)) return false;
-    if (parts.empty() || other.parts.empty() || parts.size() * other.parts.size() > kMostComparisons) return true;
-    for (const Bounds& part : parts) {
-      if (!Meet(part, other.box)) continue;
-      if (std::ranges::any_of(other.parts, [&](const Bounds& b) { return Meet(part, b); })) return true;
-    }
-    return false;
-  }
+  int first = 0;
+  int end = 0;
+  int base = 0;
 };
+
+Bounds TriangleBox(const Covered& run, int at, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  const Vec2 a = vertices[run.base + indices[at]].position;
+  Bounds box{a, a};
+  box.Include(vertices[run.base + indices[at + 1]].position);
+  box.Include(vertices[run.base + indices[at + 2]].position);
+  return box;
+}
+
+bool Meets(const Covered& a, const Covered& b, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  if (!Meet(a.box, b.box)) return false;
+  const auto triangles = [](const Covered& run) { return static_cast<std::size_t>(run.end - run.first) / 3; };
+  if (triangles(a) > kMostParts || triangles(b) > kMostParts || triangles(a) * triangles(b) > kMostComparisons) {
+    return true;
+  }
+  for (int i = a.first; i + 2 < a.end; i += 3) {
+    const Bounds part = TriangleBox(a, i, vertices, indices);
+    if (!Meet(part, b.box)) continue;
+    for (int k = b.first; k + 2 < b.end; k += 3) {
+      if (Meet(part, TriangleBox(b, k, vertices, indices))) return true;
+    }
+  }
+  return false;
+}
 
 /// A batch as `Merge` builds it: the runs it takes, in order, and what they cover.
 struct Gathered {
@@ -420,18 +437,11 @@ void DrawList::Merge() {
     const int vertexEnd = ends(i).first;
     if (vertexEnd <= run.firstVertex) continue;  // a call that added nothing
     const Batch& batch = m_batches[run.batch];
-    Covered covers{{m_vertices[run.firstVertex].position, m_vertices[run.firstVertex].position}, {}};
+    Covered covers{{m_vertices[run.firstVertex].position, m_vertices[run.firstVertex].position},
+                   run.firstIndex,
+                   ends(i).second,
+                   batch.firstVertex};
     for (int v = run.firstVertex; v < vertexEnd; ++v) covers.box.Include(m_vertices[v].position);
-    const int indexEnd = ends(i).second;
-    if ((indexEnd - run.firstIndex) / 3 <= kMostParts) {
-      for (int k = run.firstIndex; k + 2 < indexEnd; k += 3) {
-        const Vec2 a = m_vertices[batch.firstVertex + m_indices[k]].position;
-        Bounds part{a, a};
-        part.Include(m_vertices[batch.firstVertex + m_indices[k + 1]].position);
-        part.Include(m_vertices[batch.firstVertex + m_indices[k + 2]].position);
-        covers.parts.push_back(part);
-      }
-    }
     const Bounds& box = covers.box;
     // The earliest batch of its kind that it can reach: it may pass back over whatever it does not meet, and a
     // batch it meets is as far as it goes. The earliest leaves the most room for what comes after it.
@@ -440,7 +450,8 @@ void DrawList::Merge() {
          --k) {
       const Gathered& later = gathered[k];
       if (SameKind(*later.like, batch)) target = k;
-      if (Meet(later.all, box) && std::ranges::any_of(later.covered, [&](const Covered& c) { return c.Meets(covers); }))
+      if (Meet(later.all, box) &&
+          std::ranges::any_of(later.covered, [&](const Covered& c) { return Meets(c, covers, m_vertices, m_indices); }))
         break;
     }
     if (target < 0) {
@@ -451,7 +462,7 @@ void DrawList::Merge() {
     into.runs.push_back(i);
     into.all.Include(box.min);
     into.all.Include(box.max);
-    into.covered.push_back(std::move(covers));
+    into.covered.push_back(covers);
   }
   if (gathered.size() == m_batches.size()) return;
 
